@@ -1,0 +1,88 @@
+// The OpenGL panel: context format, make-current, and events forwarded to handlers.
+#include "render/gl_panel_widget.h"
+
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+
+void configurarFormatoGL() {
+  QSurfaceFormat f;
+  f.setRenderableType(QSurfaceFormat::OpenGL);
+  f.setProfile(QSurfaceFormat::CompatibilityProfile);
+  f.setVersion(2, 1);
+  f.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+  f.setRedBufferSize(8);
+  f.setGreenBufferSize(8);
+  f.setBlueBufferSize(8);
+  f.setAlphaBufferSize(8);
+  f.setDepthBufferSize(24);
+  QSurfaceFormat::setDefaultFormat(f);
+}
+
+GLPanel::GLPanel(QWidget* parent) : QOpenGLWidget(parent) {
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+bool GLPanel::hacerActual() {
+  if (context() && QOpenGLContext::currentContext() == context()) return true;
+  makeCurrent();
+  if (!context() || QOpenGLContext::currentContext() != context()) {
+    error_ = QStringLiteral("wglMakeCurrent: no se pudo activar el contexto OpenGL");
+    return false;
+  }
+  return true;
+}
+
+void GLPanel::repintar() {
+  if (isVisible()) repaint();
+}
+
+void GLPanel::initializeGL() {
+  if (onInit) onInit();
+}
+
+void GLPanel::resizeGL(int, int) {
+  if (onResize) onResize();
+}
+
+void GLPanel::paintGL() {
+  if (onPaint) onPaint();
+}
+
+namespace {
+
+EventoRaton convertir(const QMouseEvent* e) {
+  EventoRaton ev;
+  switch (e->button() != Qt::NoButton ? e->button() : e->buttons() & Qt::LeftButton ? Qt::LeftButton
+                                                     : e->buttons() & Qt::RightButton ? Qt::RightButton
+                                                     : e->buttons() & Qt::MiddleButton ? Qt::MiddleButton
+                                                                                       : Qt::LeftButton) {
+  case Qt::RightButton: ev.boton = BotonRaton::Derecho; break;
+  case Qt::MiddleButton: ev.boton = BotonRaton::Medio; break;
+  default: ev.boton = BotonRaton::Izquierdo; break;
+  }
+  ev.ctrl = e->modifiers() & Qt::ControlModifier;
+  ev.shift = e->modifiers() & Qt::ShiftModifier;
+  ev.x = static_cast<int>(e->position().x());
+  ev.y = static_cast<int>(e->position().y());
+  return ev;
+}
+
+} // namespace
+
+void GLPanel::mousePressEvent(QMouseEvent* e) {
+  if (onMouseDown) onMouseDown(convertir(e));
+}
+
+void GLPanel::mouseMoveEvent(QMouseEvent* e) {
+  if (onMouseMove) onMouseMove(convertir(e));
+}
+
+void GLPanel::mouseReleaseEvent(QMouseEvent* e) {
+  if (onMouseUp) onMouseUp(convertir(e));
+}
+
+void GLPanel::mouseDoubleClickEvent(QMouseEvent* e) {
+  if (onDoubleClick) onDoubleClick(convertir(e));
+}

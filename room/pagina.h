@@ -1,0 +1,128 @@
+// The one document: the room, the wardrobe, its doors, the defaults, the order form,
+// and the view and selection state the views and mouse handlers share.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "doors/puerta.h"
+#include "room/geometria.h"
+#include "room/guia.h"
+#include "room/pilar.h"
+#include "wardrobe/armario.h"
+
+class Fuente2D;
+struct GLUquadric;
+
+class Pagina {
+public:
+  Pagina();
+  ~Pagina();
+  Pagina(const Pagina&) = delete;
+  Pagina& operator=(const Pagina&) = delete;
+
+  // A new empty project (start-up, "Nuevo", before a file is read).
+  void reiniciar();
+  // Clears the order form, the tallies and the file name.
+  void reiniciarPedido();
+
+  int numPuntos() const { return static_cast<int>(puntos.size()); }
+  int numParedes() const { return numPuntos() > 1 ? numPuntos() - 1 : 0; }
+  int numCajeados() const { return static_cast<int>(cajeados.size()); }
+
+  // Client data.
+  std::string nombre, direccion, localidad, telefono, movil;
+  std::string archivo;
+  std::string fecha = "0/0/00";
+  std::string fechaEntrega = "0/0/00";
+
+  // Order-form choices.
+  int madera = 0, terminal = 0, numTerminal = 0;
+  bool conColor = false;
+  int letraC = -1, numeroC = -1;
+  bool muestra = false;
+  bool perfilEsMadera = false;
+  int perfilMadera = 0;
+  bool perfilEsAluminio = false;
+  int perfilAluminio = 0;
+  int lNormal = 0, lViselada = 0, lMadera = 0, persiana = 0, lColor = 0, lOxidoCol = 0,
+      lMelamina = 0, cTraslucido = 0, cTRasDise = 0, cTMadera = 0;
+  int costadoIzq = 0, costadoDer = 0;
+
+  // Room settings and order scope.
+  int tipoPedido = 0;
+  int grosor = 10;
+  int altura = 250;
+  int moldura = 0;
+  std::string interior;
+
+  // Interaction points.
+  MPunto puntoActual, puntoCursor, origenMovido, finMovido;
+  std::optional<MPunto> esquina1, esquina2;
+  Punto inicioArrastre;
+  Punto desplazamiento;
+  std::array<Punto, 5> puntosAux;
+  Punto normalActual;
+  std::array<double, 5> valoresAux{};
+  bool moviendoPlano = false;
+  bool moviendoFrontal = false;
+  float longitudActual = 0;
+
+  // The room.
+  std::deque<MPunto> puntos;
+  std::vector<Pilar> cajeados;
+
+  // View constants and plan view state.
+  double fovy = 45, zNear = 15, zFar = 13000;
+  int altoPlano = 0, anchoPlano = 0;
+  double escala = 1.0;
+  double escalaFrontalX = 1.0, escalaFrontalY = 1.0;
+  int izquierdaFrontal = 0;
+  std::unique_ptr<Guia> guia;
+  bool verGuia = false;
+  unsigned listaRejilla = 0;
+  unsigned listaSuelo = 0;
+  int pasoRejilla = 25;
+  float anguloActual = 0;
+  Punto origenEjes;
+  Fuente2D* fuente = nullptr;
+  Fuente2D* fuenteGrande = nullptr;
+  bool dibujando = false;
+  std::unique_ptr<Armario> armario;
+  std::vector<Puerta> puertas;
+
+  // Construction defaults of a new wardrobe.
+  double profundidad = 64, altillo = 5, zocalo = 6, grosorF = 2, espacioPuertas = 8,
+         espesorBalda = 2, anchoPerfil = 3;
+
+  // Counters and flags of the wardrobe commands.
+  int numDivision = 1, numBalda = 1, numBaldaPuerta = 1, numPuertas = 0;
+  bool seleccionEsHueco = true;
+
+  // Selection indices; -1 is none.
+  int puertaSeleccionada = -1, resaltadoPlano = -1, resaltadoFrontal = -1,
+      resaltadoPuertas = -1, movidoPlano = -1, movidoFrontal = -1, cajeadoSeleccionado = -1,
+      contadorFrontal = -1, contadorPuertas = -1, seleccionFrontal = -1, seleccionPuertas = -1;
+
+  // Rendering resources and tallies.
+  float distanciaCamara = 0;
+  GLUquadric* cuadrica = nullptr;
+  float luzPosicion[4] = {0, 50000, 100000, 0};
+  float luzAmbiente[4] = {0.5f, 0.5f, 0.5f, 1};
+  float luzDifusa[4] = {0.8f, 0.8f, 0.8f, 1};
+  float luzEspecular[4] = {1, 1, 1, 1};
+  float luzDireccion[4] = {0, 100, 500, 1};
+  std::array<int, 16> recuentos{};
+  int recuentoA = 0, recuentoB = 0;
+  bool precision = false;
+};
+
+// The one document of the program.
+extern Pagina* pagina;
+
+// d/m/yy without leading zeros: 5 March 2009 gives "5/3/09".
+std::string fechaCorta(int dia, int mes, int anio);
