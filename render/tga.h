@@ -1,0 +1,15 @@
+// Reading Truevision TGA images (true colour, plain or run-length encoded) into RGBA.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ImagenTGA {
+  std::vector<unsigned char> pixels;  // width x height x 4, red green blue alpha, last file row first
+  int bpp = 0;
+  int height = 0;
+  int width = 0;
+};
+
+// 0 on success; -3 cannot open, -1 unsupported image type, -2 colour map or depth.
+int leerTGA(const std::string& path, ImagenTGA& out);
