@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Set-up, build, run and test Quarvel on Debian 12.
+#   ./build.sh run [FILE.qvp]   build and start the program
+#   ./build.sh test             build and run every test (window tests under Xvfb)
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
+  libgtest-dev libgmock-dev xvfb xauth fonts-dejavu-core)
+if [ "${1:-}" = test ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j"$(nproc)"
+}
+
+case "${1:-}" in
+  run)
+    install_missing
+    build
+    shift
+    exec ./build/quarvel "$@"
+    ;;
+  test)
+    install_missing
+    build
+    cd build
+    # The window and OpenGL tests need a display; CI has none.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
+    ;;
+  *)
+    echo "usage: $0 run [FILE.qvp] | test" >&2
+    exit 2
+    ;;
+esac
