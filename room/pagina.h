@@ -30,6 +30,12 @@ public:
   // Clears the order form, the tallies and the file name.
   void reiniciarPedido();
 
+  // The wall chain (walls.cpp): wall k runs from point k-1 to point k.
+  void anadirPunto(MPunto& p);
+  void recalcularParedes(int k);
+  void borrarParedSeleccionada();
+  void moverPared(int k);
+
   int numPuntos() const { return static_cast<int>(puntos.size()); }
   int numParedes() const { return numPuntos() > 1 ? numPuntos() - 1 : 0; }
   int numCajeados() const { return static_cast<int>(cajeados.size()); }
