@@ -35,6 +35,8 @@ public:
   void recalcularParedes(int k);
   void borrarParedSeleccionada();
   void moverPared(int k);
+  // Snaps a new wall or cajeado point to the grid when `activo`.
+  void ajustarARejilla(MPunto& p, bool activo) const;
 
   int numPuntos() const { return static_cast<int>(puntos.size()); }
   int numParedes() const { return numPuntos() > 1 ? numPuntos() - 1 : 0; }

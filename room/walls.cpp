@@ -95,3 +95,13 @@ void Pagina::moverPared(int k) {
   puntoActual.x = puntos.back().x;
   puntoActual.y = puntos.back().y;
 }
+
+void Pagina::ajustarARejilla(MPunto& p, bool activo) const {
+  if (!activo || pasoRejilla == 0) return;
+  const int s = pasoRejilla;
+  const int h = s / 2;
+  for (int* v : {&p.x, &p.y}) {
+    const int r = *v % s;  // takes the sign of v
+    *v = r > h ? *v + (s - r) : *v - r;
+  }
+}

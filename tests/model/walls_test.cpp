@@ -130,4 +130,21 @@ TEST_F(WallsTest, MovesAlwaysStartFromTheSavedPositions) {
   expectPoint(2, 95, 100);
 }
 
+TEST_F(WallsTest, SnapRoundsHalfStepDownAndOnlyWhenOn) {
+  const struct {
+    MPunto in, out;
+  } cases[] = {{{12, 13}, {0, 25}}, {{37, 38}, {25, 50}}, {{0, 775}, {0, 775}},
+               {{-12, -13}, {0, 0}}, {{-30, 62}, {-25, 50}}};
+  for (const auto& c : cases) {
+    MPunto p = c.in;
+    doc.ajustarARejilla(p, true);
+    EXPECT_EQ(p.x, c.out.x) << c.in.x;
+    EXPECT_EQ(p.y, c.out.y) << c.in.y;
+  }
+  MPunto off{12, 13};
+  doc.ajustarARejilla(off, false);
+  EXPECT_EQ(off.x, 12);
+  EXPECT_EQ(off.y, 13);
+}
+
 } // namespace
