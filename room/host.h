@@ -50,6 +50,8 @@ public:
   virtual void showCajeadosPanel(bool visible) = 0;
   virtual void repaintOGLP2() = 0;
   virtual void repaintOGLP1() = 0;
+  // Loads the cajeado panel FCajeados from cajeado k.
+  virtual void cajeadoSelec(int) {}
 };
 
 // The one host of the program (the main window), or a test's.

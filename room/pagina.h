@@ -38,6 +38,10 @@ public:
   // Snaps a new wall or cajeado point to the grid when `activo`.
   void ajustarARejilla(MPunto& p, bool activo) const;
 
+  // Cajeados (pilar.cpp).
+  void moverCajeado(int k);
+  void borrarCajeadoSeleccionado();
+
   int numPuntos() const { return static_cast<int>(puntos.size()); }
   int numParedes() const { return numPuntos() > 1 ? numPuntos() - 1 : 0; }
   int numCajeados() const { return static_cast<int>(cajeados.size()); }
