@@ -139,6 +139,8 @@ void Vistas::dibujarFondo(int) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glColor4f(1, 1, 1, 1);
+  // The blend must not lower the framebuffer's alpha, which would show through the window.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   glBindTexture(GL_TEXTURE_2D, textura);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -155,6 +157,7 @@ void Vistas::dibujarFondo(int) {
   glVertex3f(1, -1, 0);
   glEnd();
   glPopMatrix();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
   glPopMatrix();

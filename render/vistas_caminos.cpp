@@ -11,6 +11,9 @@
 
 namespace {
 
+// Every view clears with alpha 1: the panel's alpha channel reaches the window and the
+// grabbed image, where 0 would make the view transparent.
+
 // The tape's dimension lines belong to the walls of the top view only: while the wardrobe
 // draws, the tape tag is off.
 class SinCinta {
@@ -48,8 +51,8 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
 
   if (panel == TipoPanel::Principal) proyeccionPlano(0, doc_.anchoPlano, doc_.altoPlano);
   else proyeccionPlano(-a, w - a, h);
-  if (impresion) glClearColor(1, 1, 1, 0);
-  else glClearColor(0.7f, 0.73f, 0.88f, 0);
+  if (impresion) glClearColor(1, 1, 1, 1);
+  else glClearColor(0.7f, 0.73f, 0.88f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   camaraPlano();
 
@@ -138,8 +141,8 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
 
     const CamaraFrontal c = camaraFrontal(VistaFrontal::Interior, w, h);
     aplicarCamaraFrontal(c);
-    if (impresion) glClearColor(1, 1, 1, 0);
-    else glClearColor(1, 1, 0.8f, 0);
+    if (impresion) glClearColor(1, 1, 1, 1);
+    else glClearColor(1, 1, 0.8f, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     camaraFrente(c);
 
@@ -169,8 +172,8 @@ void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {
 
   const CamaraFrontal c = camaraFrontal(VistaFrontal::Puertas, w, h);
   aplicarCamaraFrontal(c);
-  if (impresion) glClearColor(1, 1, 1, 0);
-  else glClearColor(0.88f, 0.9f, 0.8f, 0);
+  if (impresion) glClearColor(1, 1, 1, 1);
+  else glClearColor(0.88f, 0.9f, 0.8f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   camaraFrente(c);
 
