@@ -133,36 +133,34 @@ Popup popupFrente(Popup seleccion) {
 
 void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
-  {
-    SinCinta sinCinta;
-    host().setPopup(popupFrente(Popup::OGLP1_F_S));
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
+  SinCinta sinCinta;
+  host().setPopup(popupFrente(Popup::OGLP1_F_S));
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
 
-    const CamaraFrontal c = camaraFrontal(VistaFrontal::Interior, w, h);
-    aplicarCamaraFrontal(c);
-    if (impresion) glClearColor(1, 1, 1, 1);
-    else glClearColor(1, 1, 0.8f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    camaraFrente(c);
+  const CamaraFrontal c = camaraFrontal(VistaFrontal::Interior, w, h);
+  aplicarCamaraFrontal(c);
+  if (impresion) glClearColor(1, 1, 1, 1);
+  else glClearColor(1, 1, 0.8f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  camaraFrente(c);
 
-    arrastreFrontal(doc_, estado_);
+  arrastreFrontal(doc_, estado_);
 
-    glEnable(GL_LINE_SMOOTH);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    pasadaSolida(panel, SolidPass, FrontViewCode);
-    pasadaContorno();
-    glDisable(GL_LINE_SMOOTH);
+  glEnable(GL_LINE_SMOOTH);
+  glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+  pasadaSolida(panel, SolidPass, FrontViewCode);
+  pasadaContorno();
+  glDisable(GL_LINE_SMOOTH);
 
-    if (!impresion) {
-      dibujarEjes(200);
-      host().repaintOGLP2();
-      activar(panel);  // painting the small view made its context current
-    }
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-    dibujarFondo(2);
+  if (!impresion) {
+    dibujarEjes(200);
+    host().repaintOGLP2();
+    activar(panel);  // painting the small view made its context current
   }
+  glMatrixMode(GL_MODELVIEW);
+  glPopMatrix();
+  dibujarFondo(2);
 }
 
 void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {

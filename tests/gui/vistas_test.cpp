@@ -4,7 +4,6 @@
 
 #include "render/pases.h"
 #include "tests/gui/vistas_fixture.h"
-#include "wardrobe/cubo.h"
 
 namespace {
 
@@ -14,14 +13,6 @@ struct CasoVista {
   float r, g, b;
   Popup popup;
 };
-
-Cubo caja(double x, double y, double w, double h, int kind = Cubo::KindShelf) {
-  Cubo c;
-  c.position = Punto(x, y, 0);
-  c.size = Punto(w, h, 10);
-  c.kind = kind;
-  return c;
-}
 
 } // namespace
 
@@ -126,4 +117,42 @@ TEST_F(VistasTest, InitLoadsResourcesForTheMainPanelAndMakesTheFonts) {
   EXPECT_NE(doc_->listaRejilla, 0u);
   EXPECT_NE(doc_->listaSuelo, 0u);
   EXPECT_EQ(vistas_->fontTemplate.pointSize(), 7);
+}
+
+// Hover numbers live only while the select tool is on; the move tool also drops the selections.
+TEST_F(VistasTest, PaintClearsHoverWithoutSelectToolAndSelectionsWithMoveTool) {
+  auto marcar = [this] {
+    doc_->resaltadoPlano = doc_->resaltadoFrontal = doc_->resaltadoPuertas = 4;
+    doc_->seleccionFrontal = doc_->seleccionPuertas = 5;
+  };
+  host_.vista(Accion::VerFrontal);
+  marcar();
+  host_.setTag(Accion::HerramientasSeleccionar, 1);
+  capturar();
+  EXPECT_EQ(doc_->resaltadoPlano, 4);
+  EXPECT_EQ(doc_->resaltadoPuertas, 4);
+  EXPECT_EQ(doc_->seleccionPuertas, 5);
+
+  host_.setTag(Accion::HerramientasSeleccionar, 0);
+  capturar();
+  EXPECT_EQ(doc_->resaltadoPlano, -1);
+  EXPECT_EQ(doc_->resaltadoFrontal, -1);
+  EXPECT_EQ(doc_->resaltadoPuertas, -1);
+  EXPECT_EQ(doc_->seleccionPuertas, 5);
+
+  marcar();
+  host_.setTag(Accion::HerramientasMover, 1);
+  capturar();
+  EXPECT_EQ(doc_->seleccionFrontal, -1);
+  EXPECT_EQ(doc_->seleccionPuertas, -1);
+  EXPECT_EQ(doc_->resaltadoPuertas, -1);
+}
+
+TEST_F(VistasTest, WardrobeDrawingSeesTheTapeOffAndTheTagComesBack) {
+  host_.setTag(Accion::HerramientasCinta, 1);
+  for (Accion v : {Accion::VerSuperior, Accion::VerFrontal, Accion::VerPuertas, Accion::Ver_3D}) {
+    host_.vista(v);
+    capturar();
+    EXPECT_EQ(host_.tag(Accion::HerramientasCinta), 1);
+  }
 }
