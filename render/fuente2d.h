@@ -12,3 +12,14 @@ public:
   int count = 96;
   unsigned base = 0;
 };
+
+// Renders characters first .. first + count - 1 (Latin-1 code points) of the font into
+// bitmap display lists of the current context. Null when no lists can be made.
+Fuente2D* crearFuente2D(const QFont& font, int first = 32, int count = 96);
+
+// Draws UTF-8 text at the current raster position. Draws nothing if any character lies
+// outside the font's range. The list base of the caller is kept.
+void dibujarTexto2D(const Fuente2D* fuente, const std::string& text);
+
+// Deletes the font's display lists (in the current context) and the handle.
+void liberarFuente2D(Fuente2D* fuente);

@@ -7,4 +7,7 @@ class Guia {
 public:
   Linea horizontal;
   Linea vertical;
+
+  // Places both lines for a plan of ancho x alto with the mouse at plan (x, z) and draws them.
+  void dibujar(double ancho, double alto, double x, double z);
 };

@@ -1,0 +1,114 @@
+// 2-D bitmap fonts: glyphs rendered by Qt and compiled into glBitmap display lists.
+#include "render/fuente2d.h"
+
+#include <GL/gl.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The fonts are sized in points like the rest of the desktop; glyphs are made for a
+// 96-dpi screen so that a size 8 label has the same pixel height on every machine.
+QFont fuenteEnPixeles(const QFont& font) {
+  QFont f(font);
+  if (f.pixelSize() <= 0) {
+    const double puntos = f.pointSizeF() > 0 ? f.pointSizeF() : 8.0;
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(puntos * 96.0 / 72.0))));
+  }
+  // Bitmaps have one bit per pixel: smoothing would only blur the threshold.
+  f.setStyleStrategy(QFont::NoAntialias);
+  return f;
+}
+
+// One glyph as a glBitmap call: the pen starts on the baseline at the raster position.
+void compilarGlifo(const QFont& f, const QFontMetrics& fm, char32_t codigo) {
+  const QString texto = QString::fromUcs4(&codigo, 1);
+  const int avance = fm.horizontalAdvance(texto);
+  const int margen = fm.height() / 2 + 1;  // room for glyphs that overhang their advance
+  const int ancho = avance + 2 * margen;
+  const int alto = fm.ascent() + fm.descent();
+  if (ancho <= 0 || alto <= 0) {
+    glBitmap(0, 0, 0, 0, static_cast<GLfloat>(avance), 0, nullptr);
+    return;
+  }
+
+  QImage img(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+  img.fill(Qt::transparent);
+  {
+    QPainter p(&img);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(margen, fm.ascent(), texto);
+  }
+
+  // glBitmap rows run bottom to top, most significant bit first, byte aligned.
+  const int bytesFila = (ancho + 7) / 8;
+  std::vector<GLubyte> bits(static_cast<size_t>(bytesFila) * alto, 0);
+  for (int fila = 0; fila < alto; ++fila) {
+    const QRgb* linea = reinterpret_cast<const QRgb*>(img.constScanLine(alto - 1 - fila));
+    for (int x = 0; x < ancho; ++x)
+      if (qAlpha(linea[x]) > 127) bits[fila * bytesFila + x / 8] |= static_cast<GLubyte>(0x80 >> (x % 8));
+  }
+  glBitmap(ancho, alto, static_cast<GLfloat>(margen), static_cast<GLfloat>(fm.descent()),
+           static_cast<GLfloat>(avance), 0, bits.data());
+}
+
+} // namespace
+
+Fuente2D* crearFuente2D(const QFont& font, int first, int count) {
+  if (count <= 0 || first < 0) return nullptr;
+  const GLuint base = glGenLists(count);
+  if (base == 0) return nullptr;
+
+  const QFont f = fuenteEnPixeles(font);
+  const QFontMetrics fm(f);
+
+  // Bitmap data is unpacked while the list compiles: tight rows, no skips.
+  glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+  glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+  glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+  for (int i = 0; i < count; ++i) {
+    glNewList(base + i, GL_COMPILE);
+    compilarGlifo(f, fm, static_cast<char32_t>(first + i));
+    glEndList();
+  }
+  glPopClientAttrib();
+
+  auto* fuente = new Fuente2D;
+  fuente->first = first;
+  fuente->count = count;
+  fuente->base = base;
+  return fuente;
+}
+
+void dibujarTexto2D(const Fuente2D* fuente, const std::string& text) {
+  if (!fuente || text.empty()) return;
+  const QList<uint> codigos = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+  std::vector<GLuint> listas;
+  listas.reserve(codigos.size());
+  for (uint c : codigos) {
+    if (c < static_cast<uint>(fuente->first) ||
+        c >= static_cast<uint>(fuente->first) + static_cast<uint>(fuente->count))
+      return;
+    listas.push_back(c - static_cast<uint>(fuente->first));
+  }
+  glPushAttrib(GL_LIST_BIT);
+  glListBase(fuente->base);
+  glCallLists(static_cast<GLsizei>(listas.size()), GL_UNSIGNED_INT, listas.data());
+  glPopAttrib();
+}
+
+void liberarFuente2D(Fuente2D* fuente) {
+  if (!fuente) return;
+  if (fuente->base != 0) glDeleteLists(fuente->base, fuente->count);
+  delete fuente;
+}

@@ -1,0 +1,170 @@
+// Panel set-up and paint dispatch of the two OpenGL views, the overlay and the 3-D mouse.
+#include "render/vistas.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "render/fuente2d.h"
+#include "render/vistas_raton3d.h"
+#include "room/host.h"
+#include "room/plano_draw.h"
+
+Vistas::Vistas(Pagina& doc, EstadoVentana& estado) : doc_(doc), estado_(estado) {}
+
+void Vistas::activar(TipoPanel panel) {
+  if (hacerActual) hacerActual(panel);
+}
+
+namespace {
+
+Fuente2D* fuenteDe(const QFont& plantilla, int puntos) {
+  QFont f(plantilla);
+  f.setPointSize(puntos);
+  return crearFuente2D(f, 32, 96);
+}
+
+void reemplazar(Fuente2D*& destino, Fuente2D* nueva) {
+  // A previous handle belongs to a context that is gone (the panel was re-created), so
+  // its lists are not deleted here, only the handle.
+  delete destino;
+  destino = nueva;
+}
+
+} // namespace
+
+void Vistas::OGLP1Init(int w, int h) {
+  activar(TipoPanel::Principal);
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+
+  fontTemplate.setPointSize(7);
+  fontTemplate.setFamily(QStringLiteral("Arial"));
+  reemplazar(estado_.smallFont[0], crearFuente2D(fontTemplate, 32, 96));
+  reemplazar(estado_.smallFont[1], crearFuente2D(fontTemplate, 32, 96));
+  reemplazar(doc_.fuente, fuenteDe(fontTemplate, 8));
+  reemplazar(doc_.fuenteGrande, fuenteDe(fontTemplate, 20));
+
+  construirRejilla(doc_.anchoPlano, doc_.altoPlano, 1);
+  construirRejilla(2500, 2500, 2);
+  if (cargarRecursos) cargarRecursos(TipoPanel::Principal);
+}
+
+void Vistas::OGLP2Init(int w, int h) {
+  activar(TipoPanel::Pequeno);
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  construirRejilla(1500, 1500, 2);
+  if (cargarRecursos) cargarRecursos(TipoPanel::Pequeno);
+}
+
+void Vistas::OGLP1Resize(int w, int h) {
+  activar(TipoPanel::Principal);
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  if (tagOn(Accion::VerSuperior)) {
+    doc_.altoPlano = trunca(h * doc_.escala);
+    doc_.anchoPlano = trunca(w * doc_.escala);
+  } else {
+    doc_.altoPlano = h;
+    doc_.anchoPlano = w;
+  }
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  construirRejilla(doc_.anchoPlano, doc_.altoPlano, 1);
+  construirRejilla(2500, 2500, 2);
+}
+
+void Vistas::OGLP2Resize(int w, int h) {
+  activar(TipoPanel::Pequeno);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glViewport(0, 0, w, h);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  construirRejilla(1500, 1500, 2);
+}
+
+void Vistas::OGLP1Paint(int w, int h) {
+  activar(TipoPanel::Principal);
+  glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
+  glEnable(GL_COLOR_MATERIAL);
+  glEnable(GL_NORMALIZE);
+
+  host().syncControls();
+  if (!tagOn(Accion::HerramientasSeleccionar)) {
+    doc_.resaltadoPlano = -1;
+    doc_.resaltadoFrontal = -1;
+    doc_.resaltadoPuertas = -1;
+  }
+  if (tagOn(Accion::HerramientasMover)) {
+    doc_.seleccionFrontal = -1;
+    doc_.resaltadoFrontal = -1;
+    doc_.seleccionPuertas = -1;
+    doc_.resaltadoPuertas = -1;
+  }
+
+  // Normally one view is on; after "Nuevo" in the 3-D view two are, and both draw.
+  if (tagOn(Accion::VerSuperior)) vistaSuperior(TipoPanel::Principal, 0, w, h);
+  if (tagOn(Accion::VerFrontal)) vistaFrontal(TipoPanel::Principal, w, h);
+  if (tagOn(Accion::VerPuertas)) vistaPuertas(TipoPanel::Principal, w, h);
+  if (tagOn(Accion::Ver_3D)) vista3D(w, h);
+
+  glDisable(GL_NORMALIZE);
+}
+
+void Vistas::OGLP2Paint(int w, int h) {
+  activar(TipoPanel::Pequeno);
+  host().syncVisibilityButtons();
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  gluPerspective(doc_.fovy, static_cast<double>(w) / h, doc_.zNear, doc_.zFar);
+  gluLookAt(190, 150, 1000, 190, 75, 0, 0, 1, 0);
+  glClearColor(1, 0.85f, 0.7f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  escena3D(TipoPanel::Pequeno);
+}
+
+void Vistas::dibujarFondo(int) {
+  // Until the overlay image is loaded its name is 0, which would draw an opaque white
+  // quad over the whole view: nothing is drawn then.
+  const GLuint textura = estado_.texturas.overlayTexture;
+  if (textura == 0 || !glIsTexture(textura)) return;
+
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glColor4f(1, 1, 1, 1);
+  // The blend must not lower the framebuffer's alpha, which would show through the window.
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+  glBindTexture(GL_TEXTURE_2D, textura);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glBegin(GL_POLYGON);
+  glTexCoord2f(0, 0);
+  glVertex3f(-1, -1, 0);
+  glTexCoord2f(1, 0);
+  glVertex3f(-1, 1, 0);
+  glTexCoord2f(1, 1);
+  glVertex3f(1, 1, 0);
+  glTexCoord2f(0, 1);
+  glVertex3f(1, -1, 0);
+  glEnd();
+  glPopMatrix();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glPopMatrix();
+}
+
+void Vistas::raton3DDown(const EventoRaton& ev) { raton3DPulsar(estado_, ev); }
+void Vistas::raton3DUp(const EventoRaton& ev) { raton3DSoltar(estado_, ev); }
+void Vistas::raton3DMove(const EventoRaton& ev) {
+  raton3DMover(estado_, doc_.distanciaCamara, ev);
+}

@@ -1,0 +1,69 @@
+// The view paths of the main window: panel set-up, paint dispatch, the camera of each view,
+// the render passes and the overlay, over the document, the window state and the host.
+#pragma once
+
+#include <QFont>
+#include <functional>
+
+#include "render/estado_ventana.h"
+#include "render/raton.h"
+#include "render/texturas.h"
+#include "render/vistas_camaras.h"
+#include "room/pagina.h"
+
+class Vistas {
+public:
+  Vistas(Pagina& doc, EstadoVentana& estado);
+  Vistas(const Vistas&) = delete;
+  Vistas& operator=(const Vistas&) = delete;
+
+  // Set by the window. cargarRecursos loads the textures and colours of a panel while its
+  // context is current; hacerActual makes a panel's context current (both may stay empty).
+  std::function<void(TipoPanel)> cargarRecursos;
+  std::function<void(TipoPanel)> hacerActual;
+
+  // The font the view fonts are made from: "Arial" at size 7 after OGLP1Init.
+  QFont fontTemplate;
+
+  // Main view OGLP1 and small view OGLP2, sizes in pixels.
+  void OGLP1Init(int w, int h);
+  void OGLP1Resize(int w, int h);
+  void OGLP1Paint(int w, int h);
+  void OGLP2Init(int w, int h);
+  void OGLP2Resize(int w, int h);
+  void OGLP2Paint(int w, int h);
+
+  // The view paths. TipoPanel::Impresion is the print panel: white background, no grid,
+  // OGLP2 is not repainted. a is the left offset of the plan on the print panel.
+  void vistaSuperior(TipoPanel panel, int a, int w, int h);
+  void vistaFrontal(TipoPanel panel, int w, int h);
+  void vistaPuertas(TipoPanel panel, int w, int h);
+  // The 3-D view of OGLP1: camera, clear, scene and overlay.
+  void vista3D(int w, int h);
+  // The lit 3-D scene in the camera already set in the projection matrix.
+  void escena3D(TipoPanel panel);
+  // The overlay image over the whole view; drawn only once its texture is loaded.
+  void dibujarFondo(int mode);
+
+  // Render passes.
+  void pasadaSolida(TipoPanel panel, int pass, int viewCode);
+  void pasadaContorno();        // front view outlines
+  void pasadaContornoGrueso();  // 3-D view outlines, 3 pixels wide
+  void puertasFrontal(int pass);
+  void puertas3D(int pass);
+
+  // The front or doors camera for a panel of w x h (also what picking must repeat).
+  CamaraFrontal camaraFrontal(VistaFrontal vista, int w, int h) const;
+
+  // Mouse control of the 3-D camera; the caller repaints.
+  void raton3DDown(const EventoRaton& ev);
+  void raton3DMove(const EventoRaton& ev);
+  void raton3DUp(const EventoRaton& ev);
+
+private:
+  void activar(TipoPanel panel);
+  void aplicarCamaraFrontal(const CamaraFrontal& c);
+
+  Pagina& doc_;
+  EstadoVentana& estado_;
+};

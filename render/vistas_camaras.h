@@ -1,0 +1,25 @@
+// The cameras of the front and doors views, computed without OpenGL so that picking can
+// repeat them exactly.
+#pragma once
+
+class Armario;
+
+struct CamaraFrontal {
+  double aspect = 1;
+  double hV = 0, wV = 0;  // visible height and width
+  double sx = 0, sy = 0;  // the eye looks from (-sx, -sy, 1000) to (-sx, -sy, 0)
+  // Orthographic projection, near 1, far 1000.
+  double left = 0, right = 0, bottom = 0, top = 0;
+  // Set only with a wardrobe: the values the mouse code converts pixels with.
+  bool conArmario = false;
+  int izquierdaFrontal = 0;
+  double escalaFrontalX = 1, escalaFrontalY = 1;
+};
+
+enum class VistaFrontal { Interior, Puertas };
+
+// Camera for a panel of w x h pixels showing the default height altura, framing the
+// wardrobe when there is one; anchoOGLP1 x altoOGLP1 is the size of the main view, whose
+// pixels the drag scales are for.
+CamaraFrontal calcularCamaraFrontal(VistaFrontal vista, int w, int h, int altura,
+                                    const Armario* armario, int anchoOGLP1, int altoOGLP1);

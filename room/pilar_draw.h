@@ -1,0 +1,11 @@
+// Drawing and moving of the cajeados in the views.
+#pragma once
+
+#include "render/texturas.h"
+
+// Every cajeado in a render pass and view code, on the given panel.
+void dibujarCajeados(TipoPanel panel, int pasada, int vista);
+// The rubber rectangle of a new cajeado with its dimensions.
+void dibujarRectanguloCajeado();
+// Moves cajeado k by the document's drag offset.
+void moverCajeado(int k);

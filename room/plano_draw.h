@@ -1,0 +1,17 @@
+// Plan-view drawing of the room: walls, the rubber band, the grids and the axis cross.
+#pragma once
+
+// Walls in the top view with their tape dimensions, in a render pass.
+void dibujarParedes(int pasada);
+// Walls in the 3-D views.
+void dibujarParedes3D();
+// The rubber band from the last wall point to the mouse.
+void dibujarGoma();
+// Moves wall k parallel to itself by the document's drag offset.
+void moverPared(int k);
+
+// Compiles the plan grid (modo 1, lines from 0) or the floor grid (modo 2, lines from -a)
+// into the document's display list, a = max(ancho, alto), one line every pasoRejilla.
+void construirRejilla(float ancho, float alto, int modo);
+// The axis cross of the front view at the document's origenEjes.
+void dibujarEjes(int largo);

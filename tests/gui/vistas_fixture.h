@@ -1,0 +1,101 @@
+// A shown OpenGL panel wired to the view paths, with a host that records what they ask of it.
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "render/estado_ventana.h"
+#include "render/gl_panel_widget.h"
+#include "render/vistas.h"
+#include "room/host.h"
+#include "room/pagina.h"
+
+class HostVistas : public Host {
+public:
+  int tags[static_cast<int>(Accion::Count)] = {};
+  int ancho = 400, alto = 300, escala = 20, page = 0;
+  Popup popup = Popup::OGLP1_S;
+  int repintadosOGLP2 = 0;
+  int sincronizaciones = 0;
+
+  int tag(Accion a) const override { return tags[static_cast<int>(a)]; }
+  void setTag(Accion a, int v) override { tags[static_cast<int>(a)] = v; }
+  int planPanelWidth() const override { return ancho; }
+  int planPanelHeight() const override { return alto; }
+  int escalaPosition() const override { return escala; }
+  int printPage() const override { return page; }
+  void message(const std::string&) override {}
+  Fecha today() const override { return {5, 3, 2009}; }
+  void setPopup(Popup p) override { popup = p; }
+  void syncControls() override { ++sincronizaciones; }
+  void syncVisibilityButtons() override {}
+  void showCajeadosPanel(bool) override {}
+  void repaintOGLP2() override { ++repintadosOGLP2; }
+  void repaintOGLP1() override {}
+
+  // The tags of a freshly started window showing one view.
+  void vista(Accion v) {
+    for (Accion a : {Accion::VerSuperior, Accion::VerFrontal, Accion::VerPuertas, Accion::Ver_3D})
+      setTag(a, a == v ? 1 : 0);
+  }
+};
+
+class VistasTest : public ::testing::Test {
+protected:
+  static constexpr int W = 400, H = 300;
+
+  void SetUp() override {
+    setHost(&host_);
+    host_.setTag(Accion::HerramientasSnap, 1);
+    host_.setTag(Accion::HerramientasRejilla, 1);
+    host_.setTag(Accion::HerramientasCinta, 1);
+    host_.setTag(Accion::VerParedes, 1);
+    host_.setTag(Accion::VerPuerta, 1);
+    host_.setTag(Accion::VerArmario, 1);
+    host_.vista(Accion::VerSuperior);
+    doc_ = std::make_unique<Pagina>();
+    pagina = doc_.get();
+    doc_->reiniciar();
+    vistas_ = std::make_unique<Vistas>(*doc_, estado_);
+
+    panel_.setFixedSize(W, H);
+    panel_.onInit = [this] { vistas_->OGLP1Init(panel_.width(), panel_.height()); };
+    panel_.onResize = [this] { vistas_->OGLP1Resize(panel_.width(), panel_.height()); };
+    panel_.onPaint = [this] {
+      if (pintar) pintar(panel_.width(), panel_.height());
+      else vistas_->OGLP1Paint(panel_.width(), panel_.height());
+    };
+    panel_.show();
+    QApplication::processEvents();
+  }
+
+  void TearDown() override {
+    panel_.hide();
+    pagina = nullptr;
+    setHost(nullptr);
+  }
+
+  // Renders the panel now and returns its pixels.
+  QImage capturar() { return panel_.grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
+
+  HostVistas host_;
+  std::unique_ptr<Pagina> doc_;
+  EstadoVentana estado_;
+  std::unique_ptr<Vistas> vistas_;
+  GLPanel panel_;
+  // Replaces the main view's paint when set (w, h in pixels).
+  std::function<void(int, int)> pintar;
+};
+
+// Colour channels compared within a couple of steps of 8-bit rounding.
+inline ::testing::AssertionResult colorCercano(QRgb c, float r, float g, float b, int tol = 3) {
+  const int er = static_cast<int>(r * 255 + 0.5f), eg = static_cast<int>(g * 255 + 0.5f),
+            eb = static_cast<int>(b * 255 + 0.5f);
+  if (std::abs(qRed(c) - er) <= tol && std::abs(qGreen(c) - eg) <= tol && std::abs(qBlue(c) - eb) <= tol)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << qRed(c) << ", " << qGreen(c) << ", " << qBlue(c)
+                                       << "), expected (" << er << ", " << eg << ", " << eb << ")";
+}

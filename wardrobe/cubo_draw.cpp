@@ -1,0 +1,125 @@
+// OpenGL drawing of boxes: the unit cube, the plan drawing, the front-view and 3-D drawings.
+#include <GL/gl.h>
+
+#include "render/pases.h"
+#include "room/pagina.h"
+#include "wardrobe/cubo.h"
+
+namespace {
+
+void vertice(const Punto& p) { glVertex3d(p.x, p.y, p.z); }
+void vertice(const Punto& p, double dx, double dy, double dz) {
+  glVertex3d(p.x + dx, p.y + dy, p.z + dz);
+}
+
+// Each face clockwise seen from outside: the views draw with glFrontFace(GL_CW).
+struct Cara {
+  float nx, ny, nz;
+  int v[4];
+};
+constexpr Cara carasSinFrente[] = {
+    {0, 0, -1, {0, 1, 2, 3}},  // back
+    {1, 0, 0, {1, 5, 6, 2}},   // right
+    {-1, 0, 0, {4, 0, 3, 7}},  // left
+    {0, -1, 0, {4, 5, 1, 0}},  // bottom
+    {0, 1, 0, {3, 2, 6, 7}},   // top
+};
+constexpr Cara caraFrontal = {0, 0, 1, {5, 4, 7, 6}};
+
+void emitirCara(const std::array<Punto, 8>& c, const Cara& cara) {
+  glNormal3f(cara.nx, cara.ny, cara.nz);
+  glBegin(GL_QUADS);
+  for (int i : cara.v) vertice(c[i]);
+  glEnd();
+}
+
+// The two arrowheads of a pull-out shelf, a little in front of the front face.
+void puntasExtraible(const std::array<Punto, 8>& c, GLenum primitiva) {
+  const double z = 0.02;
+  glBegin(primitiva);
+  vertice(c[5], -0.9, 0.5, z);
+  vertice(c[4], 0, -2, z);
+  vertice(c[7], 0, 2, z);
+  if (primitiva != GL_TRIANGLES) {
+    glEnd();
+    glBegin(primitiva);
+  }
+  vertice(c[5], 0, -2, z);
+  vertice(c[4], 0.9, 0.5, z);
+  vertice(c[6], 0, 2, z);
+  glEnd();
+}
+
+void colocar(const Cubo& b) {
+  glTranslated(b.position.x, b.position.y, b.position.z);
+  glRotated(b.rotation.y, 0, 1, 0);
+  glScaled(b.size.x, b.size.y, b.size.z);
+}
+
+} // namespace
+
+void Cubo::drawUnitBox() const {
+  for (const Cara& cara : carasSinFrente) emitirCara(corners, cara);
+
+  if (shelfType == ShelfPlain || shelfType == ShelfPullOut) emitirCara(corners, caraFrontal);
+  if (shelfType == ShelfPullOut) {
+    puntasExtraible(corners, GL_TRIANGLES);
+    glColor3f(0, 0, 0);
+    puntasExtraible(corners, GL_LINE_LOOP);
+  }
+
+  if (selected) {
+    glPushMatrix();
+    glTranslatef(0, 0, 0.05f);
+    glColor3f(1, 0, 0);
+    glBegin(GL_LINES);
+    vertice(corners[5]);
+    vertice(corners[7]);
+    vertice(corners[4]);
+    vertice(corners[6]);
+    glEnd();
+    glBegin(GL_LINE_LOOP);
+    vertice(corners[5]);
+    vertice(corners[4]);
+    vertice(corners[7]);
+    vertice(corners[6]);
+    glEnd();
+    glPopMatrix();
+  }
+}
+
+void Cubo::drawPlan() const {
+  glPushMatrix();
+  colocar(*this);
+  glTranslatef(-0.5f, 0.5f, -0.5f);
+  drawUnitBox();
+  glPopMatrix();
+}
+
+void Cubo::drawBoxPicked(int mode) {
+  glPushMatrix();
+  const Pick pick = anotarPick(mode);
+  glColor4f(pick.color.r, pick.color.g, pick.color.b, pick.color.a);
+  if (mode == SelectPass) glLoadName(static_cast<GLuint>(pick.k));
+
+  colocar(*this);
+  glTranslatef(0.5f, 0.5f, 0.5f);
+  // A board being dragged shows three times thicker and a little longer, about its centre.
+  if (pagina->movidoFrontal == pick.k) {
+    if (kind == KindShelf) glScalef(1.05f, 3, 1);
+    else if (kind == KindDivision) glScalef(3, 1.05f, 1);
+  }
+  drawUnitBox();
+  glPopMatrix();
+}
+
+void Cubo::drawBoxSolid(int mode) const {
+  glPushMatrix();
+  if (mode == OutlinePass) glColor4f(0, 0, 0, 1);
+  else if (kind == KindCompartmentBox) glColor4f(0.85f, 0.85f, 0.85f, 1);
+  else glColor4f(0.69f, 0.41f, 0.22f, 1);
+  colocar(*this);
+  glTranslatef(0.5f, 0.5f, 0.5f);
+  drawUnitBox();
+  glPopMatrix();
+}
