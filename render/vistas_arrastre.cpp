@@ -32,20 +32,20 @@ ArrastrePlano arrastrePlano(Pagina& doc, const EstadoVentana& estado) {
     }
     actualizarDesplazamiento(doc, estado);
     doc.puntos[m].seleccionado = true;
-    moverPared(m);
+    doc.moverPared(m);
     return ArrastrePlano::Pared;
   }
   if (mover && m >= n && m - n < doc.numCajeados()) {
     host().showCajeadosPanel(true);
     const int k = m - n;
     if (doc.moviendoPlano) {
-      const Punto& p = doc.cajeados[k].position;
+      const Punto& p = doc.cajeados[k].posicion;
       doc.origenMovido = MPunto(trunca(p.x), trunca(p.z));
     }
     actualizarDesplazamiento(doc, estado);
     doc.cajeadoSeleccionado = k;
     doc.cajeados[k].seleccionado = true;
-    moverCajeado(k);
+    doc.moverCajeado(k);
     return ArrastrePlano::Cajeado;
   }
   if (!tagOn(Accion::HerramientasSeleccionar)) host().showCajeadosPanel(false);

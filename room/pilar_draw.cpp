@@ -3,4 +3,3 @@
 
 void dibujarCajeados(TipoPanel, int, int) {}
 void dibujarRectanguloCajeado() {}
-void moverCajeado(int) {}

@@ -7,5 +7,3 @@
 void dibujarCajeados(TipoPanel panel, int pasada, int vista);
 // The rubber rectangle of a new cajeado with its dimensions.
 void dibujarRectanguloCajeado();
-// Moves cajeado k by the document's drag offset.
-void moverCajeado(int k);

@@ -10,7 +10,6 @@
 void dibujarParedes(int) {}
 void dibujarParedes3D() {}
 void dibujarGoma() {}
-void moverPared(int) {}
 
 void construirRejilla(float ancho, float alto, int modo) {
   Pagina& doc = *pagina;

@@ -7,8 +7,6 @@ void dibujarParedes(int pasada);
 void dibujarParedes3D();
 // The rubber band from the last wall point to the mouse.
 void dibujarGoma();
-// Moves wall k parallel to itself by the document's drag offset.
-void moverPared(int k);
 
 // Compiles the plan grid (modo 1, lines from 0) or the floor grid (modo 2, lines from -a)
 // into the document's display list, a = max(ancho, alto), one line every pasoRejilla.

@@ -94,7 +94,7 @@ TEST_F(ArrastreTest, WallMoveKeepsStartPointsAndOffsetIsStartMinusMouse) {
 TEST_F(ArrastreTest, CajeadoMoveSelectsItAndStartsFromItsTruncatedPosition) {
   doc.puntos = {MPunto(0, 0), MPunto(100, 0)};
   doc.cajeados.resize(2);
-  doc.cajeados[1].position = Punto(40.7, 0, -12.9);
+  doc.cajeados[1].posicion = Punto(40.7, 0, -12.9);
   doc.movidoPlano = 3;  // number of points + 1
   doc.moviendoPlano = true;
   EXPECT_EQ(arrastrePlano(doc, estado), ArrastrePlano::Cajeado);
