@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
 
   int errores = 0;
   for (const ModeloGenerado& m : generarModelos()) {
+    if (!m.dentro) {
+      std::fprintf(stderr, "make_data: %s reaches outside its box\n", m.archivo.c_str());
+      ++errores;
+    }
     std::ofstream f(out / "instancias" / m.archivo, std::ios::binary);
     f << m.texto;
     if (!f) {

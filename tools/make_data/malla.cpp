@@ -1,6 +1,7 @@
 // Mesh building: boxes, prisms, boards and outline strokes; the .int text.
 #include "malla.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -119,7 +120,7 @@ std::string Malla::texto() const {
   };
   std::snprintf(line, sizeof line, "g %zu\ng %zu\n", verts_.size(), tris_.size());
   out += line;
-  for (const V3& p : verts_) {
+  for (const V3& p : ajustados()) {
     std::snprintf(line, sizeof line, "v %.5f %.5f %.5f\n", unit(p.x, size_.x), unit(p.y, size_.y),
                   unit(p.z, size_.z));
     out += line;
@@ -130,4 +131,26 @@ std::string Malla::texto() const {
     out += line;
   }
   return out;
+}
+
+std::vector<V3> Malla::ajustados() const {
+  V3 lo{0, 0, 0}, hi = size_;
+  for (const V3& p : verts_) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  std::vector<V3> out;
+  out.reserve(verts_.size());
+  for (const V3& p : verts_)
+    out.push_back({(p.x - lo.x) / (hi.x - lo.x) * size_.x, (p.y - lo.y) / (hi.y - lo.y) * size_.y,
+                   (p.z - lo.z) / (hi.z - lo.z) * size_.z});
+  return out;
+}
+
+bool Malla::dentroDeLaCaja() const {
+  for (const V3& p : ajustados())
+    if (p.x < -1e-9 || p.y < -1e-9 || p.z < -1e-9 || p.x > size_.x + 1e-9 || p.y > size_.y + 1e-9 ||
+        p.z > size_.z + 1e-9)
+      return false;
+  return true;
 }

@@ -43,12 +43,16 @@ public:
   void trazo(V3 a, V3 b, V3 normal);
   void rectanguloFrontal(double x0, double y0, double x1, double y1, double z);
 
-  // Vertices in the unit cube centred on the origin.
+  // Vertices in the unit cube centred on the origin. Parts that stand a little outside the
+  // design box (outline strokes, handles) are brought in by fitting the whole mesh to it.
   std::string texto() const;
   size_t triangulos() const { return tris_.size(); }
+  // True when every vertex lies inside the box (the accessory is scaled to exactly that box).
+  bool dentroDeLaCaja() const;
 
 private:
   int vertice(V3 p);
+  std::vector<V3> ajustados() const;
   V3 size_;
   std::vector<V3> verts_;
   std::vector<std::array<int, 3>> tris_;

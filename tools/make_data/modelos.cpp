@@ -107,19 +107,23 @@ Malla zapateroMetalico() {
   return m;
 }
 
-// Open shoe shelf: side boards and a slanted shelf with a shoe stop, no front.
+// Open shoe shelf: side boards cut low at the front, a slanted shelf with a shoe stop and
+// a rail at the back; no front and no back panel.
 Malla zapateroSinFrente() {
-  const double H = 24, W = kAncho;
+  const double H = 24, W = kAncho, bajo = 10;
   Malla m(W, H, kFondo);
-  m.caja({0, 0, 2}, {1.6, H, 53});
-  m.caja({W - 1.6, 0, 2}, {W, H, 53});
-  m.caja({1.6, 0, 2}, {W - 1.6, H, 3.6}, false);
-  m.caja({1.6, 0, 2}, {W - 1.6, 1.6, 53}, false);
+  // Left side: its normal points to -x, so the board thickens towards +x.
+  m.tabla({0, 0, 53}, {0, bajo, 53}, {0, H, 2}, {0, 0, 2}, 1.6);
+  m.tabla({W, 0, 53}, {W, 0, 2}, {W, H, 2}, {W, bajo, 53}, 1.6);
+  m.rectanguloFrontal(0, 0, 1.6, bajo, 53);
+  m.rectanguloFrontal(W - 1.6, 0, W, bajo, 53);
+  m.trazo({0, bajo, 53}, {0, H, 2}, {-1, 0, 0});
+  m.trazo({W, bajo, 53}, {W, H, 2}, {1, 0, 0});
   // The slanted shelf: front edge low, back edge high.
-  m.tabla({1.6, 5, 50}, {W - 1.6, 5, 50}, {W - 1.6, 17, 6}, {1.6, 17, 6}, 1.6);
-  m.rectanguloFrontal(1.6, 3.4, W - 1.6, 5, 50);
+  m.tabla({1.6, 4, 50}, {W - 1.6, 4, 50}, {W - 1.6, 14, 6}, {1.6, 14, 6}, 1.4);
+  m.rectanguloFrontal(1.6, 2.6, W - 1.6, 4, 50);
   m.barra({1.6, 7, 51}, {W - 1.6, 7, 51}, 0.6, 6, 90);
-  m.trazo({1.6, 17, 6}, {W - 1.6, 17, 6}, {0, 1, 0.3});
+  m.barra({1.6, 20, 5}, {W - 1.6, 20, 5}, 0.7, 6, 90);
   return m;
 }
 
@@ -127,31 +131,34 @@ Malla zapateroSinFrente() {
 Malla zapateroCajon() {
   const double H = 24, W = kAncho;
   Malla m(W, H, kFondo);
-  m.caja({0, 0, 2}, {1.6, H, 48});
-  m.caja({W - 1.6, 0, 2}, {W, H, 48});
+  m.caja({0, 0, 2}, {1.6, H, 45});
+  m.caja({W - 1.6, 0, 2}, {W, H, 45});
   m.caja({1.6, 0, 2}, {W - 1.6, H, 3.6}, false);
-  m.caja({1.6, 0, 2}, {W - 1.6, 1.6, 48}, false);
-  m.caja({1.6, H - 1.6, 2}, {W - 1.6, H, 48});
+  m.caja({1.6, 0, 2}, {W - 1.6, 1.6, 45}, false);
+  m.caja({1.6, H - 1.6, 2}, {W - 1.6, H, 45});
   // Inner shelf the shoes stand on, seen above the tilted front.
   m.tabla({1.6, 9, 40}, {W - 1.6, 9, 40}, {W - 1.6, 16, 10}, {1.6, 16, 10}, 1.2);
-  // Front turned 14 degrees out about its bottom edge.
-  const double a = 14 * 3.14159265358979 / 180, alto = 21, t = 1.8;
-  const V3 b0{0.3, 0.5, 49}, b1{W - 0.3, 0.5, 49};
+  for (int i = 1; i < 4; ++i) m.caja({W * i / 4 - 0.5, 1.6, 20}, {W * i / 4 + 0.5, 12, 44});
+  // Front turned 22 degrees out about its bottom edge.
+  const double a = 22 * 3.14159265358979 / 180, alto = 22, t = 1.8;
+  const V3 b0{0.3, 0.5, 45}, b1{W - 0.3, 0.5, 45};
   const V3 up{0, alto * std::cos(a), alto * std::sin(a)};
-  m.tabla(b0 + V3{0, 0, t}, b1 + V3{0, 0, t}, b1 + up + V3{0, 0, t}, b0 + up + V3{0, 0, t}, t);
+  const V3 grosor{0, 0, t};
+  m.tabla(b0 + grosor, b1 + grosor, b1 + up + grosor, b0 + up + grosor, t);
   const V3 n{0, -std::sin(a), std::cos(a)};
-  const V3 tope0 = b0 + up + V3{0, 0, t}, tope1 = b1 + up + V3{0, 0, t};
-  m.trazo(b0 + V3{0, 0, t}, b1 + V3{0, 0, t}, n);
+  const V3 tope0 = b0 + up + grosor, tope1 = b1 + up + grosor;
+  m.trazo(b0 + grosor, b1 + grosor, n);
   m.trazo(tope0, tope1, n);
-  m.trazo(b0 + V3{0, 0, t}, tope0, n);
-  m.trazo(b1 + V3{0, 0, t}, tope1, n);
-  // Recessed pull along the top edge.
-  const V3 g0 = b0 + up * 0.85 + V3{W * 0.3, 0, t}, g1 = b0 + up * 0.85 + V3{W * 0.7 - 0.6, 0, t};
-  m.trazo(g0, g1, n);
-  m.trazo(g0 + up * 0.08, g1 + up * 0.08, n);
+  m.trazo(b0 + grosor, tope0, n);
+  m.trazo(b1 + grosor, tope1, n);
+  // A knob near the top edge to pull it open.
+  const V3 k = b0 + up * 0.82 + grosor + V3{W / 2 - 0.3, 0, 0};
+  m.barra(k - V3{5, 0, 0}, k + V3{5, 0, 0}, 0.8, 6, 90);
+  m.caja(k + V3{-5, -0.7, -0.2}, k + V3{-4, 0.7, 1.2});
+  m.caja(k + V3{4, -0.7, -0.2}, k + V3{5, 0.7, 1.2});
   // Hinges at the lower corners.
-  m.barra({2, 0.8, 50.5}, {6, 0.8, 50.5}, 0.7, 6, 90);
-  m.barra({W - 6, 0.8, 50.5}, {W - 2, 0.8, 50.5}, 0.7, 6, 90);
+  m.barra({2, 0.8, 46.5}, {7, 0.8, 46.5}, 0.8, 6, 90);
+  m.barra({W - 7, 0.8, 46.5}, {W - 2, 0.8, 46.5}, 0.8, 6, 90);
   return m;
 }
 
@@ -189,11 +196,11 @@ Malla barraAbatible() {
 Malla barraExtraible() {
   const double H = 5, W = kAncho, c = W / 2;
   Malla m(W, H, kFondo);
-  m.caja({c - 3, 3.8, 3}, {c + 3, H, 50});
-  m.caja({c - 1.5, 2.8, 5}, {c + 1.5, 3.8, 52});
+  m.caja({c - 4.5, 3.8, 3}, {c + 4.5, H, 50});
+  m.caja({c - 2.5, 2.8, 5}, {c + 2.5, 3.8, 52});
   for (double z : {10.0, 45.0}) m.caja({c - 0.4, 1.5, z - 0.5}, {c + 0.4, 2.8, z + 0.5});
   m.barra({c, 1.5, 6}, {c, 1.5, 52}, 1.2, 8, 90, true);
-  m.caja({c - 2.5, 0, 52}, {c + 2.5, 3.8, 55});
+  m.caja({c - 3.5, 0, 52}, {c + 3.5, 3.8, 54.8});
   return m;
 }
 
@@ -273,30 +280,31 @@ Malla pantaloneroCorbatero() {
   Malla m(kAncho, 25, kFondo);
   peineRopa(m, 0, kAncho * 0.68, 25);
   m.caja({kAncho * 0.68 + 2, 0.5, 4}, {kAncho * 0.68 + 3, 25, 51});
-  m.caja({0, 23.5, 4}, {kAncho, 25, 51}, false);
   columnaGanchos(m, kAncho * 0.86, 23.5);
   return m;
 }
+
+ModeloGenerado modelo(const char* archivo, const Malla& m) { return {archivo, m.texto(), m.dentroDeLaCaja()}; }
 
 } // namespace
 
 std::vector<ModeloGenerado> generarModelos() {
   return {
-      {"cajonNormal24.int", cajonNormal(24).texto()},
-      {"cajonNCristal.int", cajonCristal(24).texto()},
-      {"cajonNormal17.int", cajonNormal(17).texto()},
-      {"cajonNCristal17.int", cajonCristal(17).texto()},
-      {"cajonClasificador.int", cajonClasificador().texto()},
-      {"zapateroMetalico.int", zapateroMetalico().texto()},
-      {"zapateroSFrente.int", zapateroSinFrente().texto()},
-      {"zapateroCajon.int", zapateroCajon().texto()},
-      {"barranormalB.int", barraNormal().texto()},
-      {"barraAbatible.int", barraAbatible().texto()},
-      {"barraextra.int", barraExtraible().texto()},
-      {"cajonPantalonero.int", cajonPantalonero().texto()},
-      {"pantaloneroMetalico.int", pantaloneroMetalico().texto()},
-      {"pantaloneroExtraible.int", pantaloneroExtraible().texto()},
-      {"corbatero.int", corbatero().texto()},
-      {"cp_extra.int", pantaloneroCorbatero().texto()},
+      modelo("cajonNormal24.int", cajonNormal(24)),
+      modelo("cajonNCristal.int", cajonCristal(24)),
+      modelo("cajonNormal17.int", cajonNormal(17)),
+      modelo("cajonNCristal17.int", cajonCristal(17)),
+      modelo("cajonClasificador.int", cajonClasificador()),
+      modelo("zapateroMetalico.int", zapateroMetalico()),
+      modelo("zapateroSFrente.int", zapateroSinFrente()),
+      modelo("zapateroCajon.int", zapateroCajon()),
+      modelo("barranormalB.int", barraNormal()),
+      modelo("barraAbatible.int", barraAbatible()),
+      modelo("barraextra.int", barraExtraible()),
+      modelo("cajonPantalonero.int", cajonPantalonero()),
+      modelo("pantaloneroMetalico.int", pantaloneroMetalico()),
+      modelo("pantaloneroExtraible.int", pantaloneroExtraible()),
+      modelo("corbatero.int", corbatero()),
+      modelo("cp_extra.int", pantaloneroCorbatero()),
   };
 }

@@ -88,7 +88,7 @@ Imagen simboloTraslucidoDiseno() {
 
 // The usual glass mark: groups of short parallel diagonal strokes.
 void trazosVidrio(Imagen& img, const Color& c, double ancho, double largo) {
-  const double grupos[3][2] = {{56, 96}, {150, 60}, {170, 190}};
+  const double grupos[3][2] = {{50, 90}, {150, 64}, {160, 186}};
   for (const auto& g : grupos)
     for (int k = 0; k < 3; ++k) {
       const double l = largo * (k == 1 ? 1 : 0.7);
@@ -99,7 +99,7 @@ void trazosVidrio(Imagen& img, const Color& c, double ancho, double largo) {
 
 Imagen simboloTransparente() {
   Imagen img(kLado, kLado, {0.97, 0.99, 1.0, 1});
-  trazosVidrio(img, {0.35, 0.55, 0.75, 1}, 2.2, 46);
+  trazosVidrio(img, {0.30, 0.50, 0.72, 1}, 3.2, 70);
   return img;
 }
 
