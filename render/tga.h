@@ -11,5 +11,7 @@ struct ImagenTGA {
   int width = 0;
 };
 
-// 0 on success; -3 cannot open, -1 unsupported image type, -2 colour map or depth.
+// 0 on success; -3 cannot open, -1 unsupported image type, -2 colour map or depth,
+// -4 damaged or truncated file (also a zero or larger than 8192 x 8192 size).
+// On failure `out` is left as it was.
 int leerTGA(const std::string& path, ImagenTGA& out);

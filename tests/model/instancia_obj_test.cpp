@@ -1,0 +1,172 @@
+// The .int reader, the model's colours and the accessory library.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "render/pases.h"
+#include "tests/model/host_fake.h"
+#include "wardrobe/biblioteca.h"
+#include "wardrobe/instancia_obj.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path tempDir(const std::string& name) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "quarvel_int" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+std::string writeFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path) << text;
+  return path.string();
+}
+
+struct Caso {
+  const char* name;
+  const char* text;
+  int vertexCount, faceCount;
+  std::vector<Punto> vertices;
+  std::vector<std::array<int, 4>> faces;
+};
+
+std::vector<Caso> casos() {
+  return {
+      {"counts_then_blocks",
+       "g 4\ng 2\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\nf 3 4 1 2\n", 4, 2,
+       {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
+       {{0, 1, 2, 3}, {2, 3, 0, 1}}},
+      {"no_counts_reads_lines_one_by_one", "v 1 2 3\nv 4 5 6\nv 7 8 9\n", 0, 0,
+       {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {}},
+      {"count_after_vertices_sets_vertex_count", "v 1 1 1\nv 2 2 2\ng 7\n", 7, 0,
+       {{1, 1, 1}, {2, 2, 2}}, {}},
+      // Comments and other letters are skipped one character at a time; the lines after the
+      // first of a block may start with any non-blank character and wrap freely.
+      {"free_layout_and_comments",
+       "# modelo\ng 3\ng 1\nv 0.5 -0.5 0.25\nx 1\n 2 3\n* -1 -2 -3\nf 3 2 1 1\n", 3, 1,
+       {{0.5, -0.5, 0.25}, {1, 2, 3}, {-1, -2, -3}}, {{2, 1, 0, 0}}},
+      // The file ends inside a block: what was read stays, the rest is not invented.
+      {"end_of_file_inside_vertex_block", "g 5\ng 1\nv 1 2 3\nv 4 5 6\n", 5, 1,
+       {{1, 2, 3}, {4, 5, 6}}, {}},
+      {"end_of_file_inside_face_block", "g 3\ng 4\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3 3\n", 3, 4,
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 2}}},
+      // A count far beyond the file's lines reads only what is there.
+      {"absurd_count_reads_only_present_lines", "g 2000000000\nv 1 1 1\nv 2 2 2\n", 2000000000, 0,
+       {{1, 1, 1}, {2, 2, 2}}, {}},
+      // A number that does not parse keeps the previous value.
+      {"unparsed_number_keeps_previous_value", "g 2\nv 1 2 3\nv 4 5 zz\n", 2, 0,
+       {{1, 2, 3}, {4, 5, 3}}, {}},
+  };
+}
+
+class LeerInt : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(LeerInt, FileGivesCountsVerticesAndFaces) {
+  const Caso& c = GetParam();
+  FakeHost h;
+  const std::string path = writeFile(tempDir(c.name) / "m.int", c.text);
+  InstanciaOBJ m;
+  m.load(path);
+  EXPECT_TRUE(h.messages.empty());
+  EXPECT_EQ(m.vertexCount, c.vertexCount);
+  EXPECT_EQ(m.faceCount, c.faceCount);
+  ASSERT_EQ(m.vertices.size(), c.vertices.size());
+  for (size_t i = 0; i < c.vertices.size(); ++i) {
+    EXPECT_FLOAT_EQ(m.vertices[i].x, c.vertices[i].x) << i;
+    EXPECT_FLOAT_EQ(m.vertices[i].y, c.vertices[i].y) << i;
+    EXPECT_FLOAT_EQ(m.vertices[i].z, c.vertices[i].z) << i;
+  }
+  ASSERT_EQ(m.faces.size(), c.faces.size());
+  for (size_t i = 0; i < c.faces.size(); ++i)
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(m.faces[i].indices[k], c.faces[i][k]) << i << "," << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LeerInt, ::testing::ValuesIn(casos()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(InstanciaOBJ, ConstructionIsEmptyWithUnitExtent) {
+  InstanciaOBJ m;
+  EXPECT_TRUE(m.vertices.empty());
+  EXPECT_TRUE(m.faces.empty());
+  EXPECT_EQ(m.extent, Punto(1, 1, 1));
+  EXPECT_EQ(m.offset, Punto(0, 0, 0));
+  EXPECT_EQ(m.colour, Punto(0, 0, 0));
+  EXPECT_EQ(m.vertexCount, 0);
+  EXPECT_EQ(m.faceCount, 0);
+}
+
+TEST(InstanciaOBJ, MissingFileShowsMessageOnceAndStaysEmpty) {
+  FakeHost h;
+  InstanciaOBJ m;
+  m.load((tempDir("missing") / "nada.int").string());
+  ASSERT_EQ(h.messages.size(), 1u);
+  EXPECT_EQ(h.messages[0], "Error Abriendo Fichero");
+  EXPECT_TRUE(m.vertices.empty());
+  EXPECT_TRUE(m.faces.empty());
+}
+
+TEST(InstanciaOBJ, PassColoursOfDrawersBarsHighlightAndOutline) {
+  InstanciaOBJ m;
+  m.colour = Punto(1, 1, 1);
+  const Punto warm = m.colorDibujo(SolidPass, false);
+  EXPECT_DOUBLE_EQ(warm.x, 1);
+  EXPECT_DOUBLE_EQ(warm.y, 0.92);
+  EXPECT_DOUBLE_EQ(warm.z, 0.84);
+  EXPECT_EQ(m.colorDibujo(SolidPass, true), Punto(1, 1, 1));
+  EXPECT_EQ(m.colorDibujo(SelectPass, true), Punto(1, 0, 0));
+  EXPECT_EQ(m.colorDibujo(SelectPass, false), Punto(1, 0, 0));
+  EXPECT_EQ(m.colorDibujo(OutlinePass, false), Punto(0, 0, 0));
+  EXPECT_EQ(m.colorDibujo(OutlinePass, true), Punto(0, 0, 0));
+}
+
+// Only the three drawn indices matter; one naming a vertex the file never gave (or
+// a 0 in the file, which becomes -1) keeps the face from drawing.
+TEST(InstanciaOBJ, FaceNamingMissingVertexIsNotDrawable) {
+  InstanciaOBJ m;
+  m.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  EXPECT_TRUE(m.caraDibujable(Cara{{0, 1, 2, 99}}));
+  EXPECT_FALSE(m.caraDibujable(Cara{{0, 1, 3, 2}}));
+  EXPECT_FALSE(m.caraDibujable(Cara{{-1, 1, 2, 2}}));
+}
+
+TEST(BibliotecaAccesorios, SixteenModelsInOrderWithFittingDataEvenWhenFilesAreMissing) {
+  FakeHost h;
+  const fs::path dir = tempDir("biblioteca");
+  fs::create_directories(dir / "instancias");
+  // Every model file but two; each holds one triangle and its own index as x.
+  for (int i = 0; i < 16; ++i) {
+    if (i == 3 || i == 12) continue;
+    writeFile(dir / "instancias" / kModelos[i].file,
+              "g 3\ng 1\nv " + std::to_string(i) + " 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3 3\n");
+  }
+  std::vector<InstanciaOBJ> models;
+  cargarBibliotecaAccesorios(models, dir.string());
+  ASSERT_EQ(models.size(), 16u);
+  EXPECT_EQ(h.messages, std::vector<std::string>(2, "Error Abriendo Fichero"));
+  for (int i = 0; i < 16; ++i) {
+    const InstanciaOBJ& m = models[i];
+    if (i == 3 || i == 12) {
+      EXPECT_TRUE(m.vertices.empty()) << i;
+    } else {
+      ASSERT_EQ(m.vertices.size(), 3u) << i;
+      EXPECT_EQ(m.vertices[0].x, i);
+    }
+    EXPECT_EQ(m.extent.x, kModelos[i].ancho) << i;
+    EXPECT_EQ(m.extent.y, kModelos[i].alto) << i;
+    EXPECT_EQ(m.offset.y, kModelos[i].hueco) << i;
+    EXPECT_EQ(m.movable, kModelos[i].movil) << i;
+    EXPECT_EQ(m.colour, Punto(1, 1, 1)) << i;
+  }
+  EXPECT_STREQ(kModelos[9].caption, "Barra Abatible");
+  EXPECT_EQ(models[9].extent.y, 93);
+  EXPECT_EQ(models[9].offset.y, 7);
+  EXPECT_EQ(models[14].extent.x, 0.25);
+  EXPECT_FALSE(models[7].movable);
+  EXPECT_TRUE(models[8].movable);
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+// The .int model reader and the model's colours.
+#include "wardrobe/instancia_obj.h"
+
+#include <cstdio>
+
+#include "render/pases.h"
+#include "room/host.h"
+
+namespace {
+
+// Values keep what the last successful conversion gave: a number that fails to parse
+// leaves the previous one in place, as formatted input does.
+struct Lectura {
+  int count = 0;
+  float x = 0, y = 0, z = 0;
+  int a = 0, b = 0, c = 0, d = 0;
+};
+
+} // namespace
+
+void InstanciaOBJ::load(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "r");
+  if (!f) {
+    host().message("Error Abriendo Fichero");
+    return;
+  }
+  Lectura r;
+  char lead = 0;
+  // Vertices and faces are appended as they are read, never reserved from the counts, so
+  // a huge count in a small file costs nothing; a block stops at the end of the file.
+  auto addVertex = [&] { vertices.emplace_back(r.x, r.y, r.z); };
+  auto addFace = [&] {
+    Cara cara;
+    cara.indices[0] = r.a - 1;
+    cara.indices[1] = r.b - 1;
+    cara.indices[2] = r.c - 1;
+    cara.indices[3] = r.d - 1;
+    faces.push_back(cara);
+  };
+  int ch;
+  while ((ch = std::fgetc(f)) != EOF) {
+    if (ch == 'g') {
+      if (std::fgetc(f) == EOF) break;
+      if (std::fscanf(f, "%d\n", &r.count) == EOF) break;
+      if (vertexCount == 0)
+        vertexCount = r.count;
+      else
+        faceCount = r.count;
+    } else if (ch == 'v') {
+      if (std::fscanf(f, "%f %f %f\n", &r.x, &r.y, &r.z) == EOF) break;
+      addVertex();
+      for (int i = 1; i < vertexCount; ++i) {
+        if (std::fscanf(f, "%c %f %f %f\n", &lead, &r.x, &r.y, &r.z) == EOF) break;
+        addVertex();
+      }
+    } else if (ch == 'f') {
+      if (std::fscanf(f, "%d %d %d %d\n", &r.a, &r.b, &r.c, &r.d) == EOF) break;
+      addFace();
+      for (int i = 1; i < faceCount; ++i) {
+        if (std::fscanf(f, "%c %d %d %d %d\n", &lead, &r.a, &r.b, &r.c, &r.d) == EOF) break;
+        addFace();
+      }
+    }
+  }
+  std::fclose(f);
+}
+
+Punto InstanciaOBJ::colorDibujo(int mode, bool plain) const {
+  if (mode == OutlinePass) return Punto(0, 0, 0);
+  if (mode == SelectPass) return Punto(1, 0, 0);
+  if (plain) return colour;
+  return Punto(colour.x, colour.y - 0.08, colour.z - 0.16);
+}
+
+bool InstanciaOBJ::caraDibujable(const Cara& c) const {
+  const long n = static_cast<long>(vertices.size());
+  for (int i = 0; i < 3; ++i)
+    if (c.indices[i] < 0 || c.indices[i] >= n) return false;
+  return true;
+}
