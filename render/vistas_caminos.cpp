@@ -87,8 +87,8 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   }
 
   if (doc_.dibujando) {
-    if (tagOn(Accion::CrearCajeado) && doc_.esquina1) dibujarRectanguloCajeado();
-    if (tagOn(Accion::CrearPared)) dibujarGoma();
+    if (tagOn(Accion::CrearCajeado) && doc_.esquina1) dibujarRectanguloCajeado(estado_);
+    if (tagOn(Accion::CrearPared)) dibujarGoma(estado_);
   }
 
   dibujarCajeados(panel, OutlinePass, FrontViewCode);

@@ -12,6 +12,7 @@
 #include "doors/puerta.h"
 #include "room/geometria.h"
 #include "room/guia.h"
+#include "room/pared.h"
 #include "room/pilar.h"
 #include "wardrobe/armario.h"
 
@@ -35,6 +36,9 @@ public:
   void recalcularParedes(int k);
   void borrarParedSeleccionada();
   void moverPared(int k);
+  // The box of wall k: on the floor from point k-1 to point k, its thickness on the
+  // side of its normal.
+  Pared paredDe(int k) const;
   // Snaps a new wall or cajeado point to the grid when `activo`.
   void ajustarARejilla(MPunto& p, bool activo) const;
 

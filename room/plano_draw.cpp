@@ -1,4 +1,4 @@
-// Plan-view drawing: the grid display lists and the axis cross; walls come with the wall work.
+// Plan-view drawing: the grid display lists and the axis cross.
 #include "room/plano_draw.h"
 
 #include <GL/gl.h>
@@ -7,9 +7,6 @@
 
 #include "room/pagina.h"
 
-void dibujarParedes(int) {}
-void dibujarParedes3D() {}
-void dibujarGoma() {}
 
 void construirRejilla(float ancho, float alto, int modo) {
   Pagina& doc = *pagina;

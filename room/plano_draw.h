@@ -1,12 +1,20 @@
 // Plan-view drawing of the room: walls, the rubber band, the grids and the axis cross.
 #pragma once
 
+#include "room/geometria.h"
+
+struct EstadoVentana;
+
 // Walls in the top view with their tape dimensions, in a render pass.
 void dibujarParedes(int pasada);
 // Walls in the 3-D views.
 void dibujarParedes3D();
-// The rubber band from the last wall point to the mouse.
-void dibujarGoma();
+// The rubber band from the last wall point to the mouse, with its angle and length.
+void dibujarGoma(const EstadoVentana& estado);
+// The length of the wall from a to b beside it, on the side of its normal.
+void cotaPared(const MPunto& a, const MPunto& b);
+// Distances from each side of cajeado k, centred at plan (cx, cz), to the walls it faces.
+void cotasCajeado(int k, int cx, int cz);
 
 // Compiles the plan grid (modo 1, lines from 0) or the floor grid (modo 2, lines from -a)
 // into the document's display list, a = max(ancho, alto), one line every pasoRejilla.

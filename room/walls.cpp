@@ -105,3 +105,13 @@ void Pagina::ajustarARejilla(MPunto& p, bool activo) const {
     *v = r > h ? *v + (s - r) : *v - r;
   }
 }
+
+Pared Pagina::paredDe(int k) const {
+  Pared p;
+  const MPunto& a = puntos[k - 1];
+  const MPunto& b = puntos[k];
+  p.size = Punto(grosor, altura, b.longitud);
+  p.position = Punto(a.x, 0, a.y);
+  p.rotation = Punto(0, b.angulo + 270, 0);
+  return p;
+}

@@ -38,6 +38,17 @@ TEST_F(WallsTest, ThreeClicksGiveTwoWallsWithAngleLengthAndNormal) {
   EXPECT_EQ(doc.puntos[0].longitud, 0);
 }
 
+TEST_F(WallsTest, WallBoxStandsOnItsStartPointTurnedByItsAngle) {
+  chain({{0, 0}, {100, 0}, {100, 100}});
+  const Pared p1 = doc.paredDe(1);
+  EXPECT_EQ(p1.size, Punto(10, 250, 100));
+  EXPECT_EQ(p1.position, Punto(0, 0, 0));
+  EXPECT_DOUBLE_EQ(p1.rotation.y, 270);
+  const Pared p2 = doc.paredDe(2);
+  EXPECT_EQ(p2.position, Punto(100, 0, 0));
+  EXPECT_NEAR(p2.rotation.y, 540, 1e-4);
+}
+
 TEST_F(WallsTest, TwoPointsAtOnePlaceMakeAZeroWall) {
   chain({{5, 5}, {5, 5}});
   EXPECT_EQ(doc.puntos[1].longitud, 0);

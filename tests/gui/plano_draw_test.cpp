@@ -1,0 +1,130 @@
+// The top view draws walls in their highlight colours with tape dimensions, the rubber band
+// of the wall tool, the guide, and cajeados in outline.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "render/pases.h"
+#include "room/plano_draw.h"
+#include "tests/gui/vistas_fixture.h"
+
+namespace {
+
+class PlanoTest : public VistasTest {
+protected:
+  // A horizontal wall from (50, 100) to (250, 100): its normal points up the screen, so its
+  // 10 cm thickness covers plan y 90 to 100.
+  void muro() {
+    MPunto a(50, 100), b(250, 100);
+    doc_->anadirPunto(a);
+    doc_->anadirPunto(b);
+  }
+  bool esGrisFondo(QRgb c) { return colorCercano(c, 0.7f, 0.73f, 0.88f, 6); }
+  // One-pixel lines land within a pixel of where they are aimed.
+  bool lineaCerca(const QImage& img, int x, int y, float r, float g, float b) {
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx)
+        if (colorCercano(img.pixel(x + dx, y + dy), r, g, b, 40)) return true;
+    return false;
+  }
+};
+
+TEST_F(PlanoTest, WallColourFollowsSelectionAndHover) {
+  muro();
+  const struct {
+    bool seleccionada;
+    int resaltado;
+    float r, g, b;
+  } casos[] = {{false, -1, 0, 0, 0}, {false, 1, 1, 0, 0}, {true, -1, 1, 1, 0}, {true, 1, 0, 1, 0}};
+  // Hover survives the paint only while the select tool is on.
+  host_.setTag(Accion::HerramientasSeleccionar, 1);
+  for (const auto& c : casos) {
+    doc_->puntos[1].seleccionado = c.seleccionada;
+    doc_->resaltadoPlano = c.resaltado;
+    const QImage img = capturar();
+    EXPECT_TRUE(colorCercano(img.pixel(150, 95), c.r, c.g, c.b)) << c.seleccionada << c.resaltado;
+    EXPECT_TRUE(esGrisFondo(img.pixel(150, 104)));  // the other side of the wall is bare
+  }
+}
+
+TEST_F(PlanoTest, TapeDimensionStandsOffByTheMedidasBar) {
+  muro();
+  host_.escala = 20;
+  QImage img = capturar();
+  // The dimension line runs 20 out on the normal's side, at plan y 80.
+  EXPECT_TRUE(colorCercano(img.pixel(150, 80), 0, 0, 0, 40));
+  EXPECT_TRUE(esGrisFondo(img.pixel(150, 70)));
+  host_.escala = 30;
+  img = capturar();
+  EXPECT_TRUE(colorCercano(img.pixel(150, 70), 0, 0, 0, 40));
+  host_.setTag(Accion::HerramientasCinta, 0);
+  img = capturar();
+  EXPECT_TRUE(esGrisFondo(img.pixel(150, 70)));
+}
+
+TEST_F(PlanoTest, RubberBandShowsTheNextWallsFootprint) {
+  muro();
+  doc_->puntoActual = doc_->puntos.back();
+  doc_->dibujando = true;
+  host_.setTag(Accion::CrearPared, 1);
+  estado_.mouseX = 250;
+  estado_.mouseY = 250;
+  const QImage img = capturar();
+  // The wall would run down the screen: its normal is +x, so the outline spans x 250..260.
+  EXPECT_TRUE(lineaCerca(img, 260, 180, 1, 0, 0));
+  EXPECT_EQ(doc_->puntoCursor.x, 250);
+  EXPECT_EQ(doc_->puntoCursor.y, 250);
+  EXPECT_NEAR(doc_->anguloActual, 270, 1e-3);
+  EXPECT_FLOAT_EQ(doc_->longitudActual, 150);
+  EXPECT_FLOAT_EQ(doc_->normalActual.x, 1);
+}
+
+TEST_F(PlanoTest, GuideCrossesThePlanAtTheMouse) {
+  doc_->verGuia = true;
+  estado_.mouseX = 120;
+  estado_.mouseY = 80;
+  const QImage img = capturar();
+  ASSERT_TRUE(doc_->guia);
+  EXPECT_EQ(doc_->guia->horizontal.fin, Punto(doc_->anchoPlano, 0, 80));
+  EXPECT_EQ(doc_->guia->vertical.fin, Punto(120, 0, doc_->altoPlano));
+  EXPECT_TRUE(lineaCerca(img, 310, 80, 0.9f, 0.9f, 0.4f));  // between grid lines
+  EXPECT_TRUE(lineaCerca(img, 120, 260, 0.9f, 0.9f, 0.4f));
+}
+
+TEST_F(PlanoTest, CajeadoOutlineIsYellowWhenSelected) {
+  doc_->cajeados.push_back(Pilar::desdeEsquinas({110, 160}, {210, 260}, 250));
+  QImage img = capturar();
+  EXPECT_TRUE(lineaCerca(img, 110, 210, 0, 0, 0));
+  EXPECT_TRUE(esGrisFondo(img.pixel(160, 210)));  // an outline, not a filled box
+  doc_->cajeados[0].seleccionado = true;
+  img = capturar();
+  EXPECT_TRUE(lineaCerca(img, 110, 210, 1, 1, 0));
+}
+
+TEST_F(PlanoTest, WallPickReturnsTheWallNumber) {
+  muro();
+  MPunto c(250, 250);
+  doc_->anadirPunto(c);
+  pintar = [this](int w, int h) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    GLuint buffer[64];
+    glSelectBuffer(64, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(~0u);
+    GLint vp[4] = {0, 0, w, h};
+    // The wall going down the screen, at plan (255, 200).
+    gluPickMatrix(255, h - 200, 5, 5, vp);
+    glOrtho(0, doc_->anchoPlano, doc_->altoPlano, 0, 1, 1000);
+    gluLookAt(0, -1, 0, 0, 0, 0, 0, 0, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    dibujarParedes(SelectPass);
+    const int hits = glRenderMode(GL_RENDER);
+    ASSERT_EQ(hits, 1);
+    EXPECT_EQ(buffer[3], 2u);
+  };
+  capturar();
+}
+
+} // namespace
