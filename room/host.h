@@ -52,6 +52,8 @@ public:
   virtual void repaintOGLP1() = 0;
   // Loads the cajeado panel FCajeados from cajeado k.
   virtual void cajeadoSelec(int) {}
+  // Makes the main view's OpenGL context current (for picking outside a paint).
+  virtual void makeCurrentOGLP1() {}
 };
 
 // The one host of the program (the main window), or a test's.

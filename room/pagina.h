@@ -84,6 +84,9 @@ public:
   std::array<Punto, 5> puntosAux;
   Punto normalActual;
   std::array<double, 5> valoresAux{};
+  // puntoCursor stands for the same point as puntoActual: set when a cajeado is made
+  // before any wall point, so the rubber band then has no length.
+  bool cursorEsActual = false;
   bool moviendoPlano = false;
   bool moviendoFrontal = false;
   float longitudActual = 0;

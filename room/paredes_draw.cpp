@@ -82,6 +82,10 @@ void dibujarGoma(const EstadoVentana& estado) {
   Pagina& doc = *pagina;
   doc.puntoCursor.x = trunca(estado.mouseX);
   doc.puntoCursor.y = trunca(estado.mouseY);
+  if (doc.cursorEsActual) {
+    doc.puntoActual.x = doc.puntoCursor.x;
+    doc.puntoActual.y = doc.puntoCursor.y;
+  }
   doc.anguloActual = static_cast<float>(angulo(doc.puntoActual, doc.puntoCursor));
   doc.longitudActual = static_cast<float>(distancia(doc.puntoActual, doc.puntoCursor));
   doc.normalActual = normalDe(doc.puntoActual, doc.puntoCursor);

@@ -1,0 +1,45 @@
+// The mouse handlers of the main view OGLP1: their common frame, and everything they do in
+// the top view (zoom, hover and selection by picking, moving walls and cajeados, the wall
+// and cajeado tools). The 3-D view turns the scene; the front and doors views come later.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "render/estado_ventana.h"
+#include "render/raton.h"
+#include "room/geometria.h"
+
+class Pagina;
+class Vistas;
+
+class RatonOGLP1 {
+public:
+  RatonOGLP1(Pagina& doc, EstadoVentana& estado, Vistas& vistas);
+
+  // Window events, x and y in pixels from the top-left corner.
+  void OGLP1MouseDown(const EventoRaton& ev);
+  void OGLP1MouseMove(const EventoRaton& ev);
+  void OGLP1MouseUp(const EventoRaton& ev);
+  void OGLP1DblClick(const EventoRaton& ev);
+
+  // The point the wall tool is placing between press and release.
+  const std::optional<MPunto>& newPoint() const { return newPoint_; }
+
+private:
+  bool vistaSuperior() const;
+  void actualizarCoordenadas(const EventoRaton& ev);
+  void seleccionPlano();
+  void pulsarCajeado(const EventoRaton& ev);
+  void soltarCajeado();
+  void pulsarPared(const EventoRaton& ev);
+  void soltarPared();
+  void empezarMovimiento();
+  void terminarMovimiento(const EventoRaton& ev);
+  MPunto puntoDePulsacion(const EventoRaton& ev) const;
+
+  Pagina& doc_;
+  EstadoVentana& estado_;
+  Vistas& vistas_;
+  std::optional<MPunto> newPoint_;
+};

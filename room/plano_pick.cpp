@@ -1,0 +1,66 @@
+// Plan pick: walls carry the names 1 .. n-1 and cajeado k the name n + k.
+#include "room/plano_pick.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "render/pases.h"
+#include "render/texturas.h"
+#include "room/host.h"
+#include "room/pagina.h"
+#include "room/pilar_draw.h"
+#include "room/plano_draw.h"
+
+namespace {
+
+void proyeccionPlano(const Pagina& doc, int bottom) {
+  glOrtho(0, doc.anchoPlano, bottom, 0, 1, 1000);
+  gluLookAt(0, -1, 0, 0, 0, 0, 0, 0, 1);
+}
+
+} // namespace
+
+int pickPlano(int x, int y) {
+  Pagina& doc = *pagina;
+  host().makeCurrentOGLP1();
+  doc.resaltadoPlano = -1;
+
+  GLint pixels[4];
+  glGetIntegerv(GL_VIEWPORT, pixels);
+  // The pick works in world units: the viewport scaled like the plan.
+  GLint vista[4] = {pixels[0], pixels[1], trunca(pixels[2] * doc.escala),
+                    trunca(pixels[3] * doc.escala)};
+  GLuint buffer[512];
+  glSelectBuffer(512, buffer);
+  glRenderMode(GL_SELECT);
+  glInitNames();
+  glPushName(static_cast<GLuint>(-1));
+
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  gluPickMatrix(x, doc.altoPlano - y, 5, 5, vista);
+  proyeccionPlano(doc, doc.altoPlano + 10);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  dibujarParedes(SelectPass);
+  dibujarCajeados(TipoPanel::Principal, SelectPass, FrontViewCode);
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  const int hits = glRenderMode(GL_RENDER);
+
+  glLoadIdentity();
+  glViewport(0, 0, pixels[2], pixels[3]);
+  proyeccionPlano(doc, doc.altoPlano);
+  glMatrixMode(GL_MODELVIEW);
+
+  // The record order decides, not the depth: the first name of the first record.
+  if (hits > 0) {
+    doc.resaltadoPlano = static_cast<int>(buffer[3]);
+    if (tagOn(Accion::HerramientasMover)) doc.movidoPlano = doc.resaltadoPlano;
+  }
+  host().repaintOGLP1();
+  return hits;
+}
