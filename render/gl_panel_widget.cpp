@@ -35,7 +35,7 @@ bool GLPanel::hacerActual() {
 }
 
 void GLPanel::repintar() {
-  if (isVisible()) repaint();
+  if (isVisible() && !pintando_) repaint();
 }
 
 void GLPanel::initializeGL() {
@@ -47,7 +47,9 @@ void GLPanel::resizeGL(int, int) {
 }
 
 void GLPanel::paintGL() {
+  pintando_ = true;
   if (onPaint) onPaint();
+  pintando_ = false;
 }
 
 namespace {

@@ -46,4 +46,5 @@ protected:
 
 private:
   QString error_;
+  bool pintando_ = false;  // a repaint asked for while painting is already being served
 };

@@ -1,0 +1,206 @@
+// The cajeado panel: six spin edits, a turn scroll bar and its progress bar.
+#include "room/tfcajeados_widget.h"
+
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "room/host.h"
+#include "room/pagina.h"
+
+namespace {
+
+QDoubleSpinBox* campo(QWidget* parent, const char* nombre) {
+  auto* s = new QDoubleSpinBox(parent);
+  s->setObjectName(nombre);
+  s->setAccessibleName(nombre);
+  s->setDecimals(0);
+  s->setRange(0, 9999);
+  s->setSingleStep(1);
+  s->setFixedSize(58, 22);
+  return s;
+}
+
+QLabel* etiqueta(const QString& texto, QWidget* parent) {
+  auto* l = new QLabel(texto, parent);
+  l->setStyleSheet("color: white; font-weight: bold;");
+  return l;
+}
+
+// The cajeado the panel edits, or none when the number is past the end of the list.
+Pilar* cajeadoEditado() {
+  if (!pagina) return nullptr;
+  const int k = pagina->cajeadoSeleccionado;
+  if (k < 0 || k >= pagina->numCajeados()) return nullptr;
+  return &pagina->cajeados[k];
+}
+
+// The edit's text as a number; empty text means no change.
+bool leer(const QDoubleSpinBox* s, double& valor) {
+  const QString t = s->cleanText().trimmed();
+  if (t.isEmpty()) return false;
+  bool ok = false;
+  valor = s->locale().toDouble(t, &ok);
+  if (!ok) valor = 0;
+  return true;
+}
+
+} // namespace
+
+TFCajeados::TFCajeados(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+  setObjectName("FCajeados");
+  setWindowTitle("Cofiguración Cajeados");
+  setAccessibleName("Cofiguración Cajeados");
+  setModal(false);
+  setStyleSheet("TFCajeados { background: black; } QLabel { color: white; }");
+  setFixedSize(297, 201);
+
+  PosX = campo(this, "PosX");
+  PosY = campo(this, "PosY");
+  PosZ = campo(this, "PosZ");
+  Largo = campo(this, "Largo");
+  Profundo = campo(this, "Profundo");
+  Altura = campo(this, "Altura");
+
+  pbRotY = new QProgressBar(this);
+  pbRotY->setObjectName("pbRotY");
+  pbRotY->setAccessibleName("pbRotY");
+  pbRotY->setRange(0, 360);
+  pbRotY->setValue(0);
+  pbRotY->setTextVisible(false);
+  pbRotY->setFixedHeight(19);
+  rotacionY = new QScrollBar(Qt::Horizontal, this);
+  rotacionY->setObjectName("rotacionY");
+  rotacionY->setAccessibleName("Rotación");
+  rotacionY->setRange(0, 360);
+  rotacionY->setPageStep(0);
+  rotacionY->setFixedHeight(12);
+
+  auto* raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(8, 4, 8, 8);
+  struct Seccion {
+    const char* titulo;
+    QDoubleSpinBox* campos[3];
+    const char* rotulos[3];
+  };
+  const Seccion secciones[] = {{"Posición:", {PosX, PosY, PosZ}, {"X:", "Y:", "Z:"}},
+                               {"Escala:", {Largo, Profundo, Altura}, {"L:", "P:", "H:"}}};
+  for (const Seccion& s : secciones) {
+    raiz->addWidget(etiqueta(s.titulo, this));
+    auto* fila = new QHBoxLayout;
+    for (int i = 0; i < 3; ++i) {
+      fila->addWidget(etiqueta(s.rotulos[i], this));
+      fila->addWidget(s.campos[i]);
+      s.campos[i]->installEventFilter(this);
+    }
+    raiz->addLayout(fila);
+  }
+  raiz->addWidget(etiqueta("Rotación:", this));
+  raiz->addWidget(pbRotY);
+  raiz->addWidget(rotacionY);
+
+  connect(PosX, &QDoubleSpinBox::textChanged, this, [this] { PosXChange(); });
+  connect(PosY, &QDoubleSpinBox::textChanged, this, [this] { PosYChange(); });
+  connect(PosZ, &QDoubleSpinBox::textChanged, this, [this] { PosZChange(); });
+  connect(Largo, &QDoubleSpinBox::textChanged, this, [this] { LargoChange(); });
+  connect(Profundo, &QDoubleSpinBox::textChanged, this, [this] { ProfundoChange(); });
+  connect(Altura, &QDoubleSpinBox::textChanged, this, [this] { AlturaChange(); });
+  connect(rotacionY, &QScrollBar::valueChanged, this, [this] { rotacionYChange(); });
+
+  // Where the panel has always stood, kept on the screen.
+  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
+    const QRect r = pantalla->availableGeometry();
+    move(std::max(r.left(), std::min(1098, r.right() - 297)),
+         std::max(r.top(), std::min(665, r.bottom() - 201 - 30)));
+  }
+}
+
+bool TFCajeados::eventFilter(QObject* obj, QEvent* ev) {
+  // Enter moves to the next control.
+  if (ev->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(ev)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      focusNextChild();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(obj, ev);
+}
+
+void TFCajeados::cajeadoSelec(int k) {
+  if (!pagina || k < 0 || k >= pagina->numCajeados()) return;
+  const Pilar p = pagina->cajeados[k];
+  PosX->setValue(trunca(p.posicion.x));
+  PosY->setValue(trunca(p.posicion.y));
+  PosZ->setValue(trunca(p.posicion.z));
+  Largo->setValue(trunca(p.tamano.x));
+  Altura->setValue(trunca(p.tamano.y));
+  Profundo->setValue(trunca(p.tamano.z));
+  rotacionY->setValue(trunca(p.rotacion.y));
+  repaint();
+}
+
+// The position edits act only while they have the focus, so loading the panel during a
+// move writes nothing back; the size and turn edits store the loaded whole numbers.
+void TFCajeados::PosXChange() {
+  Pilar* c = cajeadoEditado();
+  double v;
+  if (!c || !PosX->hasFocus() || !leer(PosX, v)) return;
+  c->posicion.x = trunca(v);
+  host().repaintOGLP1();
+}
+
+void TFCajeados::PosYChange() {
+  Pilar* c = cajeadoEditado();
+  double v;
+  if (!c || !PosY->hasFocus() || !leer(PosY, v)) return;
+  c->posicion.y = v;
+  host().repaintOGLP1();
+}
+
+void TFCajeados::PosZChange() {
+  Pilar* c = cajeadoEditado();
+  double v;
+  if (!c || !PosZ->hasFocus() || !leer(PosZ, v)) return;
+  c->posicion.z = v;
+  host().repaintOGLP1();
+}
+
+void TFCajeados::LargoChange() {
+  Pilar* c = cajeadoEditado();
+  double v;
+  if (!c || !leer(Largo, v)) return;
+  c->tamano.x = v;
+  host().repaintOGLP1();
+}
+
+void TFCajeados::AlturaChange() {
+  Pilar* c = cajeadoEditado();
+  double v;
+  if (!c || !leer(Altura, v)) return;
+  c->tamano.y = v;
+  host().repaintOGLP1();
+}
+
+void TFCajeados::ProfundoChange() {
+  Pilar* c = cajeadoEditado();
+  double v;
+  if (!c || !leer(Profundo, v)) return;
+  c->tamano.z = v;
+  host().repaintOGLP1();
+}
+
+void TFCajeados::rotacionYChange() {
+  pbRotY->setValue(rotacionY->value());
+  if (Pilar* c = cajeadoEditado()) {
+    c->rotacion.y = rotacionY->value();
+    host().repaintOGLP1();
+  }
+}
