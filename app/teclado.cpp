@@ -1,4 +1,5 @@
 // The keys of the main window, seen before the control that has the focus.
+#include <QAction>
 #include <QKeyEvent>
 #include <QWindow>
 
@@ -30,7 +31,11 @@ void TForm1::FormKeyDown(const QKeyEvent& e) {
 void TForm1::FormKeyUp(const QKeyEvent& e) {
   // Releasing Ctrl itself means Ctrl is no longer held.
   const bool ctrl = (e.modifiers() & Qt::ControlModifier) && e.key() != Qt::Key_Control;
-  if (ctrl || e.key() == Qt::Key_Space) return;
+  // The keys that switch "Precisión" (space, and its shortcut) must not undo it on release.
+  const bool cambiaPrecision =
+      e.key() == Qt::Key_Space ||
+      accion(Accion::HerramientasPrecision)->shortcuts().contains(QKeySequence(e.keyCombination()));
+  if (ctrl || cambiaPrecision) return;
   pagina->precision = false;
   estado_.fineLastY = 0;
 }

@@ -46,4 +46,5 @@ protected:
 
 private:
   QString error_;
+  bool pintado_ = false;  // repintar() painted a frame the window has not composed yet
 };
