@@ -33,7 +33,7 @@ void TFAcerca::paintEvent(QPaintEvent*) {
   f.setPointSizeF(9.5);
   p.setFont(f);
   p.drawText(QRectF(236, 168, 232, 70), Qt::AlignHCenter | Qt::TextWordWrap,
-             QString("Edición %1\nDiseño rápido de armarios empotrados\ncon puertas correderas.")
+             QString("Edición %1\n\nDiseño rápido de armarios\ncon puertas correderas")
                  .arg(kEdicion));
   p.setPen(QColor(120, 140, 170));
   f.setPointSizeF(8);
