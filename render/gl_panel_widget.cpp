@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 
 void configurarFormatoGL() {
@@ -22,6 +23,8 @@ void configurarFormatoGL() {
 GLPanel::GLPanel(QWidget* parent) : QOpenGLWidget(parent) {
   setMouseTracking(true);
   setFocusPolicy(Qt::ClickFocus);
+  // The frame painted by repintar() must survive until the window composes it.
+  setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 }
 
 bool GLPanel::hacerActual() {
@@ -35,7 +38,24 @@ bool GLPanel::hacerActual() {
 }
 
 void GLPanel::repintar() {
-  if (isVisible() && !pintando_) repaint();
+  // A repaint asked for while painting is already being served.
+  if (!isVisible() || pintando_) return;
+  if (!isValid()) {
+    repaint();  // not initialised yet: its first paint comes with the first exposure
+    return;
+  }
+  // QWidget::repaint() is throttled to one composition per frame in windows that hold GL
+  // widgets, so paint into the framebuffer here and let the next composition show it.
+  makeCurrent();
+  QOpenGLFunctions* gl = context()->functions();
+  const qreal escala = devicePixelRatioF();
+  gl->glViewport(0, 0, static_cast<int>(width() * escala), static_cast<int>(height() * escala));
+  pintando_ = true;
+  if (onPaint) onPaint();
+  pintando_ = false;
+  gl->glFlush();
+  pintado_ = true;
+  update();
 }
 
 void GLPanel::initializeGL() {
@@ -43,10 +63,16 @@ void GLPanel::initializeGL() {
 }
 
 void GLPanel::resizeGL(int, int) {
+  pintado_ = false;  // a new framebuffer holds nothing yet
   if (onResize) onResize();
 }
 
 void GLPanel::paintGL() {
+  // The frame repintar() painted is still current: composing it needs no second paint.
+  if (pintado_) {
+    pintado_ = false;
+    return;
+  }
   pintando_ = true;
   if (onPaint) onPaint();
   pintando_ = false;

@@ -1,0 +1,93 @@
+// The action table and the QActions made from it.
+#include "app/acciones.h"
+
+#include <QAction>
+#include <cstring>
+
+#include "app/form1.h"
+#include "app/iconos.h"
+
+namespace {
+
+using A = Accion;
+using M = Manejador;
+using F = TForm1;
+
+// One row per action, in the order of Accion.
+const std::array<DefAccion, Acciones::N> kTabla = {{
+    {A::ArchivoNuevo, "ArchivoNuevo", "Archivo", "Nuevo", 0, "Ctrl+N", M::Comando, &F::ArchivoNuevoExecute},
+    {A::ArchivoAbrir, "ArchivoAbrir", "Archivo", "Abrir...", 0, "Ctrl+A", M::Comando, &F::ArchivoAbrirAccept},
+    {A::ArchivoGuardar, "ArchivoGuardar", "Archivo", "Guardar", 0, "Ctrl+G", M::Comando, &F::ArchivoGuardarExecute},
+    {A::ArchivoGuardarComo, "ArchivoGuardarComo", "Archivo", "Guardar como...", 0, "", M::Comando, &F::ArchivoGuardarComoAccept},
+    {A::ArchivoExportar, "ArchivoExportar", "Archivo", "Exportar Tolvane", 0, "", M::Comando, &F::ArchivoExportarExecute},
+    {A::ArchivoImprimir, "ArchivoImprimir", "Archivo", "Imprimir", 0, "", M::Comando, &F::ArchivoImprimirExecute},
+    {A::ArchivoConfigurar, "ArchivoConfigurar", "Archivo", "Configurar...", 0, "", M::Comando, &F::ArchivoConfigurarExecute},
+    {A::ArchivoSalir, "ArchivoSalir", "Archivo", "Salir", 0, "", M::Comando, &F::SalirClick},
+    {A::AyudaAcercade, "AyudaAcercade", "Ayuda", "Acerca de...", 0, "", M::Comando, &F::AyudaAcercadeExecute},
+    {A::HerramientasSeleccionar, "HerramientasSeleccionar", "Herramientas", "Seleccionar", 0, "", M::Cambiar, nullptr},
+    {A::HerramientasMover, "HerramientasMover", "Herramientas", "Mover", 0, "", M::Cambiar, nullptr},
+    {A::HerramientasZoom, "HerramientasZoom", "Herramientas", "Zoom", 0, "", M::Cambiar, nullptr},
+    {A::HerramientasSnap, "HerramientasSnap", "Herramientas", "Snap", 1, "", M::Cambiar, nullptr},
+    {A::HerramientasRejilla, "HerramientasRejilla", "Herramientas", "Rejilla", 1, "", M::Cambiar, nullptr},
+    {A::HerramientasCinta, "HerramientasCinta", "Herramientas", "Cinta", 1, "", M::Cambiar, nullptr},
+    {A::HerramientasPrecision, "HerramientasPrecision", "Herramientas", "Precisión", 0, "Backspace", M::Cambiar, nullptr},
+    {A::HerramientasBorrar, "HerramientasBorrar", "Herramientas", "Borrar", 0, "", M::Comando, &F::BorrarBotonClick},
+    {A::HerramientasC_Tipo, "HerramientasC_Tipo", "Herramientas", "CambiarTipo", 0, "", M::Comando, &F::HerramientasC_TipoExecute},
+    {A::VerSuperior, "VerSuperior", "Ver", "Superior", 1, "", M::Vista, nullptr},
+    {A::VerFrontal, "VerFrontal", "Ver", "Frontal", 0, "", M::Vista, nullptr},
+    {A::VerPuertas, "VerPuertas", "Ver", "Puertas", 0, "", M::Vista, nullptr},
+    {A::Ver_3D, "Ver_3D", "Ver", "- 3D -", 0, "", M::Vista, nullptr},
+    {A::VerParedes, "VerParedes", "Ver", "Paredes", 1, "", M::Cambiar, nullptr},
+    {A::VerArmario, "VerArmario", "Ver", "Armario", 0, "", M::Cambiar, nullptr},
+    {A::VerPuerta, "VerPuerta", "Ver", "Puertas", 1, "", M::Cambiar, nullptr},
+    {A::CrearPared, "CrearPared", "Crear", "Pared", 0, "", M::Cambiar, nullptr},
+    {A::CrearCajeado, "CrearCajeado", "Crear", "Cajeado", 0, "", M::Cambiar, nullptr},
+    {A::CrearMueble, "CrearMueble", "Crear", "Armario", 0, "", M::Comando, &F::MuebleBotonClick},
+    {A::CrearDivision, "CrearDivision", "Crear", "Division", 0, "", M::Comando, &F::DivisionBotonClick},
+    {A::CrearBalda, "CrearBalda", "Crear", "Balda", 0, "", M::Comando, &F::BaldaBotonClick},
+    {A::CrearPuertas, "CrearPuertas", "Crear", "Puertas", 0, "", M::Comando, &F::CrearPuertasExecute},
+    {A::CrearBorrarP, "CrearBorrarP", "Crear", "Borrar Puerta", 0, "", M::Comando, &F::BorrarPuertaBotonClick},
+}};
+
+bool tablaEnOrden() {
+  for (int k = 0; k < Acciones::N; ++k)
+    if (static_cast<int>(kTabla[k].id) != k) return false;
+  return true;
+}
+
+} // namespace
+
+const DefAccion& Acciones::def(Accion a) {
+  static const bool enOrden = tablaEnOrden();
+  Q_ASSERT(enOrden);
+  (void)enOrden;
+  return kTabla[i(a)];
+}
+
+Accion Acciones::porNombre(const char* nombre) {
+  for (const DefAccion& d : kTabla)
+    if (std::strcmp(d.nombre, nombre) == 0) return d.id;
+  return Accion::Count;
+}
+
+void Acciones::crear(TForm1& form) {
+  imagenes_.fill(-1);
+  for (const DefAccion& d : kTabla) {
+    auto* q = new QAction(QString::fromUtf8(d.caption), &form);
+    q->setObjectName(QString::fromLatin1(d.nombre));
+    q->setProperty("categoria", QString::fromLatin1(d.categoria));
+    if (*d.atajo) q->setShortcut(QKeySequence(QString::fromLatin1(d.atajo)));
+    q->setIcon(iconos::deAccion(d.id));
+    tags_[i(d.id)] = d.tagInicial;
+    acciones_[i(d.id)] = q;
+    const Accion id = d.id;
+    QObject::connect(q, &QAction::triggered, &form, [&form, id] { form.ejecutar(id); });
+    // Shortcuts work anywhere in the window, whether or not a menu shows the action.
+    form.addAction(q);
+  }
+}
+
+void Acciones::setImagen(Accion a, int indice) {
+  imagenes_[i(a)] = indice;
+  if (QAction* q = acciones_[i(a)]) q->setIcon(iconos::porIndice(indice));
+}

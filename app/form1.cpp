@@ -1,0 +1,174 @@
+// Construction of the main window, the document reset, the exit and the host side.
+#include "app/form1.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QToolButton>
+#include <QWindow>
+#include <cstdlib>
+
+#include "app/arte.h"
+#include "app/iconos.h"
+#include "app/muestras.h"
+#include "app/selector_fecha.h"
+#include "app/tfacerca.h"
+#include "app/tfpresen.h"
+#include "app/tfsalir.h"
+#include "render/gl_panel_widget.h"
+#include "room/pagina.h"
+
+namespace {
+
+// Colours of the delivery-date picker: empty, and once a day is chosen.
+constexpr int kColorFechaVacia = 8182519;
+
+} // namespace
+
+TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent) {
+  setObjectName("Form1");
+  setWindowTitle(" Quarvel ");
+  setAccessibleName("Quarvel");
+  setWindowIcon(iconos::deAccion(Accion::CrearMueble));
+  terminarProceso = [](int codigo) { std::exit(codigo); };
+
+  // The controls, as the form resource would give them.
+  acciones_.crear(*this);
+  crearBarras();
+  auto* separador = new QSplitter(Qt::Horizontal, this);
+  separador->setObjectName("Separador");
+  separador->setAccessibleName("Separador");
+  separador->setChildrenCollapsible(false);
+  separador->setHandleWidth(4);
+  separador->addWidget(crearZonaIzquierda());
+  separador->addWidget(crearLateral());
+  separador->setStretchFactor(0, 1);
+  separador->setStretchFactor(1, 0);
+  setCentralWidget(separador);
+  crearMenus();
+  inicializarVistas();
+  setTamanoIconos(24);
+  resize(1024, 805);
+  separador->setSizes({1024 - 225, 225});
+
+  // Construction proper: empty library and folder, then the document.
+  estado_.accessoryModels.clear();
+  estado_.appDir.clear();
+  estado_.fineLastY = 0;
+  setHost(this);
+  pagina = new Pagina;
+  reiniciarDocumento();
+  estado_.appDir = QCoreApplication::applicationDirPath().toStdString();
+  cargarImagenesMuestras();
+  cargarBiblioteca();
+  APEscala_->setVisible(true);
+  estado_.printPage = 0;
+
+  // The buttons start as the tags stand.
+  syncControls();
+  syncVisibilityButtons();
+
+  FSalir_ = new TFSalir(this);
+  FAcerca_ = new TFAcerca(this);
+  centrarSobre(this, nullptr);
+  // The presentation waits for the user before the main window appears.
+  if (opciones.presentacion) FPresen_ = new TFPresen(this, true);
+}
+
+TForm1::~TForm1() {
+  if (&host() == this) setHost(nullptr);
+}
+
+std::string TForm1::carpetaDeDatos() const { return estado_.appDir; }
+
+void TForm1::cargarImagenesMuestras() {
+  for (int tag = 0; tag < 8; ++tag)
+    if (auto* b = findChild<QToolButton*>(kTexturas[tag].nombre))
+      b->setIcon(QIcon(imagenMuestra(carpetaDeDatos(), true, tag, b->iconSize().width())));
+  for (int tag = 0; tag < 7; ++tag)
+    if (auto* b = findChild<QToolButton*>(kColores[tag].nombre))
+      b->setIcon(QIcon(imagenMuestra(carpetaDeDatos(), false, tag, b->iconSize().width())));
+}
+
+void TForm1::reiniciarDocumento() {
+  const QDate hoy = QDate::currentDate();
+  PDPF_Entrega_->setColorFondo(kColorFechaVacia);
+  PDPF_Entrega_->vaciar(hoy);
+  setTag(Accion::VerSuperior, 1);
+  setTag(Accion::VerFrontal, 0);
+  setTag(Accion::VerPuertas, 0);
+  setTag(Accion::VerArmario, 1);
+  pagina->reiniciar();
+  ATBconfigCliente_->setChecked(pagina->nombre.empty());
+}
+
+void TForm1::ArchivoNuevoExecute() {
+  reiniciarDocumento();
+  setTag(Accion::HerramientasSeleccionar, 0);
+  setTag(Accion::VerSuperior, 1);
+  setWindowTitle(" Quarvel ");
+  repaintOGLP1();
+}
+
+void TForm1::AyudaAcercadeExecute() {
+  centrarSobre(FAcerca_, this);
+  FAcerca_->exec();
+}
+
+void TForm1::SalirClick() {
+  // Closing through the menu asks the same question; a refusal leaves the window open.
+  FormCloseQuery();
+}
+
+bool TForm1::FormCloseQuery() {
+  centrarSobre(FSalir_, this);
+  FSalir_->exec();
+  if (FSalir_->tag != 0) {
+    // Nothing is saved and nothing else is asked: the process ends here.
+    terminarProceso(0);
+    return true;
+  }
+  return false;
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  if (FormCloseQuery())
+    e->accept();
+  else
+    e->ignore();
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  // Keys are seen on their way into the window, before the control with the focus.
+  if (!filtroTeclas_ && windowHandle()) {
+    windowHandle()->installEventFilter(this);
+    filtroTeclas_ = true;
+  }
+}
+
+// Host.
+
+int TForm1::planPanelWidth() const { return OGLP1_->width(); }
+int TForm1::planPanelHeight() const { return OGLP1_->height(); }
+int TForm1::escalaPosition() const { return TPEscal_->value(); }
+
+void TForm1::message(const std::string& text) {
+  QMessageBox caja(QMessageBox::NoIcon, "Quarvel", QString::fromStdString(text), QMessageBox::Ok,
+                   this);
+  caja.setObjectName("MensajeQuarvel");
+  caja.exec();
+}
+
+Fecha TForm1::today() const {
+  const QDate hoy = QDate::currentDate();
+  return Fecha{hoy.day(), hoy.month(), hoy.year()};
+}
+
+void TForm1::showCajeadosPanel(bool) {}
+
+void TForm1::repaintOGLP1() { OGLP1_->repintar(); }
+void TForm1::repaintOGLP2() { OGLP2_->repintar(); }

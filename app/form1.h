@@ -1,0 +1,181 @@
+// The main window: tool bars, views, side panel, menus, and the window side of the model.
+#pragma once
+
+#include <QDate>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/acciones.h"
+#include "render/estado_ventana.h"
+#include "room/host.h"
+
+class GLPanel;
+class QAbstractButton;
+class QAction;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QRadioButton;
+class QScrollBar;
+class QToolBar;
+class QToolButton;
+class SelectorFecha;
+class TFAcerca;
+class TFSalir;
+class TFPresen;
+
+struct OpcionesArranque {
+  bool presentacion = true;  // show TFPresen modally while constructing
+};
+
+class TForm1 : public QMainWindow, public Host {
+  Q_OBJECT
+public:
+  explicit TForm1(OpcionesArranque opciones = {}, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Host: what the model and the view paths ask of the window.
+  int tag(Accion a) const override { return acciones_.tag(a); }
+  void setTag(Accion a, int value) override { acciones_.setTag(a, value); }
+  int planPanelWidth() const override;
+  int planPanelHeight() const override;
+  int escalaPosition() const override;
+  int printPage() const override { return estado_.printPage; }
+  void message(const std::string& text) override;
+  Fecha today() const override;
+  void setPopup(Popup p) override { popupActual_ = p; }
+  void syncControls() override;
+  void syncVisibilityButtons() override;
+  void showCajeadosPanel(bool visible) override;
+  void repaintOGLP2() override;
+  void repaintOGLP1() override;
+
+  // What the view paths and mouse handlers work with.
+  GLPanel* oglp1() const { return OGLP1_; }
+  GLPanel* oglp2() const { return OGLP2_; }
+  EstadoVentana& estado() { return estado_; }
+  QAction* accion(Accion a) const { return acciones_.accion(a); }
+  Popup popupActual() const { return popupActual_; }
+  QMenu* popup(Popup p) const;
+  // The popup of OGLP1 that belongs to the active view and tools.
+  Popup popupDeVista() const;
+  // Folder the swatch pictures and other installation data are read from.
+  std::string carpetaDeDatos() const;
+
+  // Runs an action as its menu item does.
+  void ejecutar(Accion a);
+
+  // Start-up, "Nuevo", exit and about.
+  void reiniciarDocumento();
+  void ArchivoNuevoExecute();
+  void AyudaAcercadeExecute();
+  void SalirClick();
+  bool FormCloseQuery();
+  // How the process ends once the exit is confirmed; tests put their own here.
+  std::function<void(int)> terminarProceso;
+  TFSalir* fSalir() const { return FSalir_; }
+  TFAcerca* fAcerca() const { return FAcerca_; }
+
+  // Keys, seen before any control.
+  void FormKeyDown(const QKeyEvent& e);
+  void FormKeyUp(const QKeyEvent& e);
+  void FormKeyPress(const QKeyEvent& e);
+
+  // Tools and views.
+  void HerramientasCambiar(Accion a);
+  void HerramientasCambiarBoton(QAbstractButton* boton);
+  void VerCambiar(Accion a);
+  void VerCambiarBoton(QAbstractButton* boton);
+  void TPEscalChange(int posicion);
+  void setTamanoIconos(int pixeles);
+
+  // File, print and settings commands.
+  void ArchivoAbrirAccept();
+  void ArchivoGuardarExecute();
+  void ArchivoGuardarComoAccept();
+  void ArchivoExportarExecute();
+  void ArchivoImprimirExecute();
+  void ArchivoConfigurarExecute();
+
+  // Design commands.
+  void MuebleBotonClick();
+  void DivisionBotonClick();
+  void BaldaBotonClick();
+  void CrearPuertasExecute();
+  void BorrarPuertaBotonClick();
+  void BorrarBotonClick();
+  void HerramientasC_TipoExecute();
+  void InstanciaAsignar(int tag);
+  void TexturaAsignar(int tag);
+  void ColorAsignar(int tag);
+  void ATBconfigArmarioClick();
+  void RBCompletoClick();
+  void PDPF_EntregaDaySelect(const QDate& dia);
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+
+private:
+  // Construction, one job each (form1.cpp, barras.cpp, lateral.cpp, menus.cpp).
+  void crearBarras();
+  void crearBarraMedidas(QToolBar* barra);
+  QWidget* crearZonaIzquierda();
+  QWidget* crearLateral();
+  QWidget* crearPanelConfiguracion();
+  QWidget* crearPanelMuestras(bool texturas);
+  QWidget* crearPanelAccesorios(int primero);
+  void crearMenus();
+  void cargarImagenesMuestras();
+  void cargarBiblioteca();
+  QToolButton* crearBoton(const char* nombre, const char* caption, const char* hint,
+                          bool check);
+
+  // The view paths are plugged in here (paneles.cpp).
+  void inicializarVistas();
+  void OGLP1Init();
+  void OGLP1Resize();
+  void OGLP1Paint();
+  void OGLP2Init();
+  void OGLP2Resize();
+  void OGLP2Paint();
+  void mostrarPopup(const QPoint& donde);
+
+  // The coupling rules shared by the action and the button handlers.
+  void cambiarHerramienta(Accion a, bool desdeAccion);
+  // Whether the root compartment of the wardrobe is split or holds accessories.
+  bool interiorOcupado() const;
+
+  Acciones acciones_;
+  EstadoVentana estado_;
+  GLPanel* OGLP1_ = nullptr;
+  GLPanel* OGLP2_ = nullptr;
+  Popup popupActual_ = Popup::None;
+  std::array<QMenu*, 5> popups_{};
+  QAction* MIPrecision_ = nullptr;
+  // Popup items whose check follows a tag.
+  std::vector<std::pair<Accion, QAction*>> checksPopup_;
+  // Tool-bar check buttons: the action each one stands for.
+  std::map<QAbstractButton*, Accion> accionDeBoton_;
+  std::map<Accion, QToolButton*> botonDeAccion_;
+  std::vector<QToolBar*> barras_;
+  QWidget* APEscala_ = nullptr;
+  QProgressBar* pbEscal_ = nullptr;
+  QScrollBar* TPEscal_ = nullptr;
+  QLabel* F_Pedido_ = nullptr;
+  SelectorFecha* PDPF_Entrega_ = nullptr;
+  QToolButton* ATBconfigCliente_ = nullptr;
+  QRadioButton* RBCompleto_ = nullptr;
+  QRadioButton* RBFrente_ = nullptr;
+  QRadioButton* RBInterior_ = nullptr;
+  TFSalir* FSalir_ = nullptr;
+  TFAcerca* FAcerca_ = nullptr;
+  TFPresen* FPresen_ = nullptr;
+  bool filtroTeclas_ = false;
+};

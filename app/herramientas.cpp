@@ -1,0 +1,118 @@
+// Tools, views and the controls that follow their tags.
+#include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/form1.h"
+#include "app/iconos.h"
+#include "room/pagina.h"
+
+void TForm1::ejecutar(Accion a) {
+  const DefAccion& d = Acciones::def(a);
+  switch (d.tipo) {
+  case Manejador::Cambiar: HerramientasCambiar(a); break;
+  case Manejador::Vista: VerCambiar(a); break;
+  case Manejador::Comando: (this->*d.comando)(); break;
+  }
+}
+
+void TForm1::HerramientasCambiar(Accion a) { cambiarHerramienta(a, true); }
+
+void TForm1::HerramientasCambiarBoton(QAbstractButton* boton) {
+  const auto it = accionDeBoton_.find(boton);
+  if (it != accionDeBoton_.end()) cambiarHerramienta(it->second, false);
+}
+
+void TForm1::cambiarHerramienta(Accion a, bool desdeAccion) {
+  setTag(a, tag(a) == 0 ? 1 : 0);
+  const bool on = tag(a) != 0;
+
+  if (a == Accion::CrearCajeado && on) {
+    pagina->verGuia = false;
+    setTag(Accion::CrearPared, 0);
+  }
+  if (a == Accion::CrearPared) {
+    // The guide shows exactly while the wall tool is on.
+    pagina->verGuia = !pagina->verGuia;
+    if (on) setTag(Accion::CrearCajeado, 0);
+  }
+  if (a == Accion::HerramientasSeleccionar) setTag(Accion::HerramientasMover, on ? 0 : 1);
+  if (a == Accion::HerramientasMover) setTag(Accion::HerramientasSeleccionar, on ? 0 : 1);
+  if (a == Accion::HerramientasCinta) APEscala_->setVisible(on);
+  if (a == Accion::VerParedes) {
+    estado_.yaw3D = 0;
+    estado_.pitch3D = 0;
+  }
+  if (desdeAccion && a == Accion::HerramientasPrecision) {
+    acciones_.setImagen(a, on ? kImagenPrecision : -1);
+    if (MIPrecision_) MIPrecision_->setIcon(iconos::porIndice(acciones_.imagen(a)));
+    pagina->precision = on;
+  }
+  repaintOGLP1();
+}
+
+void TForm1::VerCambiar(Accion a) {
+  static constexpr Accion kVistas[] = {Accion::VerSuperior, Accion::VerFrontal,
+                                       Accion::VerPuertas, Accion::Ver_3D};
+  // Choosing the active view again keeps it on.
+  if (tag(a) == 0) setTag(a, 1);
+  for (Accion otra : kVistas)
+    if (otra != a) setTag(otra, 0);
+  if (a == Accion::VerPuertas) {
+    pagina->resaltadoFrontal = -1;
+    pagina->seleccionFrontal = -1;
+  }
+  repaintOGLP1();
+}
+
+void TForm1::VerCambiarBoton(QAbstractButton* boton) {
+  const auto it = accionDeBoton_.find(boton);
+  if (it != accionDeBoton_.end()) VerCambiar(it->second);
+}
+
+void TForm1::TPEscalChange(int) {
+  pbEscal_->setValue(TPEscal_->value());
+  repaintOGLP1();
+}
+
+void TForm1::setTamanoIconos(int pixeles) {
+  for (QToolBar* b : barras_) b->setIconSize(QSize(pixeles, pixeles));
+}
+
+void TForm1::syncControls() {
+  // Buttons whose pressed state follows a tag on every paint of OGLP1; the three
+  // visibility buttons follow theirs only while a 3-D scene paints.
+  static constexpr Accion kBotones[] = {
+      Accion::HerramientasSeleccionar, Accion::HerramientasMover, Accion::HerramientasSnap,
+      Accion::HerramientasRejilla,     Accion::HerramientasZoom,  Accion::HerramientasCinta,
+      Accion::CrearPared,              Accion::CrearCajeado,      Accion::VerSuperior,
+      Accion::VerFrontal,              Accion::VerPuertas,        Accion::Ver_3D};
+  for (Accion a : kBotones) {
+    const auto it = botonDeAccion_.find(a);
+    if (it != botonDeAccion_.end()) it->second->setChecked(tag(a) != 0);
+  }
+  for (const auto& [a, item] : checksPopup_) item->setChecked(tag(a) != 0);
+}
+
+void TForm1::syncVisibilityButtons() {
+  for (Accion a : {Accion::VerParedes, Accion::VerArmario, Accion::VerPuerta}) {
+    const auto it = botonDeAccion_.find(a);
+    if (it != botonDeAccion_.end()) it->second->setChecked(tag(a) != 0);
+  }
+}
+
+Popup TForm1::popupDeVista() const {
+  const bool soloMover = tag(Accion::HerramientasMover) != 0 &&
+                         tag(Accion::HerramientasSeleccionar) == 0;
+  if (tag(Accion::Ver_3D) != 0) return Popup::None;
+  if (tag(Accion::VerPuertas) != 0) return soloMover ? Popup::OGLP1_F_M : Popup::OGLP1_F_S_P;
+  if (tag(Accion::VerFrontal) != 0) return soloMover ? Popup::OGLP1_F_M : Popup::OGLP1_F_S;
+  if (tag(Accion::VerSuperior) != 0) return Popup::OGLP1_S;
+  return Popup::None;
+}
+
+QMenu* TForm1::popup(Popup p) const { return popups_[static_cast<int>(p)]; }

@@ -1,0 +1,19 @@
+// The exit confirmation: accept sets the tag to 1, cancel to 0.
+#pragma once
+
+#include <QDialog>
+
+class TFSalir : public QDialog {
+  Q_OBJECT
+public:
+  explicit TFSalir(QWidget* parent = nullptr);
+
+  int tag = 0;
+
+  void ATBAcepSalirClick();
+  void ATBCancelSallirClick();
+
+protected:
+  void paintEvent(QPaintEvent* e) override;
+  void reject() override;
+};

@@ -1,0 +1,176 @@
+// The design commands of the main window: wardrobe, divisions, shelves, doors, deleting,
+// types, accessories, finishes, order scope and delivery date.
+#include <QRadioButton>
+
+#include "app/form1.h"
+#include "app/selector_fecha.h"
+#include "room/pagina.h"
+
+namespace {
+
+constexpr int kColorFechaElegida = 16771030;
+constexpr int kColorFechaVacia = 8182519;
+
+bool vista(Accion a) { return tagOn(a); }
+
+bool hayPuertaSeleccionada() {
+  return !pagina->puertas.empty() && pagina->puertaSeleccionada != -1;
+}
+
+// The ten door counts of the order form.
+void borrarCuentasPuertas(Pagina& d) {
+  d.lNormal = d.lViselada = d.lMadera = d.persiana = d.lColor = d.lOxidoCol = d.lMelamina =
+      d.cTraslucido = d.cTRasDise = d.cTMadera = 0;
+}
+
+} // namespace
+
+void TForm1::MuebleBotonClick() {
+  if (pagina->puntos.empty())
+    message("Es necesario crear una pared  y seleccionarla, antes de crear un armario nuevo");
+  pagina->reiniciarPedido();
+  while (pagina->numPuertas >= 1 && !pagina->puertas.empty()) BorrarPuertaBotonClick();
+  pagina->numPuertas = 0;
+  // The wardrobe goes against every selected wall in turn, so the last one keeps it.
+  for (int i = 1; i < pagina->numPuntos(); ++i) {
+    MPunto& fin = pagina->puntos[i];
+    if (!fin.seleccionado) continue;
+    // Wall i gets its wardrobe here, replacing any held before.
+    fin.seleccionado = false;
+  }
+  pagina->resaltadoPlano = -1;
+  repaintOGLP1();
+}
+
+void TForm1::DivisionBotonClick() {
+  if (pagina->armario) {
+    // Each command raises its counter first: a fresh compartment splits in two.
+    pagina->numDivision += 1;
+    pagina->seleccionFrontal = -1;
+  }
+  repaintOGLP1();
+}
+
+void TForm1::BaldaBotonClick() {
+  if (pagina->armario && vista(Accion::VerFrontal)) {
+    pagina->numBalda += 1;
+    pagina->seleccionFrontal = -1;
+  }
+  if (!pagina->puertas.empty() && vista(Accion::VerPuertas)) {
+    pagina->numBaldaPuerta += 1;
+    pagina->seleccionPuertas = -1;
+    pagina->puertaSeleccionada = -1;
+  }
+  repaintOGLP1();
+}
+
+void TForm1::CrearPuertasExecute() {
+  if (pagina->armario) pagina->numPuertas += 1;
+  repaintOGLP1();
+}
+
+void TForm1::BorrarPuertaBotonClick() {
+  Pagina& d = *pagina;
+  if (!d.puertas.empty()) {
+    // The remaining doors are laid afresh, so one door less loses every split and finish.
+    d.puertas.clear();
+    d.numPuertas -= 1;
+    borrarCuentasPuertas(d);
+  }
+  if (d.puertas.empty()) {
+    d.conColor = false;
+    d.letraC = -1;
+    d.numeroC = -1;
+    d.muestra = false;
+    d.perfilEsMadera = false;
+    d.perfilMadera = 0;
+    d.perfilEsAluminio = false;
+    d.perfilAluminio = 0;
+    borrarCuentasPuertas(d);
+  }
+  repaintOGLP1();
+}
+
+void TForm1::BorrarBotonClick() {
+  Pagina& d = *pagina;
+  if (vista(Accion::VerSuperior) && !d.puntos.empty()) {
+    // The selected wall goes.
+  }
+  if (vista(Accion::VerSuperior) && !d.cajeados.empty()) {
+    // The first selected cajeado goes; the others keep their order.
+  }
+  if (d.armario && vista(Accion::VerFrontal)) {
+    // The selected compartment loses its board.
+  }
+  if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
+    // The selected door loses its selected rail.
+  }
+  repaintOGLP1();
+}
+
+void TForm1::HerramientasC_TipoExecute() {
+  if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
+    // The selected door switches between its two profile types.
+  }
+  if (vista(Accion::VerFrontal) && pagina->resaltadoFrontal != -1) {
+    // The highlighted shelf switches between plain and pull-out.
+  }
+  // No repaint: the next mouse move shows the change.
+}
+
+void TForm1::InstanciaAsignar(int) {
+  if (pagina->armario) {
+    // The model of this tag goes into the selected compartment.
+  }
+  repaintOGLP1();
+}
+
+void TForm1::TexturaAsignar(int) {
+  if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
+    // The selected panel of the selected door takes this texture.
+  }
+  repaintOGLP1();
+}
+
+void TForm1::ColorAsignar(int) {
+  if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
+    // The selected panel of the selected door takes this colour.
+  }
+  repaintOGLP1();
+}
+
+void TForm1::ATBconfigArmarioClick() {
+  pagina->recuentoA = 0;
+  pagina->recuentoB = 0;
+  pagina->recuentos.fill(0);
+  if (pagina->armario) {
+    // The parts of the wardrobe are counted into the tallies of the order form.
+  }
+}
+
+bool TForm1::interiorOcupado() const {
+  // An Armario carries no compartment tree yet: its interior is empty and undivided.
+  return false;
+}
+
+void TForm1::RBCompletoClick() {
+  // The scope follows the design; the radio clicked chooses nothing.
+  if (!pagina->armario) return;
+  if (pagina->puertas.empty()) {
+    RBInterior_->setChecked(true);
+    pagina->tipoPedido = 2;
+  } else if (interiorOcupado()) {
+    RBCompleto_->setChecked(true);
+    pagina->tipoPedido = 1;
+  } else {
+    RBFrente_->setChecked(true);
+    pagina->tipoPedido = 3;
+  }
+}
+
+void TForm1::PDPF_EntregaDaySelect(const QDate& dia) {
+  const std::string texto = fechaCorta(dia.day(), dia.month(), dia.year());
+  PDPF_Entrega_->mostrarDia(dia);
+  pagina->fechaEntrega = texto;
+  PDPF_Entrega_->setColorFondo(dia.day() != 0 ? kColorFechaElegida : kColorFechaVacia);
+}

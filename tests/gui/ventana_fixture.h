@@ -1,0 +1,62 @@
+// A shown main window for the window tests, and a way to answer its modal dialogs.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "app/form1.h"
+#include "room/pagina.h"
+
+// Runs `respuesta` on the next modal window as soon as it shows, from inside its own loop.
+inline void alAbrirseModal(std::function<void(QWidget*)> respuesta) {
+  auto* sondeo = new QTimer;
+  sondeo->setInterval(5);
+  QObject::connect(sondeo, &QTimer::timeout, [sondeo, respuesta] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    sondeo->stop();
+    sondeo->deleteLater();
+    respuesta(modal);
+  });
+  sondeo->start();
+}
+
+// Clicks the button named `nombre` of the modal window.
+inline void pulsarEnModal(const char* nombre) {
+  alAbrirseModal([nombre](QWidget* w) {
+    auto* b = w->findChild<QAbstractButton*>(nombre);
+    ASSERT_NE(b, nullptr) << nombre;
+    b->click();
+  });
+}
+
+class VentanaTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>(OpcionesArranque{false});
+    form->terminarProceso = [this](int codigo) { codigosSalida.push_back(codigo); };
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  template <class T = QWidget>
+  T* control(const char* nombre) const {
+    return form->findChild<T*>(nombre);
+  }
+
+  void pulsar(const char* boton) {
+    auto* b = control<QAbstractButton>(boton);
+    ASSERT_NE(b, nullptr) << boton;
+    b->click();
+  }
+
+  std::unique_ptr<TForm1> form;
+  std::vector<int> codigosSalida;
+};
