@@ -19,6 +19,9 @@
 #include "app/tfpresen.h"
 #include "app/tfsalir.h"
 #include "render/gl_panel_widget.h"
+#include "render/data_dir.h"
+#include "render/vistas.h"
+#include "interaction/raton_plano.h"
 #include "room/pagina.h"
 
 namespace {
@@ -49,7 +52,6 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   separador->setStretchFactor(1, 0);
   setCentralWidget(separador);
   crearMenus();
-  inicializarVistas();
   setTamanoIconos(24);
   resize(1024, 805);
   separador->setSizes({1024 - 225, 225});
@@ -60,6 +62,7 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   estado_.fineLastY = 0;
   setHost(this);
   pagina = new Pagina;
+  inicializarVistas();
   reiniciarDocumento();
   estado_.appDir = QCoreApplication::applicationDirPath().toStdString();
   cargarImagenesMuestras();
@@ -82,7 +85,7 @@ TForm1::~TForm1() {
   if (&host() == this) setHost(nullptr);
 }
 
-std::string TForm1::carpetaDeDatos() const { return estado_.appDir; }
+std::string TForm1::carpetaDeDatos() const { return carpetaDatos(estado_.appDir); }
 
 void TForm1::cargarImagenesMuestras() {
   for (int tag = 0; tag < 8; ++tag)
@@ -168,7 +171,6 @@ Fecha TForm1::today() const {
   return Fecha{hoy.day(), hoy.month(), hoy.year()};
 }
 
-void TForm1::showCajeadosPanel(bool) {}
 
 void TForm1::repaintOGLP1() { OGLP1_->repintar(); }
 void TForm1::repaintOGLP2() { OGLP2_->repintar(); }

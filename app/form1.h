@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "room/host.h"
 
 class GLPanel;
+class RatonOGLP1;
+class TFCajeados;
+class Vistas;
 class QAbstractButton;
 class QAction;
 class QKeyEvent;
@@ -54,9 +58,14 @@ public:
   void showCajeadosPanel(bool visible) override;
   void repaintOGLP2() override;
   void repaintOGLP1() override;
+  void cajeadoSelec(int k) override;
+  void makeCurrentOGLP1() override;
 
   // What the view paths and mouse handlers work with.
   GLPanel* oglp1() const { return OGLP1_; }
+  Vistas& vistas() { return *vistas_; }
+  RatonOGLP1& raton() { return *raton_; }
+  TFCajeados* fCajeados() const { return FCajeados_; }
   GLPanel* oglp2() const { return OGLP2_; }
   EstadoVentana& estado() { return estado_; }
   QAction* accion(Accion a) const { return acciones_.accion(a); }
@@ -137,14 +146,8 @@ private:
   QToolButton* crearBoton(const char* nombre, const char* caption, const char* hint,
                           bool check);
 
-  // The view paths are plugged in here (paneles.cpp).
+  // The view paths and mouse handlers are plugged in here (paneles.cpp).
   void inicializarVistas();
-  void OGLP1Init();
-  void OGLP1Resize();
-  void OGLP1Paint();
-  void OGLP2Init();
-  void OGLP2Resize();
-  void OGLP2Paint();
   void mostrarPopup(const QPoint& donde);
 
   // The coupling rules shared by the action and the button handlers.
@@ -156,6 +159,9 @@ private:
   EstadoVentana estado_;
   GLPanel* OGLP1_ = nullptr;
   GLPanel* OGLP2_ = nullptr;
+  std::unique_ptr<Vistas> vistas_;
+  std::unique_ptr<RatonOGLP1> raton_;
+  TFCajeados* FCajeados_ = nullptr;
   Popup popupActual_ = Popup::None;
   std::array<QMenu*, 5> popups_{};
   QAction* MIPrecision_ = nullptr;

@@ -1,64 +1,70 @@
-// Where the view paths meet the window: the events of OGLP1 and OGLP2 and the popup menu.
+// Where the view paths meet the window: the events of OGLP1 and OGLP2, the popup menu,
+// the accessory library and the textures of each panel.
 #include <QMenu>
-#include <GL/gl.h>
 
 #include "app/form1.h"
+#include "interaction/raton_plano.h"
+#include "render/data_dir.h"
 #include "render/gl_panel_widget.h"
+#include "render/texturas.h"
+#include "render/vistas.h"
+#include "room/tfcajeados_widget.h"
+#include "wardrobe/biblioteca.h"
 
 void TForm1::inicializarVistas() {
-  OGLP1_->onInit = [this] { OGLP1Init(); };
-  OGLP1_->onResize = [this] { OGLP1Resize(); };
-  OGLP1_->onPaint = [this] { OGLP1Paint(); };
-  OGLP2_->onInit = [this] { OGLP2Init(); };
-  OGLP2_->onResize = [this] { OGLP2Resize(); };
-  OGLP2_->onPaint = [this] { OGLP2Paint(); };
+  vistas_ = std::make_unique<Vistas>(*pagina, estado_);
+  vistas_->cargarRecursos = [this](TipoPanel panel) {
+    cargarTexturas(estado_.texturas, panel, carpetaDeDatos());
+    cargarColores(estado_.texturas, panel, carpetaDeDatos());
+  };
+  vistas_->hacerActual = [this](TipoPanel panel) {
+    (panel == TipoPanel::Pequeno ? OGLP2_ : OGLP1_)->hacerActual();
+  };
+  raton_ = std::make_unique<RatonOGLP1>(*pagina, estado_, *vistas_);
+
+  OGLP1_->onInit = [this] { vistas_->OGLP1Init(OGLP1_->width(), OGLP1_->height()); };
+  OGLP1_->onResize = [this] { vistas_->OGLP1Resize(OGLP1_->width(), OGLP1_->height()); };
+  OGLP1_->onPaint = [this] { vistas_->OGLP1Paint(OGLP1_->width(), OGLP1_->height()); };
+  OGLP1_->onMouseDown = [this](const EventoRaton& ev) { raton_->OGLP1MouseDown(ev); };
+  OGLP1_->onMouseMove = [this](const EventoRaton& ev) { raton_->OGLP1MouseMove(ev); };
+  OGLP1_->onMouseUp = [this](const EventoRaton& ev) { raton_->OGLP1MouseUp(ev); };
+  OGLP1_->onDoubleClick = [this](const EventoRaton& ev) { raton_->OGLP1DblClick(ev); };
+
+  OGLP2_->onInit = [this] { vistas_->OGLP2Init(OGLP2_->width(), OGLP2_->height()); };
+  OGLP2_->onResize = [this] { vistas_->OGLP2Resize(OGLP2_->width(), OGLP2_->height()); };
+  OGLP2_->onPaint = [this] { vistas_->OGLP2Paint(OGLP2_->width(), OGLP2_->height()); };
+  // The small view turns like the 3-D view of the main one and repaints both.
+  OGLP2_->onMouseDown = [this](const EventoRaton& ev) { vistas_->raton3DDown(ev); };
+  OGLP2_->onMouseUp = [this](const EventoRaton& ev) { vistas_->raton3DUp(ev); };
+  OGLP2_->onMouseMove = [this](const EventoRaton& ev) {
+    vistas_->raton3DMove(ev);
+    repaintOGLP2();
+    repaintOGLP1();
+  };
 
   // The popup the view paths chose on their last paint; none in the 3-D view.
   OGLP1_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(OGLP1_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& donde) { mostrarPopup(donde); });
+
+  FCajeados_ = new TFCajeados(this);
+  FCajeados_->setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void TForm1::cargarBiblioteca() {
-  // The sixteen accessory models go into estado_.accessoryModels, indexed by button tag.
-}
-
-namespace {
-
-void prepararPanel(GLPanel* panel) {
-  panel->hacerActual();
-  const qreal escala = panel->devicePixelRatioF();
-  glViewport(0, 0, static_cast<int>(panel->width() * escala),
-             static_cast<int>(panel->height() * escala));
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
-
-} // namespace
-
-void TForm1::OGLP1Init() { prepararPanel(OGLP1_); }
-void TForm1::OGLP1Resize() { prepararPanel(OGLP1_); }
-
-void TForm1::OGLP1Paint() {
-  OGLP1_->hacerActual();
-  syncControls();
-  setPopup(popupDeVista());
-  glClearColor(0.7f, 0.73f, 0.88f, 0.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
-
-void TForm1::OGLP2Init() { prepararPanel(OGLP2_); }
-void TForm1::OGLP2Resize() { prepararPanel(OGLP2_); }
-
-void TForm1::OGLP2Paint() {
-  OGLP2_->hacerActual();
-  syncVisibilityButtons();
-  glClearColor(1.0f, 0.85f, 0.7f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  cargarBibliotecaAccesorios(estado_.accessoryModels, carpetaDeDatos());
 }
 
 void TForm1::mostrarPopup(const QPoint& donde) {
   if (QMenu* menu = popup(popupActual_)) menu->popup(OGLP1_->mapToGlobal(donde));
 }
+
+void TForm1::showCajeadosPanel(bool visible) {
+  if (FCajeados_ && FCajeados_->isVisible() != visible) FCajeados_->setVisible(visible);
+}
+
+void TForm1::cajeadoSelec(int k) {
+  if (FCajeados_) FCajeados_->cajeadoSelec(k);
+}
+
+void TForm1::makeCurrentOGLP1() { OGLP1_->hacerActual(); }

@@ -93,12 +93,8 @@ void TForm1::BorrarPuertaBotonClick() {
 
 void TForm1::BorrarBotonClick() {
   Pagina& d = *pagina;
-  if (vista(Accion::VerSuperior) && !d.puntos.empty()) {
-    // The selected wall goes.
-  }
-  if (vista(Accion::VerSuperior) && !d.cajeados.empty()) {
-    // The first selected cajeado goes; the others keep their order.
-  }
+  if (vista(Accion::VerSuperior) && !d.puntos.empty()) d.borrarParedSeleccionada();
+  if (vista(Accion::VerSuperior) && !d.cajeados.empty()) d.borrarCajeadoSeleccionado();
   if (d.armario && vista(Accion::VerFrontal)) {
     // The selected compartment loses its board.
   }
