@@ -19,21 +19,21 @@ public:
   // Builds the plinth, top panel, sides and root compartment from the document's
   // construction defaults (zocalo, altillo, espesorBalda, grosorF, espacioPuertas).
   Armario(double width, double height, double depth, double backThickness, double doorSpace);
-  Armario(const Armario&) = delete;
-  Armario& operator=(const Armario&) = delete;
-  Armario(Armario&&) = default;
-  Armario& operator=(Armario&&) = default;
+  Armario(const Armario &) = delete;
+  Armario &operator=(const Armario &) = delete;
+  Armario(Armario &&) = default;
+  Armario &operator=(Armario &&) = default;
   ~Armario();
 
-  Punto size;      // width x, height y, depth z
-  Punto position;  // origin of the wardrobe frame in the room: the wall's start point
-  Punto rotation;  // y: turn about the vertical axis, degrees
-  double backThickness = 0;  // thickness of the back panel
-  double doorSpace = 0;      // depth kept free in front of the interior for the doors
-  Cubo plinth;     // kind 1
-  Cubo topPanel;   // kind 2
-  Cubo leftSide;   // kind 3
-  Cubo rightSide;  // kind 4
+  Punto size;               // width x, height y, depth z
+  Punto position;           // origin of the wardrobe frame in the room: the wall's start point
+  Punto rotation;           // y: turn about the vertical axis, degrees
+  double backThickness = 0; // thickness of the back panel
+  double doorSpace = 0;     // depth kept free in front of the interior for the doors
+  Cubo plinth;              // kind 1
+  Cubo topPanel;            // kind 2
+  Cubo leftSide;            // kind 3
+  Cubo rightSide;           // kind 4
   std::unique_ptr<Hueco> rootCompartment;
 
   // Front and top views (SolidPass, OutlinePass, SelectPass with FrontViewCode or
@@ -47,10 +47,10 @@ public:
 // doc.puntos): width the wall's length to the nearest centimetre (halves to even), height
 // altura - moldura, depth profundidad, back grosorF, door space espacioPuertas, placed at
 // the wall's start point and turned by its angle. Null when i names no wall.
-std::unique_ptr<Armario> armarioDePared(const Pagina& doc, int i);
+std::unique_ptr<Armario> armarioDePared(const Pagina &doc, int i);
 // Builds the wardrobe of every wall whose end point is selected, in order, clearing the
 // mark; each replaces doc.armario, so the last selected wall keeps it. Returns whether
 // any wall was selected.
-bool armarioDeParedesSeleccionadas(Pagina& doc);
+bool armarioDeParedesSeleccionadas(Pagina &doc);
 // Nearest whole number, an exact half going to the even neighbour.
 double redondeoPar(double v);

@@ -19,36 +19,36 @@ public:
 
   Hueco();
   ~Hueco();
-  Hueco(const Hueco&) = delete;
-  Hueco& operator=(const Hueco&) = delete;
+  Hueco(const Hueco &) = delete;
+  Hueco &operator=(const Hueco &) = delete;
 
-  std::array<Punto, 4> corners;  // front-face corners of the unit cube, for the highlight
-  Punto size;                    // free space: x width, y height, z depth
-  Punto position;                // lower-left-back corner of the free space
-  Punto rotation;                // always zero
-  double height = 0;             // free height plus usedHeight
+  std::array<Punto, 4> corners; // front-face corners of the unit cube, for the highlight
+  Punto size;                   // free space: x width, y height, z depth
+  Punto position;               // lower-left-back corner of the free space
+  Punto rotation;               // always zero
+  double height = 0;            // free height plus usedHeight
   int kind = KindCompartment;
-  bool selected = false;  // the current selection; recomputed by the front view
-  std::unique_ptr<Hueco> first;   // left or lower part; null for a leaf
-  std::unique_ptr<Balda> board;   // division (kind 8) or shelf (kind 0); null for a leaf
-  std::unique_ptr<Hueco> second;  // right or upper part; null for a leaf
-  std::unique_ptr<Cubo> box;      // kind 5: the back panel behind the free space
-  std::vector<Instancia> instances;  // accessories, bottom to top
-  double usedHeight = 0;     // heights plus gaps of the accessories
-  double instanceCount = 0;  // number of accessories
-  double fixedHeight = 0;    // heights of the accessories that cannot be moved
+  bool selected = false;            // the current selection; recomputed by the front view
+  std::unique_ptr<Hueco> first;     // left or lower part; null for a leaf
+  std::unique_ptr<Balda> board;     // division (kind 8) or shelf (kind 0); null for a leaf
+  std::unique_ptr<Hueco> second;    // right or upper part; null for a leaf
+  std::unique_ptr<Cubo> box;        // kind 5: the back panel behind the free space
+  std::vector<Instancia> instances; // accessories, bottom to top
+  double usedHeight = 0;            // heights plus gaps of the accessories
+  double instanceCount = 0;         // number of accessories
+  double fixedHeight = 0;           // heights of the accessories that cannot be moved
 
   bool isLeaf() const { return !board; }
 
   // A fresh compartment part: kind 6, not selected, its full height free, its box built.
-  static std::unique_ptr<Hueco> make(const Punto& position, const Punto& size);
+  static std::unique_ptr<Hueco> make(const Punto &position, const Punto &size);
 
   // Replaces the box by a slab of back panel (thickness grosorF, at z 0) behind the free space.
   void buildBox();
 
   // Split the selected compartment into n parts of equal width or height; n is counted down.
-  void divide(int& n);
-  void addShelves(int& n);
+  void divide(int &n);
+  void addShelves(int &n);
   // Removes the selected board with both parts, or the selected accessory.
   void removeSelected();
   // Switches the selected shelf between plain and pull-out.

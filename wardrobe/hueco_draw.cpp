@@ -11,7 +11,7 @@ namespace {
 
 // A dark blue translucent quad over everything in the compartment, at nine tenths of its
 // depth from the back.
-void resaltar(const Hueco& h) {
+void resaltar(const Hueco &h) {
   glPushMatrix();
   glColor4f(0, 0.1f, 0.6f, 0.75f);
   glTranslated(h.position.x, h.position.y, h.position.z);
@@ -22,7 +22,8 @@ void resaltar(const Hueco& h) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_SRC_ALPHA);
   glBegin(GL_POLYGON);
-  for (int i : {3, 2, 1, 0}) glVertex3d(h.corners[i].x, h.corners[i].y, h.corners[i].z);
+  for (int i : {3, 2, 1, 0})
+    glVertex3d(h.corners[i].x, h.corners[i].y, h.corners[i].z);
   glEnd();
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
@@ -52,8 +53,10 @@ void Hueco::drawInterior(int mode) {
 
   if (isLeaf() && mode != OutlinePass) {
     glPushMatrix();
-    if (negativeSize()) glColor3f(1, 0, 0);
-    else glColor3f(0.1f, 0, 0.1f);
+    if (negativeSize())
+      glColor3f(1, 0, 0);
+    else
+      glColor3f(0.1f, 0, 0.1f);
     // The height counts from the top of the accessories that cannot move, so it includes
     // the space of bars and racks.
     if (tagOn(Accion::HerramientasCinta) && mode == SolidPass)
@@ -72,6 +75,7 @@ void Hueco::drawInterior3D(int mode) {
     first->drawInterior3D(mode);
     second->drawInterior3D(mode);
   }
-  for (const Instancia& a : instances) a.drawSolid(mode);
+  for (const Instancia &a : instances)
+    a.drawSolid(mode);
   glPopMatrix();
 }

@@ -5,7 +5,7 @@
 #include "room/pagina.h"
 
 Instancia::Pick Instancia::takePick(int mode) {
-  Pagina& doc = *pagina;
+  Pagina &doc = *pagina;
   Pick pick;
   pick.k = ++doc.contadorFrontal;
   // An accessory is selected while clicked, under the mouse or dragged.

@@ -5,15 +5,15 @@
 
 class Instancia {
 public:
-  Punto size;      // (compartment width x widthFraction, model height, compartment depth)
-  Punto position;  // lower-left-back corner of the slot; the box stands `gap` higher
-  Punto rotation;  // degrees about x, y, z about the box centre; (0, 180, 0) when flipped right
-  double gap = 0;  // free height below the accessory inside its slot
-  double widthFraction = 1;  // share of the compartment width, from the model
-  int rightAligned = 0;      // 0 against the left side, 1 against the right side
-  bool movable = true;       // can be dragged up and down
-  int modelIndex = -1;       // index in the accessory library, -1 unset
-  bool selected = false;     // recomputed by the front view
+  Punto size;     // (compartment width x widthFraction, model height, compartment depth)
+  Punto position; // lower-left-back corner of the slot; the box stands `gap` higher
+  Punto rotation; // degrees about x, y, z about the box centre; (0, 180, 0) when flipped right
+  double gap = 0; // free height below the accessory inside its slot
+  double widthFraction = 1; // share of the compartment width, from the model
+  int rightAligned = 0;     // 0 against the left side, 1 against the right side
+  bool movable = true;      // can be dragged up and down
+  int modelIndex = -1;      // index in the accessory library, -1 unset
+  bool selected = false;    // recomputed by the front view
 
   // Front-view drawing: takes the next front pick number, recomputes `selected`, and draws
   // the library model in red while selected.
