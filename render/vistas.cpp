@@ -8,8 +8,16 @@
 #include "render/vistas_raton3d.h"
 #include "room/host.h"
 #include "room/plano_draw.h"
+#include "wardrobe/biblioteca.h"
 
-Vistas::Vistas(Pagina& doc, EstadoVentana& estado) : doc_(doc), estado_(estado) {}
+// The wardrobe draws its accessories with the models of the window's library.
+Vistas::Vistas(Pagina& doc, EstadoVentana& estado) : doc_(doc), estado_(estado) {
+  setBibliotecaAccesorios(&estado_.accessoryModels);
+}
+
+Vistas::~Vistas() {
+  if (bibliotecaAccesorios() == &estado_.accessoryModels) setBibliotecaAccesorios(nullptr);
+}
 
 void Vistas::activar(TipoPanel panel) {
   if (hacerActual) hacerActual(panel);

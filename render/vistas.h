@@ -14,6 +14,7 @@
 class Vistas {
 public:
   Vistas(Pagina& doc, EstadoVentana& estado);
+  ~Vistas();
   Vistas(const Vistas&) = delete;
   Vistas& operator=(const Vistas&) = delete;
 

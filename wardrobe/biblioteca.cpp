@@ -32,3 +32,16 @@ void cargarBibliotecaAccesorios(std::vector<InstanciaOBJ>& models, const std::st
     models.push_back(model);
   }
 }
+
+namespace {
+const std::vector<InstanciaOBJ>* biblioteca = nullptr;
+} // namespace
+
+void setBibliotecaAccesorios(const std::vector<InstanciaOBJ>* models) { biblioteca = models; }
+
+const std::vector<InstanciaOBJ>* bibliotecaAccesorios() { return biblioteca; }
+
+const InstanciaOBJ* modeloAccesorio(int index) {
+  if (!biblioteca || index < 0 || index >= static_cast<int>(biblioteca->size())) return nullptr;
+  return &(*biblioteca)[static_cast<size_t>(index)];
+}

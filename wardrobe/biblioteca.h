@@ -21,3 +21,10 @@ extern const ModeloAccesorio kModelos[16];
 // Appends the sixteen models read from dataDir/instancias/, in order. A file that cannot be
 // read still gives its (empty) model, so the indices never shift.
 void cargarBibliotecaAccesorios(std::vector<InstanciaOBJ>& models, const std::string& dataDir);
+
+// The library the wardrobe drawing takes its accessory models from: the main window's
+// accessoryModels, set once the window state exists (null: accessories draw as nothing).
+void setBibliotecaAccesorios(const std::vector<InstanciaOBJ>* models);
+const std::vector<InstanciaOBJ>* bibliotecaAccesorios();
+// Model `index` of that library, or null when there is no library or no such model.
+const InstanciaOBJ* modeloAccesorio(int index);

@@ -67,7 +67,11 @@ TEST_F(CajasFrontalTest, BoxLandsWhereTheFrontCameraPutsIt) {
     const QPoint centro = aPixel(c, 50, 70, W, H);
     const QPoint fuera = aPixel(c, 50, 70 + 40, W, H);
     EXPECT_TRUE(colorCercano(img.pixel(centro), 0.69f, 0.41f, 0.22f)) << centro.x() << "," << centro.y();
-    EXPECT_TRUE(colorCercano(img.pixel(fuera), 1, 1, 0.8f)) << fuera.x() << "," << fuera.y();
+    // Above the box: the clear colour, or the wardrobe's backdrop when there is a wardrobe.
+    if (caso.conArmario)
+      EXPECT_TRUE(colorCercano(img.pixel(fuera), 0.9f, 0.8f, 1)) << fuera.x() << "," << fuera.y();
+    else
+      EXPECT_TRUE(colorCercano(img.pixel(fuera), 1, 1, 0.8f)) << fuera.x() << "," << fuera.y();
   }
 }
 

@@ -1,0 +1,313 @@
+// The wardrobe in the front view: pick numbers through a real selection pass, the highlight
+// of the selected compartment, and how the selection follows the splits.
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "render/pases.h"
+#include "tests/gui/vistas_fixture.h"
+#include "wardrobe/armario.h"
+#include "wardrobe/biblioteca.h"
+
+namespace {
+
+const std::string kDatos = QUARVEL_BUILD_DIR;
+
+// Window pixel (top-left origin) of a world point seen by the front camera.
+QPoint aPixel(const CamaraFrontal &c, double x, double y, int w, int h) {
+  const double px = (x + c.sx - c.left) / (c.right - c.left) * w;
+  const double py = h - (y + c.sy - c.bottom) / (c.top - c.bottom) * h;
+  return QPoint(static_cast<int>(px), static_cast<int>(py));
+}
+
+// The light grey of a compartment box seen through the highlight: (0, 0.1, 0.6) plus three
+// quarters of what lies under it.
+constexpr float kGris = 0.85f;
+constexpr float kResaltadoR = 0.75f * kGris, kResaltadoG = 0.1f + 0.75f * kGris, kResaltadoB = 1;
+
+} // namespace
+
+class ArmarioDrawTest : public VistasTest {
+protected:
+  void SetUp() override {
+    VistasTest::SetUp();
+    cargarBibliotecaAccesorios(estado_.accessoryModels, kDatos);
+    // The default wardrobe of a 300 cm wall at the origin: root 296 x 239 at (2, 6, 2).
+    doc_->armario = std::make_unique<Armario>(300, 250, 64, 2, 8);
+    host_.vista(Accion::VerFrontal);
+    host_.setTag(Accion::HerramientasSeleccionar, 1); // keeps the hover through a paint
+  }
+
+  Hueco &raiz() { return *doc_->armario->rootCompartment; }
+
+  // A repaint of the front view, as after every command and mouse move.
+  QImage pintarFrontal() { return capturar(); }
+  QPoint pixel(double x, double y) {
+    return aPixel(vistas_->camaraFrontal(VistaFrontal::Interior, W, H), x, y, W, H);
+  }
+
+  // The first name of the first hit record under world point (x, y), as the front pick takes
+  // it; -1 without a hit.
+  int pick(double x, double y) {
+    const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Interior, W, H);
+    const QPoint p = aPixel(c, x, y, W, H);
+    panel_.makeCurrent();
+    GLuint buffer[512] = {};
+    GLint viewport[4] = {0, 0, W, H};
+    glViewport(0, 0, W, H);
+    glSelectBuffer(512, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(static_cast<GLuint>(-1));
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPickMatrix(p.x(), H - p.y(), doc_->espesorBalda, doc_->espesorBalda, viewport);
+    glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
+    gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    doc_->armario->drawFront(SelectPass, FrontViewCode);
+    const GLint hits = glRenderMode(GL_RENDER);
+    panel_.doneCurrent();
+    if (hits <= 0 || buffer[0] == 0) return -1;
+    return static_cast<int>(buffer[3]);
+  }
+
+  // What the "Division" command does to the selected compartment.
+  void division() {
+    ++doc_->numDivision;
+    int n = doc_->numDivision;
+    raiz().divide(n);
+    doc_->seleccionFrontal = -1;
+  }
+  void balda() {
+    ++doc_->numBalda;
+    int n = doc_->numBalda;
+    raiz().addShelves(n);
+    doc_->seleccionFrontal = -1;
+  }
+
+  // A drawer of model 0 (24 high, fixed) at the bottom of leaf h, as insertion leaves it.
+  static void conCajon(Hueco &h) {
+    Instancia a;
+    a.modelIndex = 0;
+    a.movable = false;
+    a.widthFraction = 1;
+    a.size = Punto(h.size.x, 24, h.size.z);
+    a.position = h.position;
+    h.instances.push_back(a);
+    h.position.y += 24;
+    h.size.y -= 24;
+    h.usedHeight += 24;
+    h.fixedHeight += 24;
+    h.instanceCount += 1;
+    h.buildBox();
+  }
+};
+
+// Pick numbers run in drawing order: the four carcass pieces, then the tree depth first, for
+// a split node its board, then its first part, then its second; for a leaf its box, then its
+// accessories. The mouse code stores these numbers, so a shift selects the wrong piece.
+TEST_F(ArmarioDrawTest, PickNumbersFollowTheDrawingOrder) {
+  struct Punto2 {
+    const char *que;
+    double x, y;
+    int numero;
+  };
+  const Punto2 nuevo[] = {{"left side", 1, 100, 0},  {"right side", 299, 100, 1},
+                          {"plinth", 150, 3, 2},     {"top panel", 150, 247.5, 3},
+                          {"root box", 150, 100, 4}, {"outside", 320, 100, -1}};
+  for (const Punto2 &p : nuevo) {
+    SCOPED_TRACE(p.que);
+    EXPECT_EQ(pick(p.x, p.y), p.numero);
+  }
+
+  raiz().selected = true;
+  division();
+  conCajon(*raiz().first);
+  const Punto2 dividido[] = {{"division", 150, 100, 4},
+                             {"left box", 75, 100, 5},
+                             {"drawer", 75, 18, 6},
+                             {"right box", 225, 100, 7},
+                             {"right box low", 225, 18, 7}};
+  for (const Punto2 &p : dividido) {
+    SCOPED_TRACE(p.que);
+    EXPECT_EQ(pick(p.x, p.y), p.numero);
+  }
+}
+
+TEST_F(ArmarioDrawTest, TopViewLeavesTheInteriorOutOfTheNumbering) {
+  host_.setTag(Accion::VerSuperior, 1);
+  EXPECT_EQ(pick(150, 100), -1);
+  EXPECT_EQ(pick(1, 100), 0);
+  EXPECT_EQ(doc_->contadorFrontal, 3);
+}
+
+TEST_F(ArmarioDrawTest, EveryPassStartsItsNumbersAtZero) {
+  doc_->contadorFrontal = 40;
+  pintarFrontal();
+  EXPECT_EQ(doc_->contadorFrontal, 4); // the last box of the outline pass
+  EXPECT_EQ(pick(150, 100), 4);
+}
+
+// The clicked compartment shows under the translucent blue quad; the others keep their grey.
+TEST_F(ArmarioDrawTest, SelectedCompartmentShowsItsBlueHighlight) {
+  raiz().selected = true;
+  division();
+  struct Caso {
+    const char *nombre;
+    int seleccion;
+    bool izquierda, derecha;
+  } casos[] = {{"nothing", -1, false, false}, {"left", 5, true, false}, {"right", 6, false, true}};
+  for (const Caso &caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    doc_->seleccionFrontal = caso.seleccion;
+    const QImage img = pintarFrontal();
+    // Away from the red cross of the selected box: a third of the way up, near a side.
+    const QRgb izq = img.pixel(pixel(20, 160)), der = img.pixel(pixel(170, 160));
+    if (caso.izquierda)
+      EXPECT_TRUE(colorCercano(izq, kResaltadoR, kResaltadoG, kResaltadoB, 6));
+    else
+      EXPECT_TRUE(colorCercano(izq, kGris, kGris, kGris));
+    if (caso.derecha)
+      EXPECT_TRUE(colorCercano(der, kResaltadoR, kResaltadoG, kResaltadoB, 6));
+    else
+      EXPECT_TRUE(colorCercano(der, kGris, kGris, kGris));
+    EXPECT_EQ(raiz().first->selected, caso.izquierda);
+    EXPECT_EQ(raiz().second->selected, caso.derecha);
+  }
+}
+
+// After "Division" the split compartment is still the target of the next press, and its
+// highlight lies over its parts and the new board; clicking another compartment ends that.
+TEST_F(ArmarioDrawTest, SplitCompartmentStaysSelectedUntilAnotherIsClicked) {
+  doc_->seleccionFrontal = 4;
+  pintarFrontal();
+  ASSERT_TRUE(raiz().selected);
+  EXPECT_EQ(doc_->numDivision, 1);
+
+  division();
+  QImage img = pintarFrontal();
+  EXPECT_TRUE(raiz().selected);
+  // The division is about two pixels wide between its outlines: one of them shows the wood
+  // under the highlight, none shows it plain.
+  int tenidos = 0, llanos = 0;
+  for (int x = pixel(148, 160).x(); x <= pixel(152, 160).x(); ++x) {
+    const QRgb c = img.pixel(x, pixel(150, 160).y());
+    if (colorCercano(c, 0.75f * 0.69f, 0.1f + 0.75f * 0.41f, 0.6f + 0.75f * 0.22f, 6)) ++tenidos;
+    if (colorCercano(c, 0.69f, 0.41f, 0.22f, 6)) ++llanos;
+  }
+  EXPECT_GT(tenidos, 0);
+  EXPECT_EQ(llanos, 0);
+  EXPECT_TRUE(colorCercano(img.pixel(pixel(20, 160)), kResaltadoR, kResaltadoG, kResaltadoB, 6));
+
+  // A second press re-splits the same compartment into three.
+  division();
+  pintarFrontal();
+  EXPECT_TRUE(raiz().selected);
+  int n = 0;
+  for (Hueco *h = &raiz(); !h->isLeaf(); h = h->second.get())
+    ++n;
+  EXPECT_EQ(n, 2);
+
+  doc_->seleccionFrontal = 5; // the left part
+  img = pintarFrontal();
+  EXPECT_FALSE(raiz().selected);
+  EXPECT_TRUE(raiz().first->selected);
+  EXPECT_EQ(doc_->numDivision, 1);
+  EXPECT_TRUE(colorCercano(img.pixel(pixel(150, 160)), kGris, kGris, kGris));
+}
+
+TEST_F(ArmarioDrawTest, MoveToolWithoutADragTakesTheSelectionFromASplitCompartment) {
+  doc_->seleccionFrontal = 4;
+  pintarFrontal();
+  division();
+  host_.setTag(Accion::HerramientasSeleccionar, 0);
+  host_.setTag(Accion::HerramientasMover, 1);
+  pintarFrontal();
+  EXPECT_FALSE(raiz().selected);
+  EXPECT_FALSE(raiz().box->selected);
+}
+
+// After "Balda" on a compartment holding a drawer the node keeps the free space while it is
+// the selection, and gets its full height back once another compartment is clicked.
+TEST_F(ArmarioDrawTest, ShelfOverADrawerGivesTheFullHeightBackOnTheNextClick) {
+  conCajon(raiz());
+  doc_->seleccionFrontal = 4;
+  pintarFrontal();
+  ASSERT_TRUE(raiz().selected);
+  balda();
+  pintarFrontal();
+  EXPECT_DOUBLE_EQ(raiz().position.y, 30);
+  EXPECT_DOUBLE_EQ(raiz().size.y, 215);
+
+  doc_->seleccionFrontal = 7; // the upper part: shelf 4, lower box 5, drawer 6, upper box 7
+  pintarFrontal();
+  EXPECT_TRUE(raiz().second->selected);
+  EXPECT_FALSE(raiz().selected);
+  EXPECT_DOUBLE_EQ(raiz().position.y, 6);
+  EXPECT_DOUBLE_EQ(raiz().size.y, 239);
+}
+
+TEST_F(ArmarioDrawTest, AccessoryUnderTheMouseIsSelectedAndDrawnRed) {
+  conCajon(raiz());
+  doc_->resaltadoFrontal = 5;
+  QImage img = pintarFrontal();
+  EXPECT_TRUE(raiz().instances[0].selected);
+  int rojos = 0;
+  for (int x = 30; x < 270; x += 10)
+    if (colorCercano(img.pixel(pixel(x, 18)), 1, 0, 0, 10)) ++rojos;
+  EXPECT_GT(rojos, 0);
+
+  doc_->resaltadoFrontal = -1;
+  img = pintarFrontal();
+  EXPECT_FALSE(raiz().instances[0].selected);
+  for (int x = 30; x < 270; x += 10)
+    EXPECT_FALSE(colorCercano(img.pixel(pixel(x, 18)), 1, 0, 0, 10)) << x;
+}
+
+// The compartment dimensions are drawn in the solid pass with the tape tool on: dark, or
+// red when the compartment is narrower than nothing.
+TEST_F(ArmarioDrawTest, NegativeCompartmentShowsItsDimensionsInRed) {
+  pintar = [this](int w, int h) {
+    const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Interior, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
+    gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    host_.setTag(Accion::HerramientasCinta, 1);
+    glEnable(GL_DEPTH_TEST);
+    doc_->armario->drawFront(SolidPass, FrontViewCode);
+  };
+  auto rojos = [&] {
+    const QImage img = capturar();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        if (colorCercano(img.pixel(x, y), 1, 0, 0, 20)) ++n;
+    return n;
+  };
+  EXPECT_EQ(rojos(), 0);
+  doc_->armario = std::make_unique<Armario>(3, 250, 64, 2, 8); // interior 1 cm too narrow
+  ASSERT_LT(raiz().size.x, 0);
+  EXPECT_GT(rojos(), 0);
+}
+
+// The 3-D view draws without numbering or selecting: what the front view left stays.
+TEST_F(ArmarioDrawTest, ThreeDViewLeavesNumbersAndSelectionAlone) {
+  conCajon(raiz());
+  doc_->seleccionFrontal = 4;
+  pintarFrontal();
+  ASSERT_TRUE(raiz().selected);
+  doc_->contadorFrontal = 77;
+  host_.vista(Accion::Ver_3D);
+  host_.setTag(Accion::VerParedes, 0);
+  pintarFrontal();
+  EXPECT_EQ(doc_->contadorFrontal, 77);
+  EXPECT_TRUE(raiz().selected);
+  EXPECT_TRUE(raiz().box->selected);
+  EXPECT_FALSE(raiz().instances[0].selected);
+}

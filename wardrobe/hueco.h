@@ -1,0 +1,87 @@
+// The compartment tree of the wardrobe interior (Hueco): splits, removal, shelf type, tally.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "room/geometria.h"
+#include "wardrobe/cubo.h"
+#include "wardrobe/instancia.h"
+
+// A compartment. A leaf is open space that holds accessories; a split node is cut by one
+// board into two parts: a division into left (first) and right (second), a shelf into lower
+// (first) and upper (second). All operations are called on the root and find the selected
+// node by walking the tree.
+class Hueco {
+public:
+  static constexpr int KindCompartment = 6;
+
+  Hueco();
+  ~Hueco();
+  Hueco(const Hueco &) = delete;
+  Hueco &operator=(const Hueco &) = delete;
+
+  std::array<Punto, 4> corners; // front-face corners of the unit cube, for the highlight
+  Punto size;                   // free space: x width, y height, z depth
+  Punto position;               // lower-left-back corner of the free space
+  Punto rotation;               // always zero
+  double height = 0;            // free height plus usedHeight
+  int kind = KindCompartment;
+  bool selected = false;            // the current selection; recomputed by the front view
+  std::unique_ptr<Hueco> first;     // left or lower part; null for a leaf
+  std::unique_ptr<Balda> board;     // division (kind 8) or shelf (kind 0); null for a leaf
+  std::unique_ptr<Hueco> second;    // right or upper part; null for a leaf
+  std::unique_ptr<Cubo> box;        // kind 5: the back panel behind the free space
+  std::vector<Instancia> instances; // accessories, bottom to top
+  double usedHeight = 0;            // heights plus gaps of the accessories
+  double instanceCount = 0;         // number of accessories
+  double fixedHeight = 0;           // heights of the accessories that cannot be moved
+
+  bool isLeaf() const { return !board; }
+
+  // A fresh compartment part: kind 6, not selected, its full height free, its box built.
+  static std::unique_ptr<Hueco> make(const Punto &position, const Punto &size);
+
+  // Replaces the box by a slab of back panel (thickness grosorF, at z 0) behind the free space.
+  void buildBox();
+
+  // Split the selected compartment into n parts of equal width or height; n is counted down.
+  void divide(int &n);
+  void addShelves(int &n);
+  // Removes the selected board with both parts, or the selected accessory.
+  void removeSelected();
+  // Switches the selected shelf between plain and pull-out.
+  void toggleShelfType();
+  // Adds this subtree's accessories and shelves to the order-form tallies of the document.
+  void countParts() const;
+
+  // Accessory i of this node leaves it: erased, the selection cleared.
+  void removeInstance(int index);
+  // Accessory i follows the mouse while it is dragged.
+  void dragInstance(int index);
+
+  // Board moves while a board of this node is dragged.
+  void dragShelf();
+  void dragDivision();
+  void refitSubtree(int boardKind, int side);
+
+  // Front view (pick numbers and selection bookkeeping) and 3-D view.
+  void drawInterior(int mode);
+  void drawInterior3D(int mode);
+
+  // The selection bookkeeping of drawInterior, apart from its drawing.
+  // Before a split node draws its board: clears the flag its box kept from its leaf days
+  // when the move tool is on without a drag, and runs the board's drag.
+  void beginSplitPass();
+  // After a split node has drawn its parts: a newly clicked compartment (both split counters
+  // back at 1) takes the selection away from it.
+  void endSplitPass();
+  // The node is selected when its box is and a compartment holds the selection; an
+  // unselected node takes back the vertical extent of its box. Returns `selected`.
+  bool updateSelection();
+  // Accessory i is being dragged with the mouse.
+  bool instanceDragged(int index) const;
+  // The dimensions of a compartment are shown in red when they are negative.
+  bool negativeSize() const { return size.x < 0 || size.y < 0; }
+};
