@@ -41,8 +41,9 @@ case "${1:-}" in
     install_missing
     build
     cd build
-    # The window and OpenGL tests need a display; CI has none.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j"$(nproc)"
+    # The window and OpenGL tests need a display; CI has none. -noreset keeps the server up
+    # between the many short test processes instead of regenerating it after each.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
     ;;
   *)
     echo "usage: $0 run [FILE.qvp] | test" >&2

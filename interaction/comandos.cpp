@@ -5,6 +5,8 @@
 #include "app/form1.h"
 #include "app/selector_fecha.h"
 #include "room/pagina.h"
+#include "wardrobe/armario.h"
+#include "wardrobe/hueco.h"
 
 namespace {
 
@@ -32,12 +34,7 @@ void TForm1::MuebleBotonClick() {
   while (pagina->numPuertas >= 1 && !pagina->puertas.empty()) BorrarPuertaBotonClick();
   pagina->numPuertas = 0;
   // The wardrobe goes against every selected wall in turn, so the last one keeps it.
-  for (int i = 1; i < pagina->numPuntos(); ++i) {
-    MPunto& fin = pagina->puntos[i];
-    if (!fin.seleccionado) continue;
-    // Wall i gets its wardrobe here, replacing any held before.
-    fin.seleccionado = false;
-  }
+  armarioDeParedesSeleccionadas(*pagina);
   pagina->resaltadoPlano = -1;
   repaintOGLP1();
 }
@@ -46,6 +43,8 @@ void TForm1::DivisionBotonClick() {
   if (pagina->armario) {
     // Each command raises its counter first: a fresh compartment splits in two.
     pagina->numDivision += 1;
+    int n = pagina->numDivision;
+    pagina->armario->rootCompartment->divide(n);
     pagina->seleccionFrontal = -1;
   }
   repaintOGLP1();
@@ -54,6 +53,8 @@ void TForm1::DivisionBotonClick() {
 void TForm1::BaldaBotonClick() {
   if (pagina->armario && vista(Accion::VerFrontal)) {
     pagina->numBalda += 1;
+    int n = pagina->numBalda;
+    pagina->armario->rootCompartment->addShelves(n);
     pagina->seleccionFrontal = -1;
   }
   if (!pagina->puertas.empty() && vista(Accion::VerPuertas)) {
@@ -95,9 +96,7 @@ void TForm1::BorrarBotonClick() {
   Pagina& d = *pagina;
   if (vista(Accion::VerSuperior) && !d.puntos.empty()) d.borrarParedSeleccionada();
   if (vista(Accion::VerSuperior) && !d.cajeados.empty()) d.borrarCajeadoSeleccionado();
-  if (d.armario && vista(Accion::VerFrontal)) {
-    // The selected compartment loses its board.
-  }
+  if (d.armario && vista(Accion::VerFrontal)) d.armario->rootCompartment->removeSelected();
   if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
     // The selected door loses its selected rail.
   }
@@ -108,9 +107,8 @@ void TForm1::HerramientasC_TipoExecute() {
   if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
     // The selected door switches between its two profile types.
   }
-  if (vista(Accion::VerFrontal) && pagina->resaltadoFrontal != -1) {
-    // The highlighted shelf switches between plain and pull-out.
-  }
+  if (vista(Accion::VerFrontal) && pagina->resaltadoFrontal != -1 && pagina->armario)
+    pagina->armario->rootCompartment->toggleShelfType();
   // No repaint: the next mouse move shows the change.
 }
 
@@ -139,14 +137,12 @@ void TForm1::ATBconfigArmarioClick() {
   pagina->recuentoA = 0;
   pagina->recuentoB = 0;
   pagina->recuentos.fill(0);
-  if (pagina->armario) {
-    // The parts of the wardrobe are counted into the tallies of the order form.
-  }
+  if (pagina->armario) pagina->armario->rootCompartment->countParts();
 }
 
 bool TForm1::interiorOcupado() const {
-  // An Armario carries no compartment tree yet: its interior is empty and undivided.
-  return false;
+  const Hueco& raiz = *pagina->armario->rootCompartment;
+  return !raiz.isLeaf() || raiz.instanceCount != 0;
 }
 
 void TForm1::RBCompletoClick() {

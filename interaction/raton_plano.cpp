@@ -27,11 +27,17 @@ void RatonOGLP1::OGLP1MouseDown(const EventoRaton& ev) {
   }
   const bool izquierdo = ev.boton == BotonRaton::Izquierdo;
   if (tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) seleccionPlano();
+  if (tagOn(Accion::VerFrontal)) seleccionFrontal();
+  if (tagOn(Accion::VerPuertas)) seleccionPuertas();
   // A left press anywhere freezes the zoom.
   if (izquierdo && tagOn(Accion::HerramientasZoom)) host().setTag(Accion::HerramientasZoom, 0);
   if (izquierdo && tagOn(Accion::CrearCajeado) && vistaSuperior()) pulsarCajeado(ev);
   if (izquierdo && tagOn(Accion::CrearPared) && vistaSuperior()) pulsarPared(ev);
   if (izquierdo && tagOn(Accion::HerramientasMover) && vistaSuperior()) empezarMovimiento();
+  if (izquierdo && tagOn(Accion::HerramientasMover) && tagOn(Accion::VerFrontal))
+    empezarArrastreFrontal();
+  if (izquierdo && tagOn(Accion::HerramientasMover) && tagOn(Accion::VerPuertas))
+    empezarArrastrePuertas();
 }
 
 void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
@@ -43,6 +49,10 @@ void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
   actualizarCoordenadas(ev);
   if (tagOn(Accion::HerramientasSeleccionar) && vistaSuperior())
     pickPlano(trunca(estado_.mouseX), trunca(estado_.mouseY));
+  if (tagOn(Accion::HerramientasSeleccionar) && doc_.armario) {
+    if (tagOn(Accion::VerFrontal)) pickVistaFrontal();
+    if (tagOn(Accion::VerPuertas)) pickVistaPuertas();
+  }
   host().repaintOGLP1();
 }
 
@@ -56,12 +66,17 @@ void RatonOGLP1::OGLP1MouseUp(const EventoRaton& ev) {
   soltarCajeado();
   soltarPared();
   if (ev.boton == BotonRaton::Izquierdo) terminarMovimiento(ev);
+  if (ev.boton == BotonRaton::Izquierdo && tagOn(Accion::HerramientasMover) &&
+      (tagOn(Accion::VerFrontal) || tagOn(Accion::VerPuertas)))
+    terminarArrastreFrontal();
 }
 
 void RatonOGLP1::OGLP1DblClick(const EventoRaton&) {
-  if (!vistaSuperior()) return;
-  host().setTag(Accion::CrearPared, 0);
-  doc_.verGuia = false;
+  if (vistaSuperior()) {
+    host().setTag(Accion::CrearPared, 0);
+    doc_.verGuia = false;
+  }
+  dobleClicFrontal();
 }
 
 void RatonOGLP1::actualizarCoordenadas(const EventoRaton& ev) {

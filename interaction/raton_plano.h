@@ -1,6 +1,6 @@
 // The mouse handlers of the main view OGLP1: their common frame, and everything they do in
-// the top view (zoom, hover and selection by picking, moving walls and cajeados, the wall
-// and cajeado tools). The 3-D view turns the scene; the front and doors views come later.
+// each view: zoom, picking, selection and moves of the top view with its wall and cajeado
+// tools; hover, selection and drags of the front and doors views; turning the 3-D view.
 #pragma once
 
 #include <functional>
@@ -37,6 +37,15 @@ private:
   void empezarMovimiento();
   void terminarMovimiento(const EventoRaton& ev);
   MPunto puntoDePulsacion(const EventoRaton& ev) const;
+  // Front and doors views (raton_frontal.cpp).
+  void seleccionFrontal();
+  void seleccionPuertas();
+  void empezarArrastreFrontal();
+  void empezarArrastrePuertas();
+  void pickVistaFrontal();
+  void pickVistaPuertas();
+  void terminarArrastreFrontal();
+  void dobleClicFrontal();
 
   Pagina& doc_;
   EstadoVentana& estado_;

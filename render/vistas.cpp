@@ -12,11 +12,11 @@
 
 // The wardrobe draws its accessories with the models of the window's library.
 Vistas::Vistas(Pagina& doc, EstadoVentana& estado) : doc_(doc), estado_(estado) {
-  setBibliotecaAccesorios(&estado_.accessoryModels);
+  usarBibliotecaAccesorios(&estado_.accessoryModels);
 }
 
 Vistas::~Vistas() {
-  if (bibliotecaAccesorios() == &estado_.accessoryModels) setBibliotecaAccesorios(nullptr);
+  if (bibliotecaAccesorios() == &estado_.accessoryModels) usarBibliotecaAccesorios(nullptr);
 }
 
 void Vistas::activar(TipoPanel panel) {

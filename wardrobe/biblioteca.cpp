@@ -37,7 +37,7 @@ namespace {
 const std::vector<InstanciaOBJ>* biblioteca = nullptr;
 } // namespace
 
-void setBibliotecaAccesorios(const std::vector<InstanciaOBJ>* models) { biblioteca = models; }
+void usarBibliotecaAccesorios(const std::vector<InstanciaOBJ>* models) { biblioteca = models; }
 
 const std::vector<InstanciaOBJ>* bibliotecaAccesorios() { return biblioteca; }
 

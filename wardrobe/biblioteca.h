@@ -24,7 +24,7 @@ void cargarBibliotecaAccesorios(std::vector<InstanciaOBJ>& models, const std::st
 
 // The library the wardrobe drawing takes its accessory models from: the main window's
 // accessoryModels, set once the window state exists (null: accessories draw as nothing).
-void setBibliotecaAccesorios(const std::vector<InstanciaOBJ>* models);
+void usarBibliotecaAccesorios(const std::vector<InstanciaOBJ>* models);
 const std::vector<InstanciaOBJ>* bibliotecaAccesorios();
 // Model `index` of that library, or null when there is no library or no such model.
 const InstanciaOBJ* modeloAccesorio(int index);

@@ -60,6 +60,8 @@ public:
   void removeInstance(int index);
   // Accessory i follows the mouse while it is dragged.
   void dragInstance(int index);
+  // A double click in the front view flips the selected accessory to the other side.
+  void flipSide();
 
   // Board moves while a board of this node is dragged.
   void dragShelf();

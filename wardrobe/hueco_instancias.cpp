@@ -13,3 +13,6 @@ void Hueco::removeInstance(int index) {
 
 // Accessories are not dragged yet: a dragged accessory stays where it is.
 void Hueco::dragInstance(int) {}
+
+// Accessories keep their side until flipping lands with the accessories.
+void Hueco::flipSide() {}

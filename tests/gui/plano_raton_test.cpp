@@ -1,6 +1,7 @@
 // The top view driven with the mouse in the real window: drawing walls, picking, moving,
 // making a cajeado, editing it in its panel, deleting.
 #include <QDoubleSpinBox>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include "render/gl_panel_widget.h"
@@ -12,7 +13,13 @@ namespace {
 class PlanoRatonTest : public VentanaTest {
 protected:
   GLPanel* vista() { return form->oglp1(); }
-  void mover(int x, int y) { QTest::mouseMove(vista(), QPoint(x, y)); }
+  // Sent straight to the view, so the real pointer of a shared X server plays no part.
+  void mover(int x, int y) {
+    const QPointF local(x, y);
+    QMouseEvent ev(QEvent::MouseMove, local, vista()->mapToGlobal(local), Qt::NoButton,
+                   botones_, Qt::NoModifier);
+    QApplication::sendEvent(vista(), &ev);
+  }
   void clic(int x, int y) {
     mover(x, y);
     QTest::mouseClick(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
@@ -24,8 +31,10 @@ protected:
   void arrastrar(QPoint desde, QPoint hasta) {
     mover(desde.x(), desde.y());
     QTest::mousePress(vista(), Qt::LeftButton, Qt::NoModifier, desde);
+    botones_ = Qt::LeftButton;
     const QPoint paso = (hasta - desde) / 4;
     for (int i = 1; i <= 4; ++i) mover(desde.x() + paso.x() * i, desde.y() + paso.y() * i);
+    botones_ = Qt::NoButton;
     QTest::mouseRelease(vista(), Qt::LeftButton, Qt::NoModifier, hasta);
   }
   // Three walls: (100,100) -> (300,100) -> (300,250) -> (100,250), drawn with the mouse.
@@ -36,6 +45,8 @@ protected:
     clic(300, 250);
     dobleClic(100, 250);
   }
+  Qt::MouseButtons botones_ = Qt::NoButton;
+
   void expectPunto(int i, int x, int y) {
     ASSERT_LT(i, pagina->numPuntos());
     EXPECT_EQ(pagina->puntos[i].x, x) << i;

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -40,6 +41,8 @@ inline void pulsarEnModal(const char* nombre) {
 class VentanaTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    // The real pointer stays off the window: its motion events would move the hover.
+    QCursor::setPos(0, 0);
     form = std::make_unique<TForm1>(OpcionesArranque{false});
     form->terminarProceso = [this](int codigo) { codigosSalida.push_back(codigo); };
     form->show();
