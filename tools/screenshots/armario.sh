@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds a wardrobe with the mouse under Xvfb and saves its front and 3-D pictures in docs/.
+# Usage: tools/screenshots/armario.sh [build-dir] [out-dir]
+set -euo pipefail
+BUILD=${1:-build}
+OUT=${2:-docs}
+export DISPLAY=:96
+Xvfb $DISPLAY -screen 0 1280x1024x24 >/dev/null 2>&1 &
+XVFB=$!
+trap 'kill $APP $XVFB 2>/dev/null || true' EXIT
+sleep 1
+"$BUILD/quarvel" >/dev/null 2>&1 &
+APP=$!
+sleep 2.5
+
+clic() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click "${3:-1}"; sleep 0.25; }
+# OGLP1 starts at (127, 167) on this screen and is 795 x 708 pixels.
+vista() { clic $((127 + $1)) $((167 + $2)) "${3:-1}"; }
+mueve() { xdotool mousemove $((127 + $1)) $((167 + $2)); sleep 0.2; }
+# Pixel of a point of the wardrobe frame of a 200 cm wall starting at plan x 100, as the
+# front view frames it.
+frente() {
+  python3 -c "
+w, h = 795, 708
+W, x0 = 200, 100
+hV = 250; wV = hV * w / h; sx = (wV - W) / 2
+left, right, top = x0 - 20, wV + x0 + 10, hV + 10
+print(int((x0 + $1 + sx - left) / (right - left) * w), int(h - $2 / top * h))"
+}
+clic_frente() { read -r px py < <(frente "$1" "$2"); vista "$px" "$py" "${3:-1}"; mueve $((px + 1)) "$py"; }
+
+clic 638 757                                   # "creditos" closes the presentation
+clic 797 146                                   # Crear Pared
+vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
+clic 336 146                                   # Seleccionar
+vista 200 195                                  # the wall
+clic 551 146                                   # Armario
+clic 266 893                                   # Frontal
+clic_frente 100 120                            # the whole interior
+clic 583 146; clic 583 146                     # Division twice: three parts
+clic_frente 100 120                            # the middle part
+clic 617 146; clic 617 146; clic 617 146       # Balda three times: four parts
+clic_frente 100 65                             # the lowest shelf...
+clic_frente 100 65 3; sleep 0.3                # ...its popup: "Tipo" makes it pull out
+xdotool key Down Down Down Return; sleep 0.3
+clic_frente 180 150                            # the right part, selected
+import -window root "$OUT/frontal-armario.png"
+clic 439 893                                   # - 3D -
+mueve 300 400; xdotool mousedown 1
+for d in 5 10 15 20 25 30; do mueve $((300 + d)) $((400 + d / 2)); done
+xdotool mouseup 1; sleep 0.3
+import -window root "$OUT/3d-armario.png"
