@@ -5,18 +5,8 @@ set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
 export DISPLAY=:96
-Xvfb $DISPLAY -screen 0 1280x1024x24 >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $APP $XVFB 2>/dev/null || true' EXIT
-sleep 1
-"$BUILD/quarvel" >/dev/null 2>&1 &
-APP=$!
-sleep 2.5
+source "$(dirname "$0")/comun.sh"
 
-clic() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click "${3:-1}"; sleep 0.25; }
-# OGLP1 starts at (127, 167) on this screen and is 795 x 708 pixels.
-vista() { clic $((127 + $1)) $((167 + $2)) "${3:-1}"; }
-mueve() { xdotool mousemove $((127 + $1)) $((167 + $2)); sleep 0.2; }
 # Pixel of a point of the wardrobe frame of a 200 cm wall starting at plan x 100, as the
 # front view frames it.
 frente() {
@@ -29,7 +19,6 @@ print(int((x0 + $1 + sx - left) / (right - left) * w), int(h - $2 / top * h))"
 }
 clic_frente() { read -r px py < <(frente "$1" "$2"); vista "$px" "$py" "${3:-1}"; mueve $((px + 1)) "$py"; }
 
-clic 638 757                                   # "creditos" closes the presentation
 clic 797 146                                   # Crear Pared
 vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
 clic 336 146                                   # Seleccionar

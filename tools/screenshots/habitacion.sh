@@ -5,20 +5,8 @@ set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
 export DISPLAY=:97
-Xvfb $DISPLAY -screen 0 1280x1024x24 >/dev/null 2>&1 &
-XVFB=$!
-trap 'kill $APP $XVFB 2>/dev/null || true' EXIT
-sleep 1
-"$BUILD/quarvel" >/dev/null 2>&1 &
-APP=$!
-sleep 2.5
+source "$(dirname "$0")/comun.sh"
 
-clic() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; sleep 0.25; }
-# OGLP1 starts at (128, 168) on this screen, one pixel per centimetre.
-vista() { clic $((128 + $1)) $((168 + $2)); }
-mueve() { xdotool mousemove $((128 + $1)) $((168 + $2)); sleep 0.2; }
-
-clic 638 757                                   # "creditos" closes the presentation
 clic 797 146                                   # Crear Pared
 for p in "100 100" "500 100" "500 400" "100 400"; do vista $p; done
 mueve 100 100; xdotool click --repeat 2 --delay 80 1; sleep 0.3
