@@ -105,3 +105,9 @@ void toggleDoorType(Pagina& doc, Puerta& door) {
   doc.anchoPerfil = door.type == Puerta::TypeWide ? 5.5 : 3.0;
   door.relayForType();
 }
+
+Puerta* selectedDoor(Pagina& doc) {
+  const int i = doc.puertaSeleccionada;
+  if (i < 0 || i >= static_cast<int>(doc.puertas.size())) return nullptr;
+  return &doc.puertas[i];
+}

@@ -58,3 +58,7 @@ void layDoors(Pagina& doc, int n);
 // The profile change of the "Tipo" command: slim (12) becomes wide (11) and back, the
 // document's anchoPerfil follows (5.5 or 3.0) and the door is rebuilt for its new type.
 void toggleDoorType(Pagina& doc, Puerta& door);
+
+// The door puertaSeleccionada names, or null when it names none: -1, or a door that a
+// "Puerta -" or a new row of doors has since removed.
+Puerta* selectedDoor(Pagina& doc);

@@ -237,3 +237,23 @@ TEST_F(PuertasTest, DoorsMoveWithinTheListWithoutLosingTheirPanels) {
   otra.push_back(std::move(doc.puertas[7]));
   EXPECT_EQ(otra[0].rootPanel.get(), raiz);
 }
+
+// A door index left over from a longer row names no door, so a command cannot reach past
+// the list.
+TEST_F(PuertasTest, SelectedDoorIsNullUnlessTheIndexNamesADoor) {
+  armario(200, 250, 64);
+  layDoors(doc, 3);
+  struct Caso {
+    int indice;
+    bool existe;
+  } casos[] = {{-1, false}, {0, true}, {2, true}, {3, false}, {17, false}};
+  for (const Caso& c : casos) {
+    doc.puertaSeleccionada = c.indice;
+    Puerta* p = selectedDoor(doc);
+    EXPECT_EQ(p != nullptr, c.existe) << c.indice;
+    if (p) EXPECT_EQ(p->index, c.indice);
+  }
+  doc.puertaSeleccionada = 2;
+  layDoors(doc, 2);
+  EXPECT_EQ(selectedDoor(doc), nullptr);
+}
