@@ -6,7 +6,8 @@
 
 namespace {
 
-std::unique_ptr<BaldaPuerta> piece(int kind, int doorIndex, const Punto& size, const Punto& position) {
+std::unique_ptr<BaldaPuerta> piece(int kind, int doorIndex, const Punto& size,
+                                   const Punto& position) {
   auto p = std::make_unique<BaldaPuerta>();
   p->kind = kind;
   p->doorIndex = doorIndex;

@@ -29,7 +29,8 @@ protected:
   }
 
   // A wardrobe of W x H x D at (x, 0, z) with n fresh doors.
-  void armarioConPuertas(double ancho, double alto, double fondo, int n, double x = 0, double z = 0) {
+  void armarioConPuertas(double ancho, double alto, double fondo, int n, double x = 0,
+                         double z = 0) {
     doc_->armario = std::make_unique<Armario>();
     doc_->armario->size = Punto(ancho, alto, fondo);
     doc_->armario->position = Punto(x, 0, z);

@@ -48,7 +48,8 @@ Media mediaTextura(const std::string& ruta) {
   if (std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol)
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "got (" << a.r << ", " << a.g << ", " << a.b
-                                       << "), expected (" << b.r << ", " << b.g << ", " << b.b << ")";
+                                       << "), expected (" << b.r << ", " << b.g << ", " << b.b
+                                       << ")";
 }
 
 } // namespace
@@ -223,8 +224,8 @@ TEST_F(PuertasVistaTest, ColourBindsLastWhenAPanelHasBoth) {
   const QImage img = capturar();
   const QPoint a = pixelPuerta(0, p.position.x, p.position.y);
   const QPoint b = pixelPuerta(0, p.position.x + p.size.x, p.position.y + p.size.y);
-  EXPECT_TRUE(mediaCercana(mediaRegion(img, a, b),
-                           mediaTextura(std::string(QUARVEL_BUILD_DIR) + "/colores/negroBN.tga"), 12));
+  const std::string negro = std::string(QUARVEL_BUILD_DIR) + "/colores/negroBN.tga";
+  EXPECT_TRUE(mediaCercana(mediaRegion(img, a, b), mediaTextura(negro), 12));
 }
 
 TEST_F(PuertasVistaTest, FinishSlotOutsideTheTablesDrawsAPlainPanel) {
@@ -368,7 +369,8 @@ TEST_F(PuertasVistaTest, ThreeDViewShowsTheRealColourAndTheDoorsViewItsSymbol) {
 
   pintar = nullptr;
   const Media puertas = mediaRegion(capturar(), a, b);
-  EXPECT_TRUE(mediaCercana(puertas, mediaTextura(std::string(QUARVEL_BUILD_DIR) + "/colores/rojoBN.tga"), 12));
+  const std::string simbolo = std::string(QUARVEL_BUILD_DIR) + "/colores/rojoBN.tga";
+  EXPECT_TRUE(mediaCercana(puertas, mediaTextura(simbolo), 12));
 }
 
 // With the tape on, a panel drawn in the solid pass shows its height and width in dark grey

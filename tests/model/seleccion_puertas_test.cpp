@@ -80,7 +80,8 @@ TEST_F(SeleccionPuertasTest, SolidColoursAreWhitePanelsBrownFrameAndRedUnderTheM
     bool hover;
     ColorPuerta color;
   } casos[] = {{CuboP::KindPanelBox, false, kColorPanel}, {CuboP::KindRail, false, kColorMarco},
-               {CuboP::KindLeftStile, false, kColorMarco}, {CuboP::KindPanelBox, true, kColorResaltado},
+               {CuboP::KindLeftStile, false, kColorMarco},
+               {CuboP::KindPanelBox, true, kColorResaltado},
                {CuboP::KindTopRail, true, kColorResaltado}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.kind);
