@@ -38,8 +38,9 @@ public:
 
   // Sets the size, puts the door at the origin and builds its frame and a single panel.
   void buildDoor(double w, double h, double d);
-  // Rebuilds the frame for the current type, keeping each piece's x and z, and replaces the
-  // panel tree by a single plain panel: every split and finish of the door is lost.
+  // Rebuilds the frame for the current type (the rails keep their x and z, the stiles take
+  // the type's width) and replaces the panel tree by a single plain panel: every split and
+  // finish of the door is lost.
   void relayForType();
 
 private:
