@@ -1,9 +1,65 @@
-// A sliding door across the wardrobe front.
+// A sliding door across the wardrobe front: a frame of two rails and two stiles around a
+// tree of panels, and the laying of the row of doors.
 #pragma once
 
+#include <memory>
+
+#include "doors/cubop.h"
+#include "doors/huecop.h"
 #include "room/geometria.h"
+
+class Pagina;
 
 class Puerta {
 public:
-  int type = 12;
+  // Profile types: the slim profile every new door gets, and the wide frame.
+  static constexpr int TypeSlim = 12, TypeWide = 11;
+
+  // A door with zero size, position and rotation, no frame pieces and no panels.
+  explicit Puerta(int index = 0, int type = TypeSlim);
+  Puerta(Puerta&&) noexcept = default;
+  Puerta& operator=(Puerta&&) noexcept = default;
+  Puerta(const Puerta&) = delete;
+  Puerta& operator=(const Puerta&) = delete;
+
+  Punto size;      // width x, height y, depth z
+  Punto position;  // lower-left-back corner in wardrobe coordinates
+  Punto rotation;  // always (0, 0, 0)
+  // Frame pieces and the root panel, in the door's own coordinates (origin at its
+  // lower-left-back corner).
+  std::unique_ptr<BaldaPuerta> bottomRail, topRail, leftStile, rightStile;
+  std::unique_ptr<HuecoP> rootPanel;
+  int index = 0;  // place in the document's list, 0 for the leftmost
+  int type = TypeSlim;
+
+  // Rail height and stile width of a profile type.
+  static double railHeight(int type) { return type == TypeSlim ? 3.0 : 10.0; }
+  static double stileWidth(int type) { return type == TypeSlim ? 0.0 : 5.5; }
+
+  // Sets the size, puts the door at the origin and builds its frame and a single panel.
+  void buildDoor(double w, double h, double d);
+  // Rebuilds the frame for the current type (the rails keep their x and z, the stiles take
+  // the type's width) and replaces the panel tree by a single plain panel: every split and
+  // finish of the door is lost.
+  void relayForType();
+
+private:
+  void buildRootPanel();
 };
+
+// How much wider n doors are made so that sliding doors overlap: 0 for one door, 3 for two,
+// 6 for three or four, 12 for five or more.
+double overlapAllowance(int n);
+
+// Replaces the document's doors by n fresh slim doors of equal size, edge to edge from the
+// inside of the left side board, in the door space at the front of the wardrobe. Needs a
+// wardrobe and n >= 1; otherwise the doors are left as they are.
+void layDoors(Pagina& doc, int n);
+
+// The profile change of the "Tipo" command: slim (12) becomes wide (11) and back, the
+// document's anchoPerfil follows (5.5 or 3.0) and the door is rebuilt for its new type.
+void toggleDoorType(Pagina& doc, Puerta& door);
+
+// The door puertaSeleccionada names, or null when it names none: -1, or a door that a
+// "Puerta -" or a new row of doors has since removed.
+Puerta* selectedDoor(Pagina& doc);

@@ -1,5 +1,85 @@
-// Door drawing; filled in with the door work.
+// Door drawing: frame and panels in the doors view and in 3-D, the row of doors of the
+// doors view and its dimensions.
 #include "doors/puerta_draw.h"
 
-void drawDoor(Puerta&, int) {}
-void drawDoor3D(Puerta&, int) {}
+#include <GL/gl.h>
+
+#include "doors/cubop_draw.h"
+#include "render/pases.h"
+#include "room/cotas.h"
+#include "room/pagina.h"
+#include "wardrobe/armario.h"
+
+void drawDoor(Puerta& puerta, int mode) {
+  glPushMatrix();
+  glTranslated(puerta.position.x, puerta.position.y, puerta.position.z);
+  if (mode != SkipPass) {
+    for (BaldaPuerta* p : {puerta.leftStile.get(), puerta.rightStile.get(),
+                           puerta.bottomRail.get(), puerta.topRail.get()})
+      if (p) drawBoxPicked(*p, mode);
+    if (puerta.rootPanel) drawPanels(*puerta.rootPanel, mode);
+  }
+  glPopMatrix();
+}
+
+void drawDoor3D(Puerta& puerta, int mode) {
+  glPushMatrix();
+  glTranslated(puerta.position.x, puerta.position.y, puerta.position.z);
+  if (mode != SkipPass) {
+    for (BaldaPuerta* p : {puerta.leftStile.get(), puerta.rightStile.get(),
+                           puerta.bottomRail.get(), puerta.topRail.get()})
+      if (p) drawBoxSolid(*p, mode);
+    if (puerta.rootPanel) drawPanels3D(*puerta.rootPanel, mode);
+  }
+  glPopMatrix();
+}
+
+namespace {
+
+// Where the doors view puts the row: the wardrobe's x and z, shifted so that the 5-unit
+// spacing of the doors stays centred.
+void colocarFila(const Pagina& doc) {
+  const int n = static_cast<int>(doc.puertas.size());
+  if (doc.armario) glTranslated(doc.armario->position.x, 0, doc.armario->position.z);
+  glTranslated(-(n - 1) * 2.5, 0, 0);
+}
+
+} // namespace
+
+void drawDoorsRow(Pagina& doc, int mode) {
+  doc.contadorPuertas = -1;
+  const int n = static_cast<int>(doc.puertas.size());
+  if (n == 0) return;
+  glPushMatrix();
+  colocarFila(doc);
+  for (int i = 0; i < n; ++i) {
+    glPushMatrix();
+    glTranslated(i * 5.0, 0, 0);
+    drawDoor(doc.puertas[i], mode);
+    glPopMatrix();
+  }
+  glPopMatrix();
+}
+
+void drawDoorDimensions(Pagina& doc) {
+  const int n = static_cast<int>(doc.puertas.size());
+  if (n == 0) return;
+  glPushMatrix();
+  colocarFila(doc);
+  for (int i = 0; i < n; ++i) {
+    const Puerta& p = doc.puertas[i];
+    glPushMatrix();
+    glTranslated(i * 5.0 + p.position.x, p.position.y, p.position.z);
+    // In front of the door, just below its bottom edge.
+    glPushMatrix();
+    cotaAncho(0, 0, p.size.x, p.size.z + 1);
+    glPopMatrix();
+    if (i == 0) {
+      glPushMatrix();
+      cotaAlturaTotal(0, 0, p.size.y, 0);
+      glPopMatrix();
+    }
+    glPopMatrix();
+  }
+  glPopMatrix();
+}

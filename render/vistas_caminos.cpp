@@ -2,6 +2,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "doors/puerta_draw.h"
 #include "render/pases.h"
 #include "render/vistas.h"
 #include "render/vistas_arrastre.h"
@@ -165,6 +166,8 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
 
 void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
+  // The tape shows the sizes of the doors; the doors themselves draw without it.
+  const bool cinta = tagOn(Accion::HerramientasCinta);
   SinCinta sinCinta;
   host().setPopup(popupFrente(Popup::OGLP1_F_S_P));
 
@@ -180,6 +183,7 @@ void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {
   glEnable(GL_LINE_SMOOTH);
   glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
   puertasFrontal(SolidPass);
+  if (cinta) drawDoorDimensions(doc_);
   glDisable(GL_LINE_SMOOTH);
 
   if (!impresion) {
