@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "app/form1.h"
+#include "doors/huecop_draw.h"
 #include "interaction/raton_plano.h"
 #include "render/data_dir.h"
 #include "render/gl_panel_widget.h"
@@ -21,6 +22,7 @@ void TForm1::inicializarVistas() {
     (panel == TipoPanel::Pequeno ? OGLP2_ : OGLP1_)->hacerActual();
   };
   raton_ = std::make_unique<RatonOGLP1>(*pagina, estado_, *vistas_);
+  setTextureTables(&estado_.texturas);
 
   OGLP1_->onInit = [this] { vistas_->OGLP1Init(OGLP1_->width(), OGLP1_->height()); };
   OGLP1_->onResize = [this] { vistas_->OGLP1Resize(OGLP1_->width(), OGLP1_->height()); };

@@ -4,6 +4,8 @@
 
 #include "app/form1.h"
 #include "app/selector_fecha.h"
+#include "doors/huecop.h"
+#include "doors/puerta.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
@@ -15,9 +17,8 @@ constexpr int kColorFechaVacia = 8182519;
 
 bool vista(Accion a) { return tagOn(a); }
 
-bool hayPuertaSeleccionada() {
-  return !pagina->puertas.empty() && pagina->puertaSeleccionada != -1;
-}
+// The selected door, or none; a number left past the list after "Puerta -" is none.
+Puerta* puertaElegida() { return selectedDoor(*pagina); }
 
 // The ten door counts of the order form.
 void borrarCuentasPuertas(Pagina& d) {
@@ -59,6 +60,7 @@ void TForm1::BaldaBotonClick() {
   }
   if (!pagina->puertas.empty() && vista(Accion::VerPuertas)) {
     pagina->numBaldaPuerta += 1;
+    if (Puerta* p = puertaElegida()) p->rootPanel->splitPanel(pagina->numBaldaPuerta, p->type);
     pagina->seleccionPuertas = -1;
     pagina->puertaSeleccionada = -1;
   }
@@ -66,7 +68,10 @@ void TForm1::BaldaBotonClick() {
 }
 
 void TForm1::CrearPuertasExecute() {
-  if (pagina->armario) pagina->numPuertas += 1;
+  if (pagina->armario) {
+    pagina->numPuertas += 1;
+    layDoors(*pagina, pagina->numPuertas);
+  }
   repaintOGLP1();
 }
 
@@ -76,6 +81,7 @@ void TForm1::BorrarPuertaBotonClick() {
     // The remaining doors are laid afresh, so one door less loses every split and finish.
     d.puertas.clear();
     d.numPuertas -= 1;
+    if (d.numPuertas != 0) layDoors(d, d.numPuertas);
     borrarCuentasPuertas(d);
   }
   if (d.puertas.empty()) {
@@ -97,16 +103,14 @@ void TForm1::BorrarBotonClick() {
   if (vista(Accion::VerSuperior) && !d.puntos.empty()) d.borrarParedSeleccionada();
   if (vista(Accion::VerSuperior) && !d.cajeados.empty()) d.borrarCajeadoSeleccionado();
   if (d.armario && vista(Accion::VerFrontal)) d.armario->rootCompartment->removeSelected();
-  if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
-    // The selected door loses its selected rail.
-  }
+  if (vista(Accion::VerPuertas))
+    if (Puerta* p = puertaElegida()) p->rootPanel->removeRail();
   repaintOGLP1();
 }
 
 void TForm1::HerramientasC_TipoExecute() {
-  if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
-    // The selected door switches between its two profile types.
-  }
+  if (vista(Accion::VerPuertas))
+    if (Puerta* p = puertaElegida()) toggleDoorType(*pagina, *p);
   if (vista(Accion::VerFrontal) && pagina->resaltadoFrontal != -1 && pagina->armario)
     pagina->armario->rootCompartment->toggleShelfType();
   // No repaint: the next mouse move shows the change.
@@ -119,17 +123,15 @@ void TForm1::InstanciaAsignar(int) {
   repaintOGLP1();
 }
 
-void TForm1::TexturaAsignar(int) {
-  if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
-    // The selected panel of the selected door takes this texture.
-  }
+void TForm1::TexturaAsignar(int tag) {
+  if (vista(Accion::VerPuertas))
+    if (Puerta* p = puertaElegida()) p->rootPanel->assignTexture(tag);
   repaintOGLP1();
 }
 
-void TForm1::ColorAsignar(int) {
-  if (hayPuertaSeleccionada() && vista(Accion::VerPuertas)) {
-    // The selected panel of the selected door takes this colour.
-  }
+void TForm1::ColorAsignar(int tag) {
+  if (vista(Accion::VerPuertas))
+    if (Puerta* p = puertaElegida()) p->rootPanel->assignColour(tag);
   repaintOGLP1();
 }
 

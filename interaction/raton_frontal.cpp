@@ -3,6 +3,7 @@
 #include "interaction/raton_plano.h"
 #include "room/host.h"
 #include "room/pagina.h"
+#include "doors/puertas_pick.h"
 #include "wardrobe/frontal_pick.h"
 
 namespace {
@@ -27,7 +28,9 @@ void RatonOGLP1::pickVistaFrontal() {
               host().planPanelHeight());
 }
 
-void RatonOGLP1::pickVistaPuertas() {}
+void RatonOGLP1::pickVistaPuertas() {
+  pickPuertas(trunca(estado_.mouseX), trunca(estado_.mouseY));
+}
 
 void RatonOGLP1::empezarArrastreFrontal() {
   doc_.moviendoFrontal = true;

@@ -11,7 +11,8 @@ namespace {
 void vista(TForm1& f, Accion a) { f.VerCambiar(a); }
 
 void conPuertas(int n) {
-  pagina->puertas.assign(n, Puerta());
+  pagina->puertas.clear();
+  for (int i = 0; i < n; ++i) pagina->puertas.emplace_back();
   pagina->numPuertas = n;
 }
 
