@@ -25,13 +25,14 @@ int pickFrontal(int x, int y, int w, int h) {
 
   const CamaraFrontal c =
       calcularCamaraFrontal(VistaFrontal::Interior, w, h, doc.altura, doc.armario.get(), w, h);
-  const double x0 = doc.armario->position.x;
   const double t = doc.espesorBalda;
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
   gluPickMatrix(x, doc.altoPlano - y, t, t, vista);
-  glOrtho(doc.izquierdaFrontal, c.wV + x0 + 10, 0, c.hV - t + 10, 1, 1000);
+  // The drawing's own camera: a pick that squeezed the view by a board's thickness would
+  // miss the top shelves by about that much.
+  glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
   gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();

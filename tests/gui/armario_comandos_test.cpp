@@ -99,4 +99,21 @@ TEST_F(ArmarioComandosTest, FrontViewClicksDivideShelveRetypeAndDelete) {
   EXPECT_TRUE(raiz().isLeaf());
 }
 
+TEST_F(ArmarioComandosTest, AClickOnAHighShelfPicksThatShelf) {
+  pagina->puntos[1].seleccionado = true;
+  pulsar("MuebleBoton");
+  pulsar("FrontalBoton");
+  pulsar("SeleccionarBoton");
+  clic(150, 120);
+  pagina->numBalda = 9;  // the next "Balda" asks for ten parts
+  pulsar("BaldaBoton");
+  // Nine shelves 22 cm apart: the highest lies at y 220 to 222.
+  const Hueco* h = &raiz();
+  for (int i = 0; i < 8; ++i) h = h->second.get();
+  ASSERT_NE(h->board, nullptr);
+  ASSERT_NEAR(h->board->position.y, 220, 1e-9);
+  clic(150, 221);
+  EXPECT_TRUE(h->board->selected);
+}
+
 } // namespace
