@@ -35,9 +35,10 @@ const QColor kColoresPlanos[7] = {{28, 28, 30},    {112, 22, 38},  {204, 36, 36}
 QImage leerImagen(const std::string& ruta) {
   ImagenTGA tga;
   if (leerTGA(ruta, tga) != 0 || tga.width <= 0 || tga.height <= 0) return {};
-  // The reader puts the last file row first, which is the top row of a usual TGA file.
+  // Finish images are stored for the door panels, which run their texture right to left:
+  // read back they come out mirrored, so the swatch mirrors them again.
   QImage img(tga.pixels.data(), tga.width, tga.height, tga.width * 4, QImage::Format_RGBA8888);
-  return img.copy();
+  return img.mirrored(true, false);
 }
 
 void pintarTextura(QPainter& p, int tag, const QRectF& r) {

@@ -8,6 +8,25 @@
 #include "texturas_gen.h"
 #include "tga_writer.h"
 
+namespace {
+
+// Door panels map their texture right to left and top to bottom, and the reader puts the
+// file's first row last: stored turned half a turn, finishes and colours show upright.
+bool vaEnPuertas(const std::string& ruta) {
+  return ruta.rfind("simbolos/", 0) == 0 || ruta.rfind("texturas/", 0) == 0 ||
+         ruta.rfind("colores/", 0) == 0;
+}
+
+Imagen mediaVuelta(const Imagen& img) {
+  Imagen r(img.width(), img.height());
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      r.at(img.width() - 1 - x, img.height() - 1 - y) = img.at(x, y);
+  return r;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: make_data OUTPUT_FOLDER\n");
@@ -31,7 +50,8 @@ int main(int argc, char** argv) {
     }
   }
   for (const ImagenGenerada& g : generarImagenes())
-    if (!escribirTGA((out / g.ruta).string(), g.imagen, g.bits, g.compresion)) {
+    if (!escribirTGA((out / g.ruta).string(), vaEnPuertas(g.ruta) ? mediaVuelta(g.imagen) : g.imagen,
+                     g.bits, g.compresion)) {
       std::fprintf(stderr, "make_data: cannot write %s\n", g.ruta.c_str());
       ++errores;
     }

@@ -166,18 +166,23 @@ QImage accesorios(const std::vector<InstanciaOBJ>& models) {
   return img;
 }
 
-void quadTexturado(unsigned tex, double x0, double y0, double x1, double y1) {
+// (x0, y0) is the lower left corner. A door panel maps its finish right to left and top to
+// bottom, so finishes are shown that way: as they look on a door.
+void quadTexturado(unsigned tex, double x0, double y0, double x1, double y1, bool comoPuerta) {
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, tex);
   glColor4f(1, 1, 1, 1);
+  auto coord = [comoPuerta](float s, float t) {
+    comoPuerta ? glTexCoord2f(1 - s, 1 - t) : glTexCoord2f(s, t);
+  };
   glBegin(GL_POLYGON);
-  glTexCoord2f(0, 0);
+  coord(0, 0);
   glVertex2d(x0, y0);
-  glTexCoord2f(1, 0);
+  coord(1, 0);
   glVertex2d(x1, y0);
-  glTexCoord2f(1, 1);
+  coord(1, 1);
   glVertex2d(x1, y1);
-  glTexCoord2f(0, 1);
+  coord(0, 1);
   glVertex2d(x0, y1);
   glEnd();
   glDisable(GL_TEXTURE_2D);
@@ -221,7 +226,7 @@ QImage texturas(const std::string& dataDir) {
     const QPoint p = pos(fila, col);
     damero(p.x(), p.y(), p.x() + lado, p.y() + lado, 17);
     // Texture row 0 is the bottom of the image: flip t so the picture stands upright.
-    quadTexturado(tex, p.x(), p.y() + lado, p.x() + lado, p.y());
+    quadTexturado(tex, p.x(), p.y() + lado, p.x() + lado, p.y(), true);
   };
   for (int i = 0; i < 8; ++i) {
     muestra(t.symbolTextures[i], 0, i);
@@ -236,7 +241,7 @@ QImage texturas(const std::string& dataDir) {
     const QPoint q = pos(2, 7);
     glColor3f(0.7f, 0.73f, 0.88f);
     glRectd(q.x(), q.y(), q.x() + lado, q.y() + lado);
-    quadTexturado(t.overlayTexture, q.x(), q.y() + lado, q.x() + lado, q.y());
+    quadTexturado(t.overlayTexture, q.x(), q.y() + lado, q.x() + lado, q.y(), false);
   }
   glDisable(GL_BLEND);
   fbo.release();
