@@ -58,7 +58,12 @@ void TForm1::cargarBiblioteca() {
 }
 
 void TForm1::mostrarPopup(const QPoint& donde) {
-  if (QMenu* menu = popup(popupActual_)) menu->popup(OGLP1_->mapToGlobal(donde));
+  QMenu* menu = popup(popupActual_);
+  if (!menu) return;
+  // Here the menu opens on the press and takes the release: count the button as released,
+  // or the next moves would drag the 3-D scene with a button nobody holds.
+  estado_.mouseReleased = true;
+  menu->popup(OGLP1_->mapToGlobal(donde));
 }
 
 void TForm1::showCajeadosPanel(bool visible) {
