@@ -33,6 +33,7 @@ clic_frente 100 65                             # the lowest shelf...
 clic_frente 100 65 3; sleep 0.3                # ...its popup: "Tipo" makes it pull out
 xdotool key Down Down Down Return; sleep 0.3
 clic_frente 180 150                            # the right part, selected
+mueve 780 690                                  # the pointer off the wardrobe
 import -window root "$OUT/frontal-armario.png"
 clic 439 893                                   # - 3D -
 mueve 300 400; xdotool mousedown 1
