@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Opens the configuration dialog and the order form under Xvfb and saves their pictures in
+# docs/. The icon setting goes to a throw-away folder, not the user's.
+# Usage: tools/screenshots/dialogos.sh [build-dir] [out-dir]
+set -euo pipefail
+BUILD=${1:-build}
+OUT=${2:-docs}
+export DISPLAY=:95
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+source "$(dirname "$0")/comun.sh"
+trap 'kill $APP $XVFB 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
+
+# A wall, its wardrobe, two doors and a few accessories give the order form something to count.
+clic 797 146                                   # Crear Pared
+vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
+clic 336 146                                   # Seleccionar
+vista 200 195                                  # the wall
+clic 551 146                                   # Armario
+clic 654 146; clic 654 146                     # Puerta + twice
+
+clic 953 321                                   # Configurar Cliente
+xdotool type "Lucia Ferrer"; xdotool key Tab
+xdotool type "c/ Mayor 12"; xdotool key Tab
+xdotool type "Teruel"; xdotool key Tab
+xdotool type "978123456"; sleep 0.3
+import -window root "$OUT/configurar.png"
+xdotool key Return; sleep 0.3                  # the default button: Aceptar
+clic 1054 321                                  # Configurar Armario
+sleep 0.5
+import -window root "$OUT/pedido.png"
