@@ -33,16 +33,6 @@ const char* kEstilo = R"(
   QLineEdit:disabled, QComboBox:disabled {
     color: #5d626a; background: #141518; border: 1px solid #26292e;
   }
-  QComboBox { padding-right: 18px; }
-  QComboBox::drop-down {
-    subcontrol-origin: padding; subcontrol-position: center right; width: 16px;
-    border: none; border-left: 1px solid #2f333a;
-  }
-  QComboBox::down-arrow {
-    width: 0; height: 0; border-left: 4px solid transparent; border-right: 4px solid transparent;
-    border-top: 5px solid #aeb6c2;
-  }
-  QComboBox::down-arrow:disabled { border-top: 5px solid #41454c; }
   QComboBox QAbstractItemView {
     color: #eef0f3; background: #0d0e10; border: 1px solid #474b53;
     selection-background-color: #284a78; outline: none;

@@ -71,18 +71,22 @@ TexportarCompleto::TexportarCompleto(QWidget* owner, std::function<void()> confi
   rejilla->setContentsMargins(12, 0, 12, 0);
   rejilla->setHorizontalSpacing(10);
   rejilla->setVerticalSpacing(8);
-  rejilla->addWidget(crearCliente(), 0, 0);
-  rejilla->addWidget(crearMedidas(), 0, 1, 1, 2);
-  rejilla->addWidget(crearArmario(), 1, 0);
+  // Three columns of about the same height, the tallies across the bottom.
+  auto* izquierda = new QVBoxLayout();
+  izquierda->setSpacing(8);
+  izquierda->addWidget(crearCliente());
+  izquierda->addWidget(crearArmario(), 1);
   auto* centro = new QVBoxLayout();
   centro->setSpacing(8);
+  centro->addWidget(crearMedidas());
   centro->addWidget(crearPerfil());
-  centro->addWidget(crearCostados());
-  centro->addStretch(1);
-  rejilla->addLayout(centro, 1, 1);
-  rejilla->addWidget(crearPaneles(), 1, 2);
-  rejilla->addWidget(crearRecuentos(), 2, 0, 1, 3);
-  for (int c = 0; c < 3; ++c) rejilla->setColumnStretch(c, 1);
+  centro->addWidget(crearCostados(), 1);
+  rejilla->addLayout(izquierda, 0, 0);
+  rejilla->addLayout(centro, 0, 1);
+  rejilla->addWidget(crearPaneles(), 0, 2);
+  rejilla->addWidget(crearRecuentos(), 1, 0, 1, 3);
+  rejilla->setColumnStretch(0, 1);
+  rejilla->setColumnStretch(1, 1);
   columna->addLayout(rejilla, 1);
 
   auto* botones = new QHBoxLayout();
@@ -267,7 +271,6 @@ QWidget* TexportarCompleto::crearPaneles() {
     auto* e = new EditCuenta(g);
     e->setObjectName(kPaneles[i].nombre);
     e->setAccessibleName(QString::fromUtf8(kPaneles[i].etiqueta));
-    e->setMaxLength(4);
     e->setFixedWidth(64);
     f->addRow(QString::fromUtf8(kPaneles[i].etiqueta), e);
     paneles_[i] = e;
@@ -278,7 +281,7 @@ QWidget* TexportarCompleto::crearPaneles() {
 QWidget* TexportarCompleto::crearRecuentos() {
   auto* banda = new QWidget(this);
   banda->setObjectName("Recuentos");
-  auto* fila = new QHBoxLayout(banda);
+  auto* fila = new QGridLayout(banda);
   fila->setContentsMargins(0, 0, 0, 0);
   fila->setSpacing(8);
   std::array<QFormLayout*, kGruposRecuento.size()> grupos{};
@@ -288,7 +291,7 @@ QWidget* TexportarCompleto::crearRecuentos() {
                            kGruposRecuento[k], banda);
     grupos[k] = formulario(g);
     grupos[k]->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    fila->addWidget(g, 0, Qt::AlignTop);
+    fila->addWidget(g, static_cast<int>(k) / 3, static_cast<int>(k) % 3);
   }
   auto recuento = [&](const char* nombre, const char* etiqueta, int grupo) {
     QGroupBox* g = qobject_cast<QGroupBox*>(grupos[grupo]->parentWidget());
