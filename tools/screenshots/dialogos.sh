@@ -5,7 +5,10 @@
 set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
-export DISPLAY=:95
+# A display nobody else is using: other screenshot scripts may be running at the same time.
+for n in $(seq 150 250); do
+  if [ ! -e "/tmp/.X$n-lock" ]; then export DISPLAY=:$n; break; fi
+done
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 source "$(dirname "$0")/comun.sh"
@@ -33,7 +36,7 @@ clic 266 893                                   # Frontal
 clic_frente 100 120                            # the whole interior
 clic 583 146                                   # Division: two parts
 clic_frente 50 120                             # the left part...
-clic 1005 697                                  # ...gets a hanging bar
+clic 1005 707                                  # ...gets a hanging bar
 clic_frente 150 120                            # the right part...
 clic 617 146; clic 617 146                     # ...three shelves
 clic 654 146; clic 654 146                     # Puerta + twice
