@@ -4,6 +4,7 @@
 
 #include "app/form1.h"
 #include "app/selector_fecha.h"
+#include "dialogs/exportar_completo.h"
 #include "doors/huecop.h"
 #include "doors/puerta.h"
 #include "room/pagina.h"
@@ -140,6 +141,7 @@ void TForm1::ATBconfigArmarioClick() {
   pagina->recuentoB = 0;
   pagina->recuentos.fill(0);
   if (pagina->armario) pagina->armario->rootCompartment->countParts();
+  exportarCompletoDe(*this, [this] { ArchivoConfigurarExecute(); }).abrir();
 }
 
 bool TForm1::interiorOcupado() const {

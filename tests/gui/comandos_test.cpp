@@ -163,6 +163,7 @@ TEST_F(VentanaTest, OrderFormButtonClearsTheTallies) {
   pagina->recuentoA = 3;
   pagina->recuentoB = 2;
   pagina->recuentos.fill(7);
+  pulsarEnModal("ATBCancelConfig");
   pulsar("ATBconfigArmario");
   EXPECT_EQ(pagina->recuentoA, 0);
   EXPECT_EQ(pagina->recuentoB, 0);

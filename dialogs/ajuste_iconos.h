@@ -1,0 +1,11 @@
+// The one setting kept outside the project: the icon size of the tool bars.
+#pragma once
+
+// 1 small (16 pixels), 2 medium (24), 3 large (32).
+enum class EleccionIconos { Ninguna = 0, Pequenos = 1, Medianos = 2, Grandes = 3 };
+
+// Reads the stored choice, creating it as "2" when it is missing. A value other than "1",
+// "2" or "3" gives Ninguna and is left as it is.
+EleccionIconos leerEleccionIconos();
+// Stores the choice as "1", "2" or "3"; failures are not reported.
+void guardarEleccionIconos(EleccionIconos e);

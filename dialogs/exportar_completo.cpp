@@ -1,0 +1,318 @@
+// Construction of the order form: its sections and controls.
+#include "dialogs/exportar_completo.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/iconos.h"
+#include "dialogs/edits_pedido.h"
+#include "dialogs/estilo_dialogos.h"
+#include "dialogs/exportar_completo_tablas.h"
+
+namespace {
+
+const QStringList kMaderas = {
+    "Ninguno",     "Castaño",     "Cerezo",       "Fresno",       "Haya",
+    "Lacado",      "Maple",       "Mukaly",       "Nogal",        "Pino Gallego",
+    "Pino Oregon", "Roble",       "Roble Mallado", "Sapelly",     "Teka",
+    "Mel. Blanca", "Mel. Castaño", "Mel. Roble",  "Mel. Sapely"};
+const QStringList kTerminales = {"Ninguno", "Barnizado", "Cristal", "Melamina"};
+const QStringList kManos = {"0", "1", "2"};
+const QStringList kLetras = {"C", "F", "H", "M", "N", "P", "R", "E1", "O3", "RW", "S2"};
+const QStringList kNumeros = {"1", "2", "3"};
+const QStringList kAluminios = {"Ninguno", "Blanco", "Bronce", "Dorado", "Negro", "Plata"};
+const QStringList kCostados = {"Ninguno", "Madera", "Luna Color", "Luna Normal", "Luna Viselada"};
+
+QFormLayout* formulario(QWidget* g) {
+  auto* f = new QFormLayout(g);
+  f->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  f->setHorizontalSpacing(8);
+  f->setVerticalSpacing(5);
+  f->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+  return f;
+}
+
+// A hidden control keeps its place, so the rows around it do not jump.
+void guardarSitio(QWidget* w) {
+  QSizePolicy p = w->sizePolicy();
+  p.setRetainSizeWhenHidden(true);
+  w->setSizePolicy(p);
+}
+
+} // namespace
+
+TexportarCompleto::TexportarCompleto(QWidget* owner, std::function<void()> configurar)
+    : QDialog(owner), configurar_(std::move(configurar)) {
+  setObjectName("exportarCompleto");
+  setWindowTitle("Pedido");
+  setAccessibleName("Pedido");
+  setModal(true);
+  aplicarEstiloOscuro(this);
+
+  auto* columna = new QVBoxLayout(this);
+  columna->setContentsMargins(0, 0, 0, 10);
+  columna->setSpacing(8);
+  cabecera_ = cabeceraDialogo("PanelArmario", "Armario Completo", this);
+  columna->addWidget(cabecera_);
+
+  auto* rejilla = new QGridLayout();
+  rejilla->setContentsMargins(12, 0, 12, 0);
+  rejilla->setHorizontalSpacing(10);
+  rejilla->setVerticalSpacing(8);
+  // Three columns of about the same height, the tallies across the bottom.
+  auto* izquierda = new QVBoxLayout();
+  izquierda->setSpacing(8);
+  izquierda->addWidget(crearCliente());
+  izquierda->addWidget(crearArmario(), 1);
+  auto* centro = new QVBoxLayout();
+  centro->setSpacing(8);
+  centro->addWidget(crearMedidas());
+  centro->addWidget(crearPerfil());
+  centro->addWidget(crearCostados(), 1);
+  rejilla->addLayout(izquierda, 0, 0);
+  rejilla->addLayout(centro, 0, 1);
+  rejilla->addWidget(crearPaneles(), 0, 2);
+  rejilla->addWidget(crearRecuentos(), 1, 0, 1, 3);
+  rejilla->setColumnStretch(0, 1);
+  rejilla->setColumnStretch(1, 1);
+  columna->addLayout(rejilla, 1);
+
+  auto* botones = new QHBoxLayout();
+  botones->setSpacing(24);
+  botones->addStretch(1);
+  QToolButton* acepta = botonRedondo("ATBAcepConfig", "Aceptar", iconos::aceptar(), this);
+  QToolButton* cancela = botonRedondo("ATBCancelConfig", "Cancelar", iconos::cancelar(), this);
+  botones->addWidget(acepta);
+  botones->addWidget(cancela);
+  botones->addStretch(1);
+  columna->addLayout(botones);
+  connect(acepta, &QToolButton::clicked, this, [this] { ATBAcepConfigClick(); });
+  connect(cancela, &QToolButton::clicked, this, [this] { ATBCancelConfigClick(); });
+
+  exportar_ = new QFileDialog(this);
+  exportar_->setObjectName("exportar");
+  exportar_->setAcceptMode(QFileDialog::AcceptSave);
+  exportar_->setDefaultSuffix("q2t");
+  exportar_->setNameFilter("\"q2t\" (*.q2t)");
+
+  setFixedSize(sizeHint());
+}
+
+QComboBox* TexportarCompleto::lista(const char* nombre, const QStringList& items, QWidget* padre) {
+  auto* c = new QComboBox(padre);
+  c->setObjectName(nombre);
+  c->addItems(items);
+  c->setMaxVisibleItems(20);
+  return c;
+}
+
+QWidget* TexportarCompleto::crearCliente() {
+  QGroupBox* g = seccion("GBCliente", " Cliente ", this);
+  QFormLayout* f = formulario(g);
+  auto edit = [&](const char* nombre, const char* etiqueta) {
+    auto* e = new QLineEdit(g);
+    e->setObjectName(nombre);
+    e->setAccessibleName(QString::fromUtf8(etiqueta));
+    e->setReadOnly(true);
+    e->setCursor(Qt::PointingHandCursor);
+    e->setToolTip("Pulsar para configurar el cliente");
+    e->installEventFilter(this);
+    f->addRow(QString::fromUtf8(etiqueta), e);
+    return e;
+  };
+  AENombre_ = edit("AENombre", "Nombre:");
+  AETelefono_ = edit("AETelefono", "Teléfono:");
+  return g;
+}
+
+QWidget* TexportarCompleto::crearMedidas() {
+  QGroupBox* g = seccion("GBMedidas", " Medidas ", this);
+  auto* r = new QGridLayout(g);
+  r->setHorizontalSpacing(8);
+  r->setVerticalSpacing(5);
+  auto medida = [&](const char* nombre, const char* etiqueta, int fila, int col) {
+    auto* e = new EditSufijo(" cm", g);
+    e->setObjectName(nombre);
+    e->setAccessibleName(etiqueta);
+    auto* l = new QLabel(etiqueta, g);
+    l->setBuddy(e);
+    r->addWidget(l, fila, col, Qt::AlignRight);
+    r->addWidget(e, fila, col + 1);
+    return e;
+  };
+  AEAlto_ = medida("AEAlto", "Alto:", 0, 0);
+  AEAncho_ = medida("AEAncho", "Ancho:", 0, 2);
+  AEFondo_ = medida("AEFondo", "Fondo:", 1, 0);
+  AECajeado_ = new QLineEdit(g);
+  AECajeado_->setObjectName("AECajeado");
+  AECajeado_->setAccessibleName("Cajeado:");
+  AECajeado_->setReadOnly(true);
+  auto* l = new QLabel("Cajeado:", g);
+  l->setBuddy(AECajeado_);
+  r->addWidget(l, 1, 2, Qt::AlignRight);
+  r->addWidget(AECajeado_, 1, 3);
+  r->setColumnStretch(1, 1);
+  r->setColumnStretch(3, 1);
+  return g;
+}
+
+QWidget* TexportarCompleto::crearArmario() {
+  QGroupBox* g = seccion("GBMadera", " Armario ", this);
+  QFormLayout* f = formulario(g);
+
+  ACBMadera_ = lista("ACBMadera", kMaderas, g);
+  ACBMadera_->installEventFilter(this);
+  GLMArmario_ = new QLabel("Madera   :", g);
+  GLMArmario_->setObjectName("GLMArmario");
+  GLMArmario_->setBuddy(ACBMadera_);
+  f->addRow(GLMArmario_, ACBMadera_);
+  ACBTerminal_ = lista("ACBTerminal", kTerminales, g);
+  ACBTerminal_->setAccessibleName("Acabado:");
+  f->addRow("Acabado:", ACBTerminal_);
+  ACBNumTerminal_ = lista("ACBNumTerminal", kManos, g);
+  ACBNumTerminal_->setAccessibleName("Manos:");
+  f->addRow("Manos:", ACBNumTerminal_);
+  connect(ACBMadera_, &QComboBox::activated, this, [this] { ACBMaderaChange(); });
+  connect(ACBTerminal_, &QComboBox::activated, this, [this] { ACBTerminalChange(); });
+
+  RBColor_ = new QRadioButton("Color", g);
+  RBColor_->setObjectName("RBColor");
+  RBMuestra_ = new QRadioButton("Muestra", g);
+  RBMuestra_->setObjectName("RBMuestra");
+  grupoColor_ = new QButtonGroup(g);
+  grupoColor_->addButton(RBColor_);
+  grupoColor_->addButton(RBMuestra_);
+  ACBLetraC_ = lista("ACBLetraC", kLetras, g);
+  ACBLetraC_->setAccessibleName("Letra del color");
+  ACBNumeroC_ = lista("ACBNumeroC", kNumeros, g);
+  ACBNumeroC_->setAccessibleName("Número del color");
+  guardarSitio(ACBLetraC_);
+  guardarSitio(ACBNumeroC_);
+  auto* color = new QHBoxLayout();
+  color->setSpacing(6);
+  color->addWidget(RBColor_);
+  color->addWidget(ACBLetraC_, 1);
+  color->addWidget(ACBNumeroC_, 1);
+  f->addRow(color);
+  f->addRow(RBMuestra_);
+  connect(RBColor_, &QRadioButton::clicked, this, [this] { cambiarColor(); });
+  connect(RBMuestra_, &QRadioButton::clicked, this, [this] { cambiarColor(); });
+  connect(ACBLetraC_, &QComboBox::activated, this, [this] { cambiarColor(); });
+
+  AEInterior_ = new QLineEdit(g);
+  AEInterior_->setObjectName("AEInterior");
+  AEInterior_->setAccessibleName("Interior:");
+  AEInterior_->setMaxLength(14);
+  f->addRow("Interior:", AEInterior_);
+  return g;
+}
+
+QWidget* TexportarCompleto::crearPerfil() {
+  QGroupBox* g = seccion("GBPerfil", " Perfil ", this);
+  auto* r = new QGridLayout(g);
+  r->setHorizontalSpacing(8);
+  r->setVerticalSpacing(5);
+  CBPerfil_ = new QCheckBox("Perfil:   MC", g);
+  CBPerfil_->setObjectName("CBPerfil");
+  CBPerfil_->setChecked(true);
+  // The profile is always part of the order: a click leaves it checked.
+  connect(CBPerfil_, &QCheckBox::clicked, CBPerfil_, [this] { CBPerfil_->setChecked(true); });
+  r->addWidget(CBPerfil_, 0, 0, 1, 2);
+  RBMadera_ = new QRadioButton("Madera", g);
+  RBMadera_->setObjectName("RBMadera");
+  RBAluminio_ = new QRadioButton("Aluminio", g);
+  RBAluminio_->setObjectName("RBAluminio");
+  grupoPerfil_ = new QButtonGroup(g);
+  grupoPerfil_->addButton(RBMadera_);
+  grupoPerfil_->addButton(RBAluminio_);
+  ACBPerfilMadera_ = lista("ACBPerfilMadera", kMaderas.mid(0, 15), g);
+  ACBPerfilMadera_->setAccessibleName("Madera del perfil");
+  ACBAluminio_ = lista("ACBAluminio", kAluminios, g);
+  ACBAluminio_->setAccessibleName("Aluminio del perfil");
+  r->addWidget(RBMadera_, 1, 0);
+  r->addWidget(ACBPerfilMadera_, 1, 1);
+  r->addWidget(RBAluminio_, 2, 0);
+  r->addWidget(ACBAluminio_, 2, 1);
+  r->setColumnStretch(1, 1);
+  connect(RBMadera_, &QRadioButton::clicked, this, [this] { RBMaderaClick(); });
+  connect(RBAluminio_, &QRadioButton::clicked, this, [this] { RBAluminioClick(); });
+  return g;
+}
+
+QWidget* TexportarCompleto::crearCostados() {
+  QGroupBox* g = seccion("GBCostados", " Costados ", this);
+  QFormLayout* f = formulario(g);
+  ACBCostadoIzq_ = lista("ACBCostadoIzq", kCostados, g);
+  ACBCostadoIzq_->setAccessibleName("Izq.:");
+  ACBCostadoDer_ = lista("ACBCostadoDer", kCostados, g);
+  ACBCostadoDer_->setAccessibleName("Der.:");
+  f->addRow("Izq.:", ACBCostadoIzq_);
+  f->addRow("Der.:", ACBCostadoDer_);
+  return g;
+}
+
+QWidget* TexportarCompleto::crearPaneles() {
+  QGroupBox* g = seccion("GBPuertas", " Puertas ", this);
+  QFormLayout* f = formulario(g);
+  f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+  for (size_t i = 0; i < kPaneles.size(); ++i) {
+    auto* e = new EditCuenta(g);
+    e->setObjectName(kPaneles[i].nombre);
+    e->setAccessibleName(QString::fromUtf8(kPaneles[i].etiqueta));
+    e->setFixedWidth(64);
+    f->addRow(QString::fromUtf8(kPaneles[i].etiqueta), e);
+    paneles_[i] = e;
+  }
+  return g;
+}
+
+QWidget* TexportarCompleto::crearRecuentos() {
+  auto* banda = new QWidget(this);
+  banda->setObjectName("Recuentos");
+  auto* fila = new QGridLayout(banda);
+  fila->setContentsMargins(0, 0, 0, 0);
+  fila->setSpacing(8);
+  std::array<QFormLayout*, kGruposRecuento.size()> grupos{};
+  for (size_t k = 0; k < kGruposRecuento.size(); ++k) {
+    QGroupBox* g = seccion(QString("GB%1").arg(QString(kGruposRecuento[k]).trimmed())
+                               .toLatin1().constData(),
+                           kGruposRecuento[k], banda);
+    grupos[k] = formulario(g);
+    grupos[k]->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    fila->addWidget(g, static_cast<int>(k) / 3, static_cast<int>(k) % 3);
+  }
+  auto recuento = [&](const char* nombre, const char* etiqueta, int grupo) {
+    QGroupBox* g = qobject_cast<QGroupBox*>(grupos[grupo]->parentWidget());
+    auto* e = new EditCuenta(g);
+    e->setObjectName(nombre);
+    e->setAccessibleName(QString::fromUtf8(etiqueta));
+    e->setReadOnly(true);
+    e->setFixedWidth(54);
+    grupos[grupo]->addRow(QString::fromUtf8(etiqueta), e);
+    return e;
+  };
+  AENormal_ = recuento("AENormal", "Normal:", 0);
+  AEExtraible_ = recuento("AEExtraible", "Extraible:", 0);
+  for (size_t i = 0; i < kRecuentos.size(); ++i)
+    recuentos_[i] = recuento(kRecuentos[i].nombre, kRecuentos[i].etiqueta, kRecuentos[i].grupo);
+  return banda;
+}
+
+TexportarCompleto& exportarCompletoDe(QWidget& owner, std::function<void()> configurar) {
+  if (auto* f = owner.findChild<TexportarCompleto*>("exportarCompleto",
+                                                     Qt::FindDirectChildrenOnly))
+    return *f;
+  return *new TexportarCompleto(&owner, std::move(configurar));
+}

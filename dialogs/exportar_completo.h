@@ -1,0 +1,118 @@
+// The order form: the commercial choices of the order and the tallies of the design.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class EditCuenta;
+class EditSufijo;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+class TexportarCompleto : public QDialog {
+  Q_OBJECT
+public:
+  // `configurar` opens the configuration dialog; a click on the client's name or phone
+  // runs it. The form is made once and shown again at every opening.
+  TexportarCompleto(QWidget* owner, std::function<void()> configurar);
+
+  // Centred on its owner, modal; returns when it closes.
+  int abrir();
+
+  // How it was last closed: 1 after "Aceptar", 0 after "Cancelar".
+  int tag = 0;
+
+  // The save dialog of the order export; the export itself writes nothing yet.
+  QFileDialog* exportar() const { return exportar_; }
+
+  // Reset of the controls, then filling from the document (both run when the form shows).
+  void IniciaFormulario();
+  void ActualizarFormulario();
+  // The door-panel counts add up to the number of doors.
+  bool verificarPuertas() const;
+
+  void ATBAcepConfigClick();
+  void ATBCancelConfigClick();
+  void FormClose();
+
+  // Control rules.
+  void cambiarColor();
+  void ACBMaderaChange();
+  void ACBTerminalChange();
+  // The wood label; run when the mouse leaves the wood list.
+  void ACBMaderaMouseLeave();
+  void RBMaderaClick();
+  void RBAluminioClick();
+  void aplicarPerfil();
+  void clienteClick();
+
+protected:
+  void showEvent(QShowEvent* e) override;
+  void done(int resultado) override;
+  void reject() override;
+  bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+  // Construction, one section each (exportar_completo.cpp).
+  QWidget* crearCliente();
+  QWidget* crearMedidas();
+  QWidget* crearArmario();
+  QWidget* crearPerfil();
+  QWidget* crearCostados();
+  QWidget* crearPaneles();
+  QWidget* crearRecuentos();
+  QComboBox* lista(const char* nombre, const QStringList& items, QWidget* padre);
+
+  void mostrarCliente();
+  void guardar();
+  // Unchecks both radios of an exclusive pair.
+  static void desmarcar(QButtonGroup* grupo);
+
+  std::function<void()> configurar_;
+  QFileDialog* exportar_ = nullptr;
+  QLabel* cabecera_ = nullptr;
+
+  QLineEdit* AENombre_ = nullptr;
+  QLineEdit* AETelefono_ = nullptr;
+  EditSufijo* AEAlto_ = nullptr;
+  EditSufijo* AEAncho_ = nullptr;
+  EditSufijo* AEFondo_ = nullptr;
+  QLineEdit* AECajeado_ = nullptr;
+
+  QLabel* GLMArmario_ = nullptr;
+  QComboBox* ACBMadera_ = nullptr;
+  QComboBox* ACBTerminal_ = nullptr;
+  QComboBox* ACBNumTerminal_ = nullptr;
+  QButtonGroup* grupoColor_ = nullptr;
+  QRadioButton* RBColor_ = nullptr;
+  QRadioButton* RBMuestra_ = nullptr;
+  QComboBox* ACBLetraC_ = nullptr;
+  QComboBox* ACBNumeroC_ = nullptr;
+  QLineEdit* AEInterior_ = nullptr;
+
+  QCheckBox* CBPerfil_ = nullptr;
+  QButtonGroup* grupoPerfil_ = nullptr;
+  QRadioButton* RBMadera_ = nullptr;
+  QRadioButton* RBAluminio_ = nullptr;
+  QComboBox* ACBPerfilMadera_ = nullptr;
+  QComboBox* ACBAluminio_ = nullptr;
+
+  QComboBox* ACBCostadoIzq_ = nullptr;
+  QComboBox* ACBCostadoDer_ = nullptr;
+
+  // The ten door-panel counts, in the order of the document's fields.
+  std::array<EditCuenta*, 10> paneles_{};
+  // Shelves of each type, then the twelve accessory tallies.
+  EditCuenta* AENormal_ = nullptr;
+  EditCuenta* AEExtraible_ = nullptr;
+  std::array<EditCuenta*, 12> recuentos_{};
+};
+
+// The order form of `owner`, made on first use.
+TexportarCompleto& exportarCompletoDe(QWidget& owner, std::function<void()> configurar);

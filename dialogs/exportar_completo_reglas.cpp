@@ -1,0 +1,278 @@
+// The order form at work: reset and filling from the document, the rules between its
+// controls, the door-panel check and storing on acceptance.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QShowEvent>
+
+#include "app/arte.h"
+#include "app/selector_fecha.h"
+#include "dialogs/edits_pedido.h"
+#include "dialogs/exportar_completo.h"
+#include "dialogs/exportar_completo_tablas.h"
+#include "room/pagina.h"
+#include "wardrobe/armario.h"
+
+namespace {
+
+// Client edits: yellow asks for the detail, blue shows it is there.
+constexpr int kColorClienteVacio = 9758459;
+constexpr int kColorClienteLleno = 13007698;
+// Items from here on are melamine boards rather than solid wood.
+constexpr int kPrimeraMelamina = 15;
+// Colour letters from "E1" on come in one shade only.
+constexpr int kPrimeraLetraSinNumero = 7;
+
+void colorCliente(QLineEdit* e, bool vacio) {
+  const QColor fondo = colorDesdeValor(vacio ? kColorClienteVacio : kColorClienteLleno);
+  e->setStyleSheet(QString("QLineEdit { background: %1; color: %2; }")
+                       .arg(fondo.name(), vacio ? "#1a1a1a" : "#ffffff"));
+}
+
+QString medida(double v) {
+  QLocale local;
+  local.setNumberOptions(QLocale::OmitGroupSeparator);
+  return local.toString(v, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+void TexportarCompleto::desmarcar(QButtonGroup* grupo) {
+  grupo->setExclusive(false);
+  for (QAbstractButton* b : grupo->buttons()) b->setChecked(false);
+  grupo->setExclusive(true);
+}
+
+void TexportarCompleto::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (e->spontaneous()) return;
+  IniciaFormulario();
+  ActualizarFormulario();
+}
+
+void TexportarCompleto::mostrarCliente() {
+  AENombre_->setText(QString::fromStdString(pagina->nombre));
+  AETelefono_->setText(QString::fromStdString(pagina->telefono));
+  colorCliente(AENombre_, pagina->nombre.empty());
+  colorCliente(AETelefono_, pagina->telefono.empty());
+}
+
+void TexportarCompleto::IniciaFormulario() {
+  mostrarCliente();
+  for (QLineEdit* e : {static_cast<QLineEdit*>(AEAlto_), static_cast<QLineEdit*>(AEAncho_),
+                       static_cast<QLineEdit*>(AEFondo_), AECajeado_})
+    e->setText("0");
+  for (QComboBox* c : {ACBMadera_, ACBTerminal_, ACBNumTerminal_}) {
+    c->setCurrentIndex(0);
+    c->setEnabled(false);
+  }
+  AEInterior_->setText(kSinCuenta);
+  desmarcar(grupoColor_);
+  desmarcar(grupoPerfil_);
+  ACBLetraC_->setCurrentIndex(-1);
+  ACBNumeroC_->setCurrentIndex(-1);
+  for (QComboBox* c : {ACBPerfilMadera_, ACBAluminio_, ACBCostadoIzq_, ACBCostadoDer_})
+    c->setCurrentIndex(0);
+  for (EditCuenta* e : paneles_) e->setText(kSinCuenta);
+  AENormal_->setText(kSinCuenta);
+  AEExtraible_->setText(kSinCuenta);
+  for (EditCuenta* e : recuentos_) {
+    e->setText("0");
+    e->AdvEditEnter();
+  }
+  ACBCostadoIzq_->setEnabled(false);
+  ACBCostadoDer_->setEnabled(false);
+  ACBMaderaMouseLeave();
+}
+
+void TexportarCompleto::ActualizarFormulario() {
+  Pagina& doc = *pagina;
+  if (doc.tipoPedido >= 1 && doc.tipoPedido <= 3) {
+    static const char* const kCaptions[] = {"Completo", "Interior", "Frente"};
+    cabecera_->setText(kCaptions[doc.tipoPedido - 1]);
+    const bool frente = doc.tipoPedido != 2;   // the order includes the doors
+    const bool costados = doc.tipoPedido != 3; // and the side panels
+    ACBMadera_->setEnabled(true);
+    ACBTerminal_->setEnabled(false);
+    ACBNumTerminal_->setEnabled(false);
+    RBColor_->setEnabled(true);
+    RBMuestra_->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(CBPerfil_), static_cast<QWidget*>(RBMadera_),
+                       static_cast<QWidget*>(RBAluminio_)})
+      w->setEnabled(frente);
+    for (EditCuenta* e : paneles_) e->setEnabled(frente);
+    // A front-only order has no side panels, whatever the form is closed with.
+    if (doc.tipoPedido == 3) doc.costadoIzq = doc.costadoDer = 0;
+    ACBCostadoIzq_->setEnabled(costados);
+    ACBCostadoDer_->setEnabled(costados);
+  }
+
+  mostrarCliente();
+  cambiarColor();
+  aplicarPerfil();
+  if (!doc.armario) return;
+
+  const Punto& t = doc.armario->size;
+  AEAlto_->setText(medida(t.y));
+  AEAncho_->setText(medida(t.x));
+  AEFondo_->setText(medida(t.z));
+  if (doc.numCajeados() > 0) AECajeado_->setText(QString::number(doc.numCajeados()));
+
+  ACBMadera_->setCurrentIndex(doc.madera);
+  if (doc.madera != 0) ACBMadera_->setEnabled(true);
+  ACBMaderaChange();
+  ACBTerminal_->setCurrentIndex(doc.terminal);
+  ACBTerminalChange();
+  AEInterior_->setText(QString::fromStdString(doc.interior));
+  ACBNumTerminal_->setCurrentIndex(doc.numTerminal);
+  RBColor_->setChecked(doc.conColor);
+  ACBLetraC_->setCurrentIndex(doc.letraC);
+  ACBNumeroC_->setCurrentIndex(doc.numeroC);
+  RBMuestra_->setChecked(doc.muestra);
+  RBMadera_->setChecked(doc.perfilEsMadera);
+  ACBPerfilMadera_->setCurrentIndex(doc.perfilMadera);
+  RBAluminio_->setChecked(doc.perfilEsAluminio);
+  ACBAluminio_->setCurrentIndex(doc.perfilAluminio);
+  // The letters and the profile lists follow the radios just set from the document.
+  cambiarColor();
+  aplicarPerfil();
+  ACBMaderaMouseLeave();
+
+  for (size_t i = 0; i < kPaneles.size(); ++i)
+    paneles_[i]->setText(cambiarToStr(doc.*kPaneles[i].campo));
+  ACBCostadoIzq_->setCurrentIndex(doc.costadoIzq);
+  ACBCostadoDer_->setCurrentIndex(doc.costadoDer);
+  AENormal_->setText(cambiarToStr(doc.recuentoA));
+  AEExtraible_->setText(cambiarToStr(doc.recuentoB));
+  for (size_t i = 0; i < kRecuentos.size(); ++i) {
+    int n = 0;
+    for (int k : kRecuentos[i].tipos)
+      if (k >= 0) n += doc.recuentos[static_cast<size_t>(k)];
+    recuentos_[i]->setText(QString::number(n));
+    recuentos_[i]->AdvEditEnter();
+  }
+}
+
+void TexportarCompleto::cambiarColor() {
+  const bool letra = RBColor_->isChecked();
+  ACBLetraC_->setVisible(letra);
+  ACBNumeroC_->setVisible(letra && ACBLetraC_->currentIndex() < kPrimeraLetraSinNumero);
+}
+
+void TexportarCompleto::ACBMaderaChange() {
+  if (ACBMadera_->currentIndex() == 0) {
+    ACBTerminal_->setEnabled(false);
+    ACBTerminalChange();
+  } else {
+    ACBTerminal_->setEnabled(true);
+  }
+}
+
+void TexportarCompleto::ACBTerminalChange() {
+  if (ACBTerminal_->currentIndex() != 0 && ACBTerminal_->isEnabled()) {
+    ACBNumTerminal_->setEnabled(true);
+    ACBNumTerminal_->setCurrentIndex(1);
+  } else {
+    ACBNumTerminal_->setEnabled(false);
+  }
+}
+
+void TexportarCompleto::ACBMaderaMouseLeave() {
+  GLMArmario_->setText(ACBMadera_->currentIndex() >= kPrimeraMelamina ? "Melanima:"
+                                                                      : "Madera   :");
+}
+
+void TexportarCompleto::aplicarPerfil() {
+  ACBPerfilMadera_->setEnabled(RBMadera_->isChecked());
+  ACBAluminio_->setEnabled(RBAluminio_->isChecked());
+}
+
+void TexportarCompleto::RBMaderaClick() {
+  aplicarPerfil();
+  ACBAluminio_->setCurrentIndex(0);
+}
+
+void TexportarCompleto::RBAluminioClick() {
+  aplicarPerfil();
+  ACBPerfilMadera_->setCurrentIndex(0);
+}
+
+void TexportarCompleto::clienteClick() {
+  if (configurar_) configurar_();
+  mostrarCliente();
+}
+
+bool TexportarCompleto::eventFilter(QObject* o, QEvent* e) {
+  if ((o == AENombre_ || o == AETelefono_) && e->type() == QEvent::MouseButtonRelease &&
+      static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+    clienteClick();
+    return true;
+  }
+  if (o == ACBMadera_ && e->type() == QEvent::Leave) ACBMaderaMouseLeave();
+  return QDialog::eventFilter(o, e);
+}
+
+bool TexportarCompleto::verificarPuertas() const {
+  int total = 0;
+  for (const EditCuenta* e : paneles_)
+    if (e->text() != kSinCuenta) total += cambiarToInt(e);
+  return total == static_cast<int>(pagina->puertas.size());
+}
+
+void TexportarCompleto::ATBAcepConfigClick() {
+  if (!verificarPuertas()) {
+    QMessageBox caja(QMessageBox::NoIcon, "Quarvel", "El número total de puertas es incorrecto",
+                     QMessageBox::Ok, this);
+    caja.setObjectName("MensajeQuarvel");
+    caja.exec();
+    return;
+  }
+  tag = 1;
+  QDialog::accept();
+}
+
+void TexportarCompleto::ATBCancelConfigClick() {
+  tag = 0;
+  QDialog::reject();
+}
+
+void TexportarCompleto::reject() { ATBCancelConfigClick(); }
+
+void TexportarCompleto::done(int resultado) {
+  FormClose();
+  QDialog::done(resultado);
+}
+
+void TexportarCompleto::FormClose() {
+  if (tag == 1) guardar();
+}
+
+void TexportarCompleto::guardar() {
+  Pagina& doc = *pagina;
+  doc.interior = AEInterior_->text().toStdString();
+  doc.madera = ACBMadera_->currentIndex();
+  doc.terminal = ACBTerminal_->currentIndex();
+  doc.numTerminal = ACBNumTerminal_->currentIndex();
+  doc.conColor = RBColor_->isChecked();
+  doc.letraC = ACBLetraC_->currentIndex();
+  doc.numeroC = ACBNumeroC_->currentIndex();
+  doc.muestra = RBMuestra_->isChecked();
+  doc.perfilEsMadera = RBMadera_->isChecked();
+  doc.perfilMadera = ACBPerfilMadera_->currentIndex();
+  doc.perfilEsAluminio = RBAluminio_->isChecked();
+  doc.perfilAluminio = ACBAluminio_->currentIndex();
+  for (size_t i = 0; i < kPaneles.size(); ++i) doc.*kPaneles[i].campo = cambiarToInt(paneles_[i]);
+  doc.costadoIzq = ACBCostadoIzq_->currentIndex();
+  doc.costadoDer = ACBCostadoDer_->currentIndex();
+}
+
+int TexportarCompleto::abrir() {
+  centrarSobre(this, parentWidget());
+  return exec();
+}

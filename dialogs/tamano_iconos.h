@@ -1,0 +1,20 @@
+// Sizes of the tool bars for each icon choice, and applying them to the main window.
+#pragma once
+
+#include "dialogs/ajuste_iconos.h"
+
+class TForm1;
+
+struct TamanoIconos {
+  int imagen;       // icon side in pixels
+  int altoBarra;    // height of each tool bar
+  int altoBoton;    // height of every button of those bars
+  int altoMedidas;  // height of the "Medidas" bar; 0 keeps it as it is
+};
+
+// The sizes of choice `e`, which must not be Ninguna.
+TamanoIconos tamanoIconos(EleccionIconos e);
+
+// Resizes the icons of every tool bar, and the height of the file, tool, wardrobe, wall
+// and view bars and of their buttons.
+void aplicarTamanoIconos(TForm1& form1, EleccionIconos e);

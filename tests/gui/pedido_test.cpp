@@ -1,0 +1,291 @@
+// The order form driven through "Configurar Armario": the door-panel check, storing only on
+// acceptance, the reset and filling from the document, the order scopes and the tallies.
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "dialogs/edits_pedido.h"
+#include "tests/gui/pedido_fixture.h"
+
+namespace {
+
+const char* const kPaneles[] = {"AELNormal",   "AELViselada", "AELMadera",     "AEPersiana",
+                                "AELColor",    "AELOxidoCol", "AELMelamina",   "AECTraslucido",
+                                "AECTRasDise", "AECTMadera"};
+
+// Every order choice away from its reset value, with three door panels.
+void conEleccionesHechas() {
+  Pagina& d = *pagina;
+  d.madera = 11;
+  d.terminal = 1;
+  d.numTerminal = 2;
+  d.conColor = true;
+  d.letraC = 3;
+  d.numeroC = 2;
+  d.muestra = false;
+  d.perfilEsMadera = true;
+  d.perfilMadera = 4;
+  d.perfilEsAluminio = false;
+  d.perfilAluminio = 0;
+  d.lNormal = 1;
+  d.persiana = 2;
+  d.costadoIzq = 2;
+  d.costadoDer = 4;
+  d.interior = "BLANCO";
+}
+
+} // namespace
+
+TEST_F(PedidoTest, AcceptanceIsRefusedUntilThePanelCountsMatchTheDoors) {
+  conArmario();
+  conPuertas(2);
+  pagina->tipoPedido = 1;
+  abrir([&](TexportarCompleto& f) {
+    escribirCuenta("AELNormal", "1");
+    EXPECT_EQ(aceptar(), QString::fromUtf8("El número total de puertas es incorrecto"));
+    EXPECT_TRUE(f.isVisible()) << "the form stays open with what was typed";
+    EXPECT_EQ(texto("AELNormal"), "1");
+    EXPECT_EQ(pagina->lNormal, 0);
+
+    escribirCuenta("AECTMadera", "3");
+    EXPECT_FALSE(aceptar().isEmpty()) << "too many is as wrong as too few";
+    escribirCuenta("AECTMadera", "1");
+    EXPECT_EQ(aceptar(), "");
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.tag, 1);
+  });
+  EXPECT_EQ(pagina->lNormal, 1);
+  EXPECT_EQ(pagina->cTMadera, 1);
+  EXPECT_EQ(pagina->persiana, 0);
+}
+
+TEST_F(PedidoTest, WithoutDoorsOnlyEmptyOrZeroCountsAreAccepted) {
+  conArmario();
+  pagina->tipoPedido = 1;
+  abrir([&](TexportarCompleto& f) {
+    escribirCuenta("AELMadera", "0");
+    EXPECT_EQ(texto("AELMadera"), kSinCuenta) << "a zero left behind shows as none";
+    EXPECT_EQ(aceptar(), "");
+    EXPECT_FALSE(f.isVisible());
+  });
+  abrir([&](TexportarCompleto& f) {
+    escribirCuenta("AEPersiana", "2");
+    EXPECT_FALSE(aceptar().isEmpty());
+    EXPECT_TRUE(f.isVisible());
+  });
+  EXPECT_EQ(pagina->persiana, 0);
+}
+
+TEST_F(PedidoTest, CancelStoresNothingTyped) {
+  conArmario();
+  conEleccionesHechas();
+  pagina->tipoPedido = 1;
+  conPuertas(3);
+  abrir([&](TexportarCompleto&) {
+    elegir("ACBMadera", 2);
+    en<QLineEdit>("AEInterior")->setText("OTRO");
+    escribirCuenta("AELNormal", "3");
+    pulsarEn("ATBCancelConfig");
+  });
+  EXPECT_EQ(pagina->madera, 11);
+  EXPECT_EQ(pagina->interior, "BLANCO");
+  EXPECT_EQ(pagina->lNormal, 1);
+}
+
+TEST_F(PedidoTest, OpeningShowsTheDocumentAndAcceptingKeepsIt) {
+  conArmario();
+  conEleccionesHechas();
+  pagina->tipoPedido = 1;
+  conPuertas(3);
+  abrir([&](TexportarCompleto& f) {
+    EXPECT_EQ(en<QComboBox>("ACBMadera")->currentText(), "Roble");
+    EXPECT_TRUE(en<QComboBox>("ACBTerminal")->isEnabled());
+    EXPECT_EQ(en<QComboBox>("ACBTerminal")->currentText(), "Barnizado");
+    EXPECT_EQ(en<QComboBox>("ACBNumTerminal")->currentText(), "2");
+    EXPECT_TRUE(en<QRadioButton>("RBColor")->isChecked());
+    EXPECT_TRUE(en<QComboBox>("ACBLetraC")->isVisible()) << "the letters follow Color";
+    EXPECT_EQ(en<QComboBox>("ACBLetraC")->currentText(), "M");
+    EXPECT_EQ(en<QComboBox>("ACBNumeroC")->currentText(), "3");
+    EXPECT_TRUE(en<QRadioButton>("RBMadera")->isChecked());
+    EXPECT_TRUE(en<QComboBox>("ACBPerfilMadera")->isEnabled()) << "the profile list follows Madera";
+    EXPECT_FALSE(en<QComboBox>("ACBAluminio")->isEnabled());
+    EXPECT_EQ(en<QComboBox>("ACBPerfilMadera")->currentText(), "Haya");
+    EXPECT_EQ(texto("AELNormal"), "1");
+    EXPECT_EQ(texto("AEPersiana"), "2");
+    EXPECT_EQ(texto("AELViselada"), kSinCuenta);
+    EXPECT_EQ(en<QComboBox>("ACBCostadoIzq")->currentText(), "Luna Color");
+    EXPECT_EQ(en<QComboBox>("ACBCostadoDer")->currentText(), "Luna Viselada");
+    EXPECT_EQ(texto("AEInterior"), "BLANCO");
+    EXPECT_EQ(aceptar(), "");
+    EXPECT_EQ(f.tag, 1);
+  });
+  EXPECT_EQ(pagina->madera, 11);
+  EXPECT_EQ(pagina->terminal, 1);
+  EXPECT_EQ(pagina->numTerminal, 2);
+  EXPECT_TRUE(pagina->conColor);
+  EXPECT_EQ(pagina->letraC, 3);
+  EXPECT_EQ(pagina->numeroC, 2);
+  EXPECT_FALSE(pagina->muestra);
+  EXPECT_TRUE(pagina->perfilEsMadera);
+  EXPECT_EQ(pagina->perfilMadera, 4);
+  EXPECT_FALSE(pagina->perfilEsAluminio);
+  EXPECT_EQ(pagina->lNormal, 1);
+  EXPECT_EQ(pagina->persiana, 2);
+  EXPECT_EQ(pagina->costadoIzq, 2);
+  EXPECT_EQ(pagina->costadoDer, 4);
+  EXPECT_EQ(pagina->interior, "BLANCO");
+}
+
+TEST_F(PedidoTest, WithoutAWardrobeTheFormShowsItsResetAndAcceptingStoresIt) {
+  conEleccionesHechas();
+  pagina->lNormal = pagina->persiana = 0;
+  abrir([&](TexportarCompleto&) {
+    for (const char* medida : {"AEAlto", "AEAncho", "AEFondo", "AECajeado"})
+      EXPECT_EQ(texto(medida), "0") << medida;
+    for (const char* lista : {"ACBMadera", "ACBTerminal", "ACBNumTerminal", "ACBCostadoIzq",
+                              "ACBCostadoDer"}) {
+      EXPECT_FALSE(en<QComboBox>(lista)->isEnabled()) << lista;
+      EXPECT_EQ(en<QComboBox>(lista)->currentIndex(), 0) << lista;
+    }
+    EXPECT_EQ(en<QComboBox>("ACBLetraC")->currentText(), "");
+    EXPECT_FALSE(en<QRadioButton>("RBColor")->isChecked());
+    EXPECT_FALSE(en<QRadioButton>("RBMadera")->isChecked());
+    EXPECT_EQ(texto("AEInterior"), kSinCuenta);
+    EXPECT_EQ(aceptar(), "");
+  });
+  const Pagina& d = *pagina;
+  EXPECT_EQ(d.madera, 0);
+  EXPECT_EQ(d.terminal, 0);
+  EXPECT_EQ(d.numTerminal, 0);
+  EXPECT_FALSE(d.conColor);
+  EXPECT_EQ(d.letraC, -1);
+  EXPECT_EQ(d.numeroC, -1);
+  EXPECT_FALSE(d.muestra);
+  EXPECT_FALSE(d.perfilEsMadera);
+  EXPECT_EQ(d.perfilMadera, 0);
+  EXPECT_FALSE(d.perfilEsAluminio);
+  EXPECT_EQ(d.perfilAluminio, 0);
+  EXPECT_EQ(d.costadoIzq, 0);
+  EXPECT_EQ(d.costadoDer, 0);
+  for (int Pagina::*campo : {&Pagina::lNormal, &Pagina::lViselada, &Pagina::lMadera,
+                             &Pagina::persiana, &Pagina::lColor, &Pagina::lOxidoCol,
+                             &Pagina::lMelamina, &Pagina::cTraslucido, &Pagina::cTRasDise,
+                             &Pagina::cTMadera})
+    EXPECT_EQ(d.*campo, 0);
+}
+
+TEST_F(PedidoTest, EachOrderScopeHasItsCaptionAndItsControls) {
+  struct Alcance {
+    int tipo;
+    const char* caption;
+    bool puertas;    // profile and door-panel counts
+    bool costados;   // side-panel lists
+  };
+  const Alcance alcances[] = {{1, "Completo", true, true},
+                              {2, "Interior", false, true},
+                              {3, "Frente", true, false}};
+  conArmario();
+  for (const Alcance& a : alcances) {
+    SCOPED_TRACE(a.caption);
+    pagina->tipoPedido = a.tipo;
+    abrir([&](TexportarCompleto&) {
+      EXPECT_EQ(en<QLabel>("PanelArmario")->text(), a.caption);
+      EXPECT_TRUE(en<QComboBox>("ACBMadera")->isEnabled());
+      EXPECT_TRUE(en<QRadioButton>("RBColor")->isEnabled());
+      EXPECT_TRUE(en<QRadioButton>("RBMuestra")->isEnabled());
+      EXPECT_EQ(en<QCheckBox>("CBPerfil")->isEnabled(), a.puertas);
+      EXPECT_EQ(en<QRadioButton>("RBMadera")->isEnabled(), a.puertas);
+      EXPECT_EQ(en<QRadioButton>("RBAluminio")->isEnabled(), a.puertas);
+      for (const char* cuenta : kPaneles)
+        EXPECT_EQ(en<QLineEdit>(cuenta)->isEnabled(), a.puertas) << cuenta;
+      EXPECT_EQ(en<QComboBox>("ACBCostadoIzq")->isEnabled(), a.costados);
+      EXPECT_EQ(en<QComboBox>("ACBCostadoDer")->isEnabled(), a.costados);
+    });
+  }
+}
+
+TEST_F(PedidoTest, FrontOnlyOrderClearsTheSidePanelsWhenShownEvenIfCancelled) {
+  conArmario();
+  pagina->tipoPedido = 3;
+  pagina->costadoIzq = 2;
+  pagina->costadoDer = 3;
+  abrir([&](TexportarCompleto&) {
+    EXPECT_EQ(en<QComboBox>("ACBCostadoIzq")->currentIndex(), 0);
+    EXPECT_EQ(en<QComboBox>("ACBCostadoDer")->currentIndex(), 0);
+    pulsarEn("ATBCancelConfig");
+  });
+  EXPECT_EQ(pagina->costadoIzq, 0);
+  EXPECT_EQ(pagina->costadoDer, 0);
+}
+
+TEST_F(PedidoTest, SizesShowTheWardrobeWithTheirUnitAndTheCajeadoCount) {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  conArmario().size = Punto(1200.5, 250, 64);
+  pagina->cajeados.resize(2);
+  abrir([&](TexportarCompleto&) {
+    EXPECT_EQ(texto("AEAlto"), "250");
+    EXPECT_EQ(texto("AEAncho"), "1200,5");
+    EXPECT_EQ(texto("AEFondo"), "64");
+    EXPECT_EQ(texto("AECajeado"), "2");
+    EXPECT_EQ(en<EditSufijo>("AEAlto")->sufijo(), " cm");
+  });
+  QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(PedidoTest, TalliesAddUpTheAccessoriesAndShelvesOfTheWholeTree) {
+  // Kind k appears k + 1 times, so every sum names the kinds it adds.
+  Armario& a = conArmario();
+  Hueco& raiz = *a.rootCompartment;
+  raiz.board = std::make_unique<Balda>();
+  raiz.board->kind = Cubo::KindShelf;
+  raiz.board->shelfType = Cubo::ShelfPlain;
+  raiz.first = Hueco::make(Punto(), Punto(100, 100, 50));
+  raiz.second = Hueco::make(Punto(), Punto(100, 100, 50));
+  Hueco& arriba = *raiz.second;
+  arriba.board = std::make_unique<Balda>();
+  arriba.board->kind = Cubo::KindShelf;
+  arriba.board->shelfType = Cubo::ShelfPullOut;
+  arriba.first = Hueco::make(Punto(), Punto(100, 50, 50));
+  arriba.second = Hueco::make(Punto(), Punto(100, 50, 50));
+  Hueco& abajo = *raiz.first;
+  abajo.board = std::make_unique<Balda>();
+  abajo.board->kind = Cubo::KindDivision;  // not a shelf: not counted
+  abajo.first = Hueco::make(Punto(), Punto(50, 100, 50));
+  abajo.second = Hueco::make(Punto(), Punto(50, 100, 50));
+  Hueco* hojas[] = {abajo.first.get(), abajo.second.get(), arriba.first.get(),
+                    arriba.second.get()};
+  for (int k = 0; k < 16; ++k)
+    for (int n = 0; n <= k; ++n) {
+      Hueco& h = *hojas[(k + n) % 4];
+      Instancia i;
+      i.modelIndex = k;
+      h.instances.push_back(i);
+      h.instanceCount += 1;
+    }
+  pagina->recuentoA = 9;  // stale tallies from an earlier opening
+  abrir([&](TexportarCompleto&) {
+    const std::pair<const char*, const char*> esperado[] = {
+        {"AENormal", "1"},        {"AEExtraible", "1"},     {"AEMadera", "4"},
+        {"AECristal", "6"},       {"AEMaderaZ", "8"},       {"AESinFrente", "7"},
+        {"AEInoxZ", "6"},         {"AEAluminio", "20"},     {"AEAbatible", "10"},
+        {"AENormalP", "12"},      {"AEInoxE", "30"},        {"AEPercha", "13"},
+        {"AEClasificador", "5"},  {"AECorbatero", "31"}};
+    for (const auto& [nombre, valor] : esperado) EXPECT_EQ(texto(nombre), valor) << nombre;
+  });
+}
+
+TEST_F(PedidoTest, APullOutTrouserRackWithTieRackCountsUnderBoth) {
+  Armario& a = conArmario();
+  Instancia i;
+  i.modelIndex = 15;
+  a.rootCompartment->instances.push_back(i);
+  a.rootCompartment->instanceCount = 1;
+  abrir([&](TexportarCompleto&) {
+    EXPECT_EQ(texto("AEInoxE"), "1");
+    EXPECT_EQ(etiquetaDe(en<QLineEdit>("AEInoxE")), "Inox:");
+    EXPECT_EQ(texto("AECorbatero"), "1");
+    for (const char* nombre : {"AENormal", "AEExtraible", "AEMadera", "AECristal", "AEMaderaZ",
+                               "AESinFrente", "AEInoxZ", "AEAluminio", "AEAbatible",
+                               "AENormalP", "AEPercha", "AEClasificador"})
+      EXPECT_EQ(texto(nombre), kSinCuenta) << nombre;
+  });
+}

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Opens the configuration dialog and the order form under Xvfb and saves their pictures in
+# docs/. The icon setting goes to a throw-away folder, not the user's.
+# Usage: tools/screenshots/dialogos.sh [build-dir] [out-dir]
+set -euo pipefail
+BUILD=${1:-build}
+OUT=${2:-docs}
+# A display nobody else is using: other screenshot scripts may be running at the same time.
+for n in $(seq 150 250); do
+  if [ ! -e "/tmp/.X$n-lock" ]; then export DISPLAY=:$n; break; fi
+done
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+source "$(dirname "$0")/comun.sh"
+trap 'kill $APP $XVFB 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
+
+# Pixel of a point of the wardrobe frame of a 200 cm wall starting at plan x 100, as the
+# front view frames it.
+frente() {
+  python3 -c "
+w, h = 795, 708
+W, x0 = 200, 100
+hV = 250; wV = hV * w / h; sx = (wV - W) / 2
+left, right, top = x0 - 20, wV + x0 + 10, hV + 10
+print(int((x0 + $1 + sx - left) / (right - left) * w), int(h - $2 / top * h))"
+}
+clic_frente() { read -r px py < <(frente "$1" "$2"); vista "$px" "$py" "${3:-1}"; mueve $((px + 1)) "$py"; }
+
+# A wall, its wardrobe, two doors and a few accessories give the order form something to count.
+clic 797 146                                   # Crear Pared
+vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
+clic 336 146                                   # Seleccionar
+vista 200 195                                  # the wall
+clic 551 146                                   # Armario
+clic 266 893                                   # Frontal
+clic_frente 100 120                            # the whole interior
+clic 583 146                                   # Division: two parts
+clic_frente 50 120                             # the left part...
+clic 1005 707                                  # ...gets a hanging bar
+clic_frente 150 120                            # the right part...
+clic 617 146; clic 617 146                     # ...three shelves
+clic 654 146; clic 654 146                     # Puerta + twice
+clic 940 355                                   # the order scope: a complete wardrobe
+
+clic 953 321                                   # Configurar Cliente
+xdotool type "Lucia Ferrer"; xdotool key Tab
+xdotool type "c/ Mayor 12"; xdotool key Tab
+xdotool type "Teruel"; xdotool key Tab
+xdotool type "978123456"; sleep 0.3
+import -window root "$OUT/configurar.png"
+clic 592 665                                   # Aceptar
+clic 1055 310                                  # Configurar Armario (the bars are 28 high now)
+sleep 0.5
+import -window root "$OUT/pedido.png"
