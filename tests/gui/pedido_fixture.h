@@ -72,7 +72,8 @@ protected:
   }
 
   static void conPuertas(int n) {
-    pagina->puertas.assign(n, Puerta());
+    pagina->puertas.clear();
+    for (int i = 0; i < n; ++i) pagina->puertas.emplace_back();
     pagina->numPuertas = n;
   }
   static Armario& conArmario() {
