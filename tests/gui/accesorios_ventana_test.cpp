@@ -126,7 +126,7 @@ TEST_F(AccesoriosVentanaTest, AccessoryThatDoesNotFitShowsTheMessage) {
 
 // With "Mover" a shelf follows the mouse by the view's scale, and stops where the upper part
 // has no free height left.
-TEST_F(AccesoriosVentanaTest, MoverDragsAShelfWithTheMouse) {
+TEST_F(AccesoriosVentanaTest, DraggedShelfFollowsTheMouseAndStopsUnderTheTop) {
   clic(150, 150);
   pulsar("BaldaBoton");
   ASSERT_FALSE(raiz().isLeaf());
