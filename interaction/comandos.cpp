@@ -117,10 +117,9 @@ void TForm1::HerramientasC_TipoExecute() {
   // No repaint: the next mouse move shows the change.
 }
 
-void TForm1::InstanciaAsignar(int) {
-  if (pagina->armario) {
-    // The model of this tag goes into the selected compartment.
-  }
+void TForm1::InstanciaAsignar(int tag) {
+  // The model of this tag goes into the selected compartment.
+  if (pagina->armario) pagina->armario->rootCompartment->insertInstance(tag);
   repaintOGLP1();
 }
 

@@ -56,17 +56,35 @@ public:
   // Adds this subtree's accessories and shelves to the order-form tallies of the document.
   void countParts() const;
 
-  // Accessory i of this node leaves it: erased, the selection cleared.
+  // Puts an accessory of library model k on top of the selected compartment's stack, when
+  // the compartment's free height takes the model's height.
+  void insertInstance(int k);
+  // Accessory i leaves this node: those above drop into its slot, the space goes back to the
+  // free space and the selection is cleared.
   void removeInstance(int index);
-  // Accessory i follows the mouse while it is dragged.
+  // Accessory i follows the mouse while it is dragged; the free space and the accessories
+  // above it follow.
   void dragInstance(int index);
-  // A double click in the front view flips the selected accessory to the other side.
+  // A double click in the front view flips the selected accessories to the other side.
   void flipSide();
+  // Stacks the accessories one on another from height `base`, each against its side.
+  void restackInstances(double base);
+  // Gives every accessory its share of the width, left-aligned ones at x.
+  void placeAcross(double x);
 
-  // Board moves while a board of this node is dragged.
+  // Board moves while a board of this node is dragged, from the start state the first call
+  // records in the document.
   void dragShelf();
   void dragDivision();
+  // One outer edge of this split node moved with a board of kind `boardKind`: side 1, the
+  // top or right edge; side 2, the bottom or left edge. The parts next to it follow and every
+  // nested board keeps its place.
   void refitSubtree(int boardKind, int side);
+  // The lowest bottom, less the board thickness, a shelf above this subtree may take: m is
+  // raised to it.
+  void limitBelow(double &m) const;
+  // The highest top a shelf below this subtree may reach: m is lowered to it.
+  void limitAbove(double &m) const;
 
   // Front view (pick numbers and selection bookkeeping) and 3-D view.
   void drawInterior(int mode);

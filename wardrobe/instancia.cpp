@@ -1,5 +1,7 @@
-// Pick and selection bookkeeping of an accessory in the front view.
+// An accessory's drag and its pick and selection bookkeeping in the front view.
 #include "wardrobe/instancia.h"
+
+#include <array>
 
 #include "render/pases.h"
 #include "room/pagina.h"
@@ -13,4 +15,20 @@ Instancia::Pick Instancia::takePick(int mode) {
              doc.movidoFrontal == pick.k;
   pick.drawMode = selected && mode != OutlinePass ? SelectPass : mode;
   return pick;
+}
+
+void Instancia::dragGap(double nodeY, double nodeFree, double nodeUsed) {
+  Pagina &doc = *pagina;
+  std::array<double, 5> &v = doc.valoresAux;
+  if (doc.moviendoFrontal) {
+    v[0] = gap;
+    v[1] = nodeY;
+    v[3] = nodeFree + gap;
+    v[4] = nodeUsed;
+    doc.moviendoFrontal = false;
+  }
+  // Moving the mouse up raises the accessory.
+  gap = v[0] + doc.desplazamiento.z;
+  if (gap < 0) gap = 0;
+  if (gap > v[3]) gap = v[3];
 }

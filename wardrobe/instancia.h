@@ -15,6 +15,12 @@ public:
   int modelIndex = -1;      // index in the accessory library, -1 unset
   bool selected = false;    // recomputed by the front view
 
+  // While the accessory is dragged: its gap follows the vertical drag offset, from no gap at
+  // all up to the whole free space of its compartment. The first call of a drag records the
+  // start in the document's valoresAux from the compartment's free-space bottom, free height
+  // and used height.
+  void dragGap(double nodeY, double nodeFree, double nodeUsed);
+
   // Front-view drawing: takes the next front pick number, recomputes `selected`, and draws
   // the library model in red while selected.
   void drawPicked(int mode);
