@@ -45,7 +45,7 @@ public:
 
   // Host: what the model and the view paths ask of the window.
   int tag(Accion a) const override { return acciones_.tag(a); }
-  void setTag(Accion a, int value) override { acciones_.setTag(a, value); }
+  void setTag(Accion a, int value) override;
   int planPanelWidth() const override;
   int planPanelHeight() const override;
   int escalaPosition() const override;

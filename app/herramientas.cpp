@@ -116,3 +116,13 @@ Popup TForm1::popupDeVista() const {
 }
 
 QMenu* TForm1::popup(Popup p) const { return popups_[static_cast<int>(p)]; }
+
+void TForm1::setTag(Accion a, int value) {
+  acciones_.setTag(a, value);
+  // The model switches fine moves off when a bar or rack is dragged: the menu item's
+  // image follows, as when the action itself switches it off.
+  if (a == Accion::HerramientasPrecision && value == 0) {
+    acciones_.setImagen(a, -1);
+    if (MIPrecision_) MIPrecision_->setIcon(iconos::porIndice(-1));
+  }
+}

@@ -51,6 +51,9 @@ void RatonOGLP1::terminarArrastreFrontal() {
 }
 
 void RatonOGLP1::dobleClicFrontal() {
-  if (tagOn(Accion::VerFrontal) && doc_.armario) doc_.armario->rootCompartment->flipSide();
+  if (tagOn(Accion::VerFrontal) && doc_.armario) {
+    doc_.armario->rootCompartment->flipSide();
+    host().repaintOGLP1();  // show the accessory on its new side at once
+  }
   if (tagOn(Accion::VerPuertas) && !doc_.puertas.empty()) pickVistaPuertas();
 }
