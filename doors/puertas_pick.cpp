@@ -6,6 +6,7 @@
 
 #include "doors/puerta_draw.h"
 #include "render/pases.h"
+#include "render/seleccion.h"
 #include "render/vistas_camaras.h"
 #include "room/host.h"
 #include "room/pagina.h"
@@ -24,35 +25,22 @@ int pickPuertas(int x, int y) {
                                                 doc.armario.get(), host().planPanelWidth(),
                                                 host().planPanelHeight());
 
-  GLuint buffer[512];
-  glSelectBuffer(512, buffer);
-  glRenderMode(GL_SELECT);
-  glInitNames();
-  glPushName(static_cast<GLuint>(-1));
-
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  gluPickMatrix(x, h - y, doc.espesorBalda, doc.espesorBalda, vista);
-  glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
-  gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  drawDoorsRow(doc, DoorPickPass);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  const int hits = glRenderMode(GL_RENDER);
+  int primero = -1;
+  const int hits = seleccionar(
+      x, h - y, doc.espesorBalda, doc.espesorBalda, vista,
+      [&] {
+        glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
+        gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+      },
+      [&] { drawDoorsRow(doc, DoorPickPass); }, primero);
 
   glLoadIdentity();
   glViewport(0, 0, w, h);
   glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
   glMatrixMode(GL_MODELVIEW);
 
-  // The record order decides, not the depth: the first name of the first record.
   if (hits > 0) {
-    doc.resaltadoPuertas = static_cast<int>(buffer[3]);
+    doc.resaltadoPuertas = primero;
     if (tagOn(Accion::HerramientasMover)) doc.movidoFrontal = doc.resaltadoPuertas;
   } else {
     doc.resaltadoPuertas = -1;

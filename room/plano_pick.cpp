@@ -5,6 +5,7 @@
 #include <GL/glu.h>
 
 #include "render/pases.h"
+#include "render/seleccion.h"
 #include "render/texturas.h"
 #include "room/host.h"
 #include "room/pagina.h"
@@ -30,35 +31,22 @@ int pickPlano(int x, int y) {
   // The pick works in world units: the viewport scaled like the plan.
   GLint vista[4] = {pixels[0], pixels[1], trunca(pixels[2] * doc.escala),
                     trunca(pixels[3] * doc.escala)};
-  GLuint buffer[512];
-  glSelectBuffer(512, buffer);
-  glRenderMode(GL_SELECT);
-  glInitNames();
-  glPushName(static_cast<GLuint>(-1));
-
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  gluPickMatrix(x, doc.altoPlano - y, 5, 5, vista);
-  proyeccionPlano(doc, doc.altoPlano + 10);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  dibujarParedes(SelectPass);
-  dibujarCajeados(TipoPanel::Principal, SelectPass, FrontViewCode);
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  const int hits = glRenderMode(GL_RENDER);
+  int primero = -1;
+  const int hits = seleccionar(
+      x, doc.altoPlano - y, 5, 5, vista, [&] { proyeccionPlano(doc, doc.altoPlano + 10); },
+      [] {
+        dibujarParedes(SelectPass);
+        dibujarCajeados(TipoPanel::Principal, SelectPass, FrontViewCode);
+      },
+      primero);
 
   glLoadIdentity();
   glViewport(0, 0, pixels[2], pixels[3]);
   proyeccionPlano(doc, doc.altoPlano);
   glMatrixMode(GL_MODELVIEW);
 
-  // The record order decides, not the depth: the first name of the first record.
   if (hits > 0) {
-    doc.resaltadoPlano = static_cast<int>(buffer[3]);
+    doc.resaltadoPlano = primero;
     if (tagOn(Accion::HerramientasMover)) doc.movidoPlano = doc.resaltadoPlano;
   }
   host().repaintOGLP1();

@@ -3,57 +3,16 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 
-#include "render/gl_panel_widget.h"
-#include "render/vistas.h"
-#include "tests/gui/ventana_fixture.h"
-#include "wardrobe/armario.h"
-#include "wardrobe/hueco.h"
+#include "tests/gui/frontal_fixture.h"
 
 namespace {
 
-class AccesoriosVentanaTest : public VentanaTest {
+class AccesoriosVentanaTest : public FrontalVentanaTest {
 protected:
-  // A wardrobe on a 300 cm wall (root 296 x 239 at (2, 6)), shown in the front view with the
-  // select tool.
   void SetUp() override {
-    VentanaTest::SetUp();
-    MPunto a(100, 100), b(400, 100);
-    pagina->anadirPunto(a);
-    pagina->anadirPunto(b);
-    pagina->puntos[1].seleccionado = true;
-    pulsar("MuebleBoton");
-    ASSERT_TRUE(pagina->armario);
-    pulsar("FrontalBoton");
-    pulsar("SeleccionarBoton");
-    ASSERT_TRUE(form->tag(Accion::HerramientasSeleccionar));
+    FrontalVentanaTest::SetUp();
+    armarioEnFrontal();
   }
-
-  GLPanel *vista() { return form->oglp1(); }
-  Hueco &raiz() { return *pagina->armario->rootCompartment; }
-
-  // Window pixel of a wardrobe-frame point (x along the wardrobe, y up) in the front view.
-  QPoint pixel(double x, double y) {
-    GLPanel *v = vista();
-    const CamaraFrontal c =
-        form->vistas().camaraFrontal(VistaFrontal::Interior, v->width(), v->height());
-    const double wx = pagina->armario->position.x + x;
-    const double px = (wx + c.sx - c.left) / (c.right - c.left) * v->width();
-    const double py = v->height() - (y + c.sy - c.bottom) / (c.top - c.bottom) * v->height();
-    return QPoint(static_cast<int>(px), static_cast<int>(py));
-  }
-  void mover(QPoint p, Qt::MouseButtons botones = Qt::NoButton) {
-    QMouseEvent mov(QEvent::MouseMove, p, vista()->mapToGlobal(QPointF(p)), Qt::NoButton, botones,
-                    Qt::NoModifier);
-    QApplication::sendEvent(vista(), &mov);
-  }
-  // Hover, press and release, then the small move every real click ends with: the press does
-  // not repaint, and the commands read the flags the next paint sets.
-  void clic(QPoint p) {
-    mover(p);
-    QTest::mouseClick(vista(), Qt::LeftButton, Qt::NoModifier, p);
-    mover(p + QPoint(1, 0));
-  }
-  void clic(double x, double y) { clic(pixel(x, y)); }
 
   // A pixel inside box (x0, y0)-(x1, y1) where the hover picks `numero`, searched from the
   // bottom and the middle across: accessory models are meshes with gaps.

@@ -1,52 +1,11 @@
 // The wardrobe commands driven through the real window: "Armario" on a selected wall, then
 // in the front view clicks on compartments and boards with "Division", "Balda", "Tipo" and
 // "Borrar".
-#include <QMouseEvent>
-
-#include "render/gl_panel_widget.h"
-#include "render/vistas.h"
-#include "tests/gui/ventana_fixture.h"
-#include "wardrobe/armario.h"
-#include "wardrobe/hueco.h"
+#include "tests/gui/frontal_fixture.h"
 
 namespace {
 
-class ArmarioComandosTest : public VentanaTest {
-protected:
-  void SetUp() override {
-    VentanaTest::SetUp();
-    MPunto a(100, 100), b(400, 100);
-    pagina->anadirPunto(a);
-    pagina->anadirPunto(b);
-  }
-
-  GLPanel* vista() { return form->oglp1(); }
-  Hueco& raiz() { return *pagina->armario->rootCompartment; }
-
-  // Window pixel of a wardrobe-frame point (x along the wardrobe, y up) in the front view.
-  QPoint pixel(double x, double y) {
-    GLPanel* v = vista();
-    const CamaraFrontal c =
-        form->vistas().camaraFrontal(VistaFrontal::Interior, v->width(), v->height());
-    const double wx = pagina->armario->position.x + x;
-    const double px = (wx + c.sx - c.left) / (c.right - c.left) * v->width();
-    const double py = v->height() - (y + c.sy - c.bottom) / (c.top - c.bottom) * v->height();
-    return QPoint(static_cast<int>(px), static_cast<int>(py));
-  }
-  void mover(QPoint p) {
-    QMouseEvent mov(QEvent::MouseMove, p, vista()->mapToGlobal(QPointF(p)), Qt::NoButton,
-                    Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(vista(), &mov);
-  }
-  // Hover, press and release, then the small move every real click ends with: the press
-  // does not repaint, and the commands read the flags the next paint sets.
-  void clic(double x, double y) {
-    const QPoint p = pixel(x, y);
-    mover(p);
-    QTest::mouseClick(vista(), Qt::LeftButton, Qt::NoModifier, p);
-    mover(p + QPoint(1, 0));
-  }
-};
+using ArmarioComandosTest = FrontalVentanaTest;
 
 TEST_F(ArmarioComandosTest, ArmarioNeedsAWallAndBuildsOnTheSelectedOne) {
   pulsar("MuebleBoton");

@@ -6,35 +6,10 @@ set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
 PASOS=${PASOS:-}   # a folder to keep a picture of every step in, when set
-export DISPLAY=:95
-Xvfb $DISPLAY -screen 0 1280x1024x24 >/dev/null 2>&1 &
-XVFB=$!
-APP=
-trap 'kill $APP $XVFB 2>/dev/null || true' EXIT
-# Wait until the server takes connections.
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
-"$BUILD/quarvel" >/dev/null 2>&1 &
-APP=$!
-sleep 2.5
+ANCHO_ARMARIO=300
+source "$(dirname "$0")/comun.sh"
 
 paso() { if [ -n "$PASOS" ]; then import -window root "$PASOS/$1.png"; fi; }
-clic() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click "${3:-1}"; sleep 0.25; }
-# OGLP1 starts at (127, 167) on this screen and is 795 x 708 pixels.
-vista() { clic $((127 + $1)) $((167 + $2)) "${3:-1}"; }
-mueve() { xdotool mousemove $((127 + $1)) $((167 + $2)); sleep 0.2; }
-# Pixel of a point of the wardrobe frame of a 300 cm wall starting at plan x 100, as the
-# front view frames it.
-# A wardrobe wider than the view's width fits by its width, centred vertically.
-frente() {
-  python3 -c "
-w, h = 795, 708
-W, H, x0 = 300, 250, 100
-hV = 250; wV = hV * w / h; sx = (wV - W) / 2; sy = 0
-if W > wV: wV = W; hV = wV * h / w; sx = 0; sy = (hV - H) / 2
-left, right, top = x0 - 20, wV + x0 + 10, hV + 10
-print(int((x0 + $1 + sx - left) / (right - left) * w), int(h - ($2 + sy) / top * h))"
-}
-clic_frente() { read -r px py < <(frente "$1" "$2"); vista "$px" "$py" "${3:-1}"; mueve $((px + 1)) "$py"; }
 # A drag with "Mover" from wardrobe point (x, y) by (dx, dy) centimetres, in small steps.
 arrastra_frente() {
   read -r px py < <(frente "$1" "$2")
@@ -53,7 +28,6 @@ CORBATERO="1003 650"
 SELECCIONAR="336 146"
 MOVER="369 146"
 
-clic 638 757                                   # "creditos" closes the presentation
 clic 998 278; clic 998 313; clic 998 348       # fold the first three side panels
 clic 797 146                                   # Crear Pared
 vista 100 200; mueve 400 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3

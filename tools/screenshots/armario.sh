@@ -4,20 +4,8 @@
 set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
-export DISPLAY=:96
 source "$(dirname "$0")/comun.sh"
 
-# Pixel of a point of the wardrobe frame of a 200 cm wall starting at plan x 100, as the
-# front view frames it.
-frente() {
-  python3 -c "
-w, h = 795, 708
-W, x0 = 200, 100
-hV = 250; wV = hV * w / h; sx = (wV - W) / 2
-left, right, top = x0 - 20, wV + x0 + 10, hV + 10
-print(int((x0 + $1 + sx - left) / (right - left) * w), int(h - $2 / top * h))"
-}
-clic_frente() { read -r px py < <(frente "$1" "$2"); vista "$px" "$py" "${3:-1}"; mueve $((px + 1)) "$py"; }
 
 clic 797 146                                   # Crear Pared
 vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3

@@ -5,26 +5,11 @@
 set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
-# A display nobody else is using: other screenshot scripts may be running at the same time.
-for n in $(seq 150 250); do
-  if [ ! -e "/tmp/.X$n-lock" ]; then export DISPLAY=:$n; break; fi
-done
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 source "$(dirname "$0")/comun.sh"
 trap 'kill $APP $XVFB 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
-# Pixel of a point of the wardrobe frame of a 200 cm wall starting at plan x 100, as the
-# front view frames it.
-frente() {
-  python3 -c "
-w, h = 795, 708
-W, x0 = 200, 100
-hV = 250; wV = hV * w / h; sx = (wV - W) / 2
-left, right, top = x0 - 20, wV + x0 + 10, hV + 10
-print(int((x0 + $1 + sx - left) / (right - left) * w), int(h - $2 / top * h))"
-}
-clic_frente() { read -r px py < <(frente "$1" "$2"); vista "$px" "$py" "${3:-1}"; mueve $((px + 1)) "$py"; }
 
 # A wall, its wardrobe, two doors and a few accessories give the order form something to count.
 clic 797 146                                   # Crear Pared

@@ -4,7 +4,6 @@
 set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
-export DISPLAY=:97
 source "$(dirname "$0")/comun.sh"
 
 clic 797 146                                   # Crear Pared

@@ -5,7 +5,6 @@
 set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
-export DISPLAY=:95
 source "$(dirname "$0")/comun.sh"
 
 # A click that the next paint turns into a selection, as a hand always moves a little.
