@@ -89,14 +89,23 @@ TEST_F(IdaVueltaTest, OpeningReplacesTheWholeDocument) {
   EXPECT_EQ(leido.fecha, "1/1/10");
 }
 
-TEST_F(IdaVueltaTest, StoredRichFileReadsAndWritesBackByteForByte) {
+TEST_F(IdaVueltaTest, StoredFilesReadAndWriteBackByteForByte) {
+  for (const char* nombre : {"rico.qvp", "vacio.qvp"}) {
+    SCOPED_TRACE(nombre);
+    std::ifstream in(std::string(QUARVEL_TEST_DATA_DIR) + "/proyectos/" + nombre,
+                     std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string almacenado{std::istreambuf_iterator<char>(in), {}};
+    leido.reiniciar();
+    ASSERT_TRUE(leerProyecto(leido, almacenado));
+    EXPECT_EQ(texto(leido), almacenado);
+  }
+  EXPECT_EQ(leido.fecha, "5/3/09");
+  leido.reiniciar();
   std::ifstream in(std::string(QUARVEL_TEST_DATA_DIR) + "/proyectos/rico.qvp", std::ios::binary);
-  ASSERT_TRUE(in);
-  const std::string almacenado{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_TRUE(leerProyecto(leido, almacenado));
+  ASSERT_TRUE(leerProyecto(leido, in));
   EXPECT_EQ(leido.nombre, "Ramón Gómez Núñez");
   EXPECT_EQ(leido.puertas.size(), 3u);
-  EXPECT_EQ(texto(leido), almacenado);
 }
 
 // A chain of `niveles` compartments, each split by a shelf into a leaf and the next link.
