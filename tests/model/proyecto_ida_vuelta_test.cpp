@@ -90,10 +90,9 @@ TEST_F(IdaVueltaTest, OpeningReplacesTheWholeDocument) {
 }
 
 TEST_F(IdaVueltaTest, StoredFilesReadAndWriteBackByteForByte) {
-  for (const char* nombre : {"rico.qvp", "vacio.qvp"}) {
+  for (const char *nombre : {"rico.qvp", "vacio.qvp"}) {
     SCOPED_TRACE(nombre);
-    std::ifstream in(std::string(QUARVEL_TEST_DATA_DIR) + "/proyectos/" + nombre,
-                     std::ios::binary);
+    std::ifstream in(std::string(QUARVEL_TEST_DATA_DIR) + "/proyectos/" + nombre, std::ios::binary);
     ASSERT_TRUE(in);
     const std::string almacenado{std::istreambuf_iterator<char>(in), {}};
     leido.reiniciar();
