@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/acciones.h"
+#include "app/dialogo_archivo.h"
 #include "render/estado_ventana.h"
 #include "room/host.h"
 
@@ -90,6 +91,17 @@ public:
   TFSalir* fSalir() const { return FSalir_; }
   TFAcerca* fAcerca() const { return FAcerca_; }
 
+  // Project files (comandos_proyecto.cpp). The file chooser of "Abrir..." and "Guardar
+  // como...": the file dialogs unless a test puts its own here; empty when cancelled.
+  std::function<std::string(const PeticionArchivo&)> elegirArchivo;
+  // Resets the document as "Nuevo" does and reads the file into it, as "Abrir..." does
+  // once a file is chosen (also the file named on the command line).
+  void abrirProyecto(const std::string& ruta);
+  // Writes the document to `ruta`; a name without a folder goes to the projects folder.
+  bool guardarProyecto(const std::string& ruta);
+  // The folder both file dialogs start in.
+  std::string carpetaProyectos() const;
+
   // Keys, seen before any control.
   void FormKeyDown(const QKeyEvent& e);
   void FormKeyUp(const QKeyEvent& e);
@@ -149,6 +161,9 @@ private:
   // The view paths and mouse handlers are plugged in here (paneles.cpp).
   void inicializarVistas();
   void mostrarPopup(const QPoint& donde);
+  // The file chooser in use, and the delivery date of an opened project.
+  std::string elegir(const PeticionArchivo& peticion);
+  void mostrarFechaEntrega();
 
   // The coupling rules shared by the action and the button handlers.
   void cambiarHerramienta(Accion a, bool desdeAccion);

@@ -1,12 +1,29 @@
 // File, export, print and settings commands of the main window.
 #include "app/form1.h"
 #include "dialogs/tfconfigurar.h"
+#include "room/pagina.h"
 
-void TForm1::ArchivoAbrirAccept() {}
+// The dialog comes first: cancelling it leaves the design as it was.
+void TForm1::ArchivoAbrirAccept() {
+  PeticionArchivo peticion{false, carpetaProyectos(), pagina->archivo};
+  const std::string ruta = elegir(peticion);
+  if (!ruta.empty()) abrirProyecto(ruta);
+}
 
-void TForm1::ArchivoGuardarExecute() {}
+void TForm1::ArchivoGuardarExecute() {
+  if (pagina->archivo.empty())
+    ArchivoGuardarComoAccept();
+  else
+    guardarProyecto(pagina->archivo);
+}
 
-void TForm1::ArchivoGuardarComoAccept() {}
+void TForm1::ArchivoGuardarComoAccept() {
+  PeticionArchivo peticion{true, carpetaProyectos(), pagina->archivo};
+  const std::string ruta = elegir(peticion);
+  if (ruta.empty()) return;
+  pagina->archivo = ruta;
+  guardarProyecto(ruta);
+}
 
 // Export to the order-management program: this edition sends nothing, and its save
 // dialog (on the order form) is not shown.

@@ -1,0 +1,66 @@
+// The window side of project files: reading one into the window, writing the document,
+// the projects folder and the delivery date shown after opening.
+#include <QFile>
+#include <QFileInfo>
+#include <QToolButton>
+#include <cstdio>
+
+#include "app/form1.h"
+#include "app/selector_fecha.h"
+#include "files/carpeta_proyectos.h"
+#include "files/proyecto_archivo.h"
+#include "room/pagina.h"
+
+namespace {
+
+// Colours of the delivery-date picker: no date, and a date chosen.
+constexpr int kColorFechaVacia = 8182519;
+constexpr int kColorFechaElegida = 16771030;
+
+std::string nombreSinCarpeta(const std::string &ruta) {
+  return QFile::encodeName(QFileInfo(QFile::decodeName(ruta.c_str())).fileName()).toStdString();
+}
+
+} // namespace
+
+std::string TForm1::carpetaProyectos() const {
+  return ::carpetaProyectos(estado_.appDir, carpetaProyectosUsuario());
+}
+
+std::string TForm1::elegir(const PeticionArchivo &peticion) {
+  return elegirArchivo ? elegirArchivo(peticion) : dialogoArchivo(this, peticion);
+}
+
+void TForm1::abrirProyecto(const std::string &ruta) {
+  ArchivoNuevoExecute();
+  pagina->archivo = ruta;
+  // On failure the message has been shown and the document is a new one again.
+  if (abrirArchivoProyecto(*pagina, ruta)) {
+    setWindowTitle(" Quarvel - " + QString::fromStdString(nombreSinCarpeta(ruta)));
+    ATBconfigCliente_->setChecked(pagina->nombre.empty());
+    mostrarFechaEntrega();
+  }
+  repaintOGLP1();
+}
+
+bool TForm1::guardarProyecto(const std::string &ruta) {
+  return guardarArchivoProyecto(*pagina, rutaProyecto(ruta, carpetaProyectos()));
+}
+
+void TForm1::mostrarFechaEntrega() {
+  const std::string &fecha = pagina->fechaEntrega;
+  // A new document leaves the date empty; "0/0/00" is the date of one never reset.
+  if (fecha.empty() || fecha == "0/0/00") {
+    PDPF_Entrega_->setColorFondo(kColorFechaVacia);
+    return;
+  }
+  PDPF_Entrega_->setColorFondo(kColorFechaElegida);
+  int dia = 0, mes = 0, anio = 0;
+  char resto = 0;
+  // d/m/yy as the picker writes it, the century dropped.
+  if (std::sscanf(fecha.c_str(), "%d/%d/%d%c", &dia, &mes, &anio, &resto) == 3 && anio >= 0 &&
+      anio < 100) {
+    const QDate d(2000 + anio, mes, dia);
+    if (d.isValid()) PDPF_Entrega_->mostrarDia(d);
+  }
+}

@@ -1,0 +1,275 @@
+// "Guardar como...", "Guardar" and "Abrir..." in the window: a design comes back the same in
+// every view, a cancelled dialog changes nothing, a failed save keeps the old file.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+
+#include "app/linea_ordenes.h"
+#include "app/selector_fecha.h"
+#include "files/proyecto_writer.h"
+#include "render/gl_panel_widget.h"
+#include "tests/gui/ventana_fixture.h"
+#include "tests/model/proyecto_rico.h"
+
+namespace {
+
+std::string leer(const std::string &ruta) {
+  std::ifstream in(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The file chooser of the window answered with fixed paths; what it was asked is kept.
+struct Elector {
+  std::vector<PeticionArchivo> peticiones;
+  std::string respuesta;
+  void instalar(TForm1 &form) {
+    form.elegirArchivo = [this](const PeticionArchivo &p) {
+      peticiones.push_back(p);
+      return respuesta;
+    };
+  }
+};
+
+// Pixels that differ clearly between two pictures of a view. Values kept to six significant
+// digits move an edge by a fraction of a pixel here and there, no more; a missing or moved
+// piece changes thousands.
+int pixelesDistintos(const QImage &a, const QImage &b) {
+  if (a.size() != b.size()) return a.width() * a.height();
+  int n = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) {
+      const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+      if (std::abs(qRed(p) - qRed(q)) > 32 || std::abs(qGreen(p) - qGreen(q)) > 32 ||
+          std::abs(qBlue(p) - qBlue(q)) > 32)
+        ++n;
+    }
+  return n;
+}
+
+// Runs `accion` and answers the message box it shows; returns the box's text.
+QString mensajeDe(const std::function<void()> &accion) {
+  QString texto;
+  alAbrirseModal([&](QWidget *w) {
+    auto *caja = qobject_cast<QMessageBox *>(w);
+    ASSERT_NE(caja, nullptr);
+    texto = caja->text();
+    caja->accept();
+  });
+  accion();
+  return texto;
+}
+
+class ArchivoVentanaTest : public VentanaTest {
+protected:
+  void SetUp() override {
+    VentanaTest::SetUp();
+    ASSERT_TRUE(dir.isValid());
+    ruta = dir.path().toStdString() + "/casa.qvp";
+    elector.instalar(*form);
+  }
+
+  // The main view as each of the four views shows it.
+  std::vector<QImage> vistas() {
+    std::vector<QImage> out;
+    for (const char *boton : {"SuperiorBoton", "FrontalBoton", "PuertasBoton", "Ver3DBoton"}) {
+      pulsar(boton);
+      out.push_back(form->oglp1()->grabFramebuffer().convertToFormat(QImage::Format_RGB32));
+    }
+    pulsar("SuperiorBoton");
+    return out;
+  }
+
+  QTemporaryDir dir;
+  std::string ruta;
+  Elector elector;
+};
+
+TEST_F(ArchivoVentanaTest, DesignSavedAsThenNuevoThenOpenedIsTheSameInEveryView) {
+  proyecto_rico::construir(*pagina);
+  const std::vector<QImage> antes = vistas();
+
+  elector.respuesta = ruta;
+  form->accion(Accion::ArchivoGuardarComo)->trigger();
+  ASSERT_EQ(elector.peticiones.size(), 1u);
+  EXPECT_TRUE(elector.peticiones[0].guardar);
+  EXPECT_EQ(elector.peticiones[0].carpeta, form->carpetaProyectos());
+  EXPECT_EQ(elector.peticiones[0].propuesto, "ejemplo.qvp");
+  EXPECT_EQ(pagina->archivo, ruta);
+  std::string escrito;
+  ASSERT_TRUE(textoProyecto(*pagina, escrito));
+  EXPECT_EQ(leer(ruta), escrito);
+
+  form->accion(Accion::ArchivoNuevo)->trigger();
+  ASSERT_EQ(pagina->armario, nullptr);
+
+  pulsar("AbrirBoton");
+  ASSERT_EQ(elector.peticiones.size(), 2u);
+  EXPECT_FALSE(elector.peticiones[1].guardar);
+  EXPECT_EQ(elector.peticiones[1].carpeta, form->carpetaProyectos());
+
+  std::string leido;
+  ASSERT_TRUE(textoProyecto(*pagina, leido));
+  EXPECT_EQ(leido, escrito) << "every value the file keeps";
+  EXPECT_EQ(pagina->archivo, ruta);
+  EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
+  EXPECT_FALSE(control<QToolButton>("ATBconfigCliente")->isChecked()) << "a client is named";
+  auto *entrega = control<SelectorFecha>("PDPF_Entrega");
+  EXPECT_EQ(entrega->texto(), "20/4/09");
+  EXPECT_EQ(entrega->colorFondo(), colorDesdeValor(16771030));
+
+  const std::vector<QImage> despues = vistas();
+  for (size_t i = 0; i < antes.size(); ++i)
+    EXPECT_LE(pixelesDistintos(antes[i], despues[i]), 100) << "view " << i;
+}
+
+TEST_F(ArchivoVentanaTest, OpeningAProjectWithoutDeliveryDateLeavesThePickerEmpty) {
+  ASSERT_TRUE(form->guardarProyecto(ruta)); // a new document: no delivery date
+  pagina->nombre = "Otro";
+  form->PDPF_EntregaDaySelect(QDate(2009, 3, 5));
+  form->abrirProyecto(ruta);
+  auto *entrega = control<SelectorFecha>("PDPF_Entrega");
+  EXPECT_TRUE(entrega->texto().isEmpty());
+  EXPECT_EQ(entrega->colorFondo(), colorDesdeValor(8182519));
+  EXPECT_TRUE(control<QToolButton>("ATBconfigCliente")->isChecked());
+}
+
+TEST_F(ArchivoVentanaTest, FileDialogsStartInTheProjectsFolderAndCancellingChangesNothing) {
+  form->elegirArchivo = nullptr; // the real dialogs
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  proyecto_rico::construir(*pagina);
+  pagina->archivo = "casa.qvp";
+  form->setWindowTitle(" Quarvel - casa.qvp");
+  std::string antes;
+  ASSERT_TRUE(textoProyecto(*pagina, antes));
+
+  for (const char *boton : {"AbrirBoton", "GuardarComo"}) {
+    SCOPED_TRACE(boton);
+    QString nombre, carpeta, sufijo, propuesto;
+    QStringList filtros;
+    QFileDialog::AcceptMode modo{};
+    alAbrirseModal([&](QWidget *w) {
+      auto *d = qobject_cast<QFileDialog *>(w);
+      ASSERT_NE(d, nullptr);
+      nombre = d->objectName();
+      carpeta = d->directory().absolutePath();
+      filtros = d->nameFilters();
+      sufijo = d->defaultSuffix();
+      modo = d->acceptMode();
+      propuesto = d->selectedFiles().value(0);
+      d->reject();
+    });
+    if (std::string(boton) == "AbrirBoton")
+      pulsar(boton);
+    else
+      form->accion(Accion::ArchivoGuardarComo)->trigger();
+    EXPECT_EQ(nombre, std::string(boton) == "AbrirBoton" ? "AbrirDatos" : "GuardarDatos");
+    EXPECT_EQ(modo, std::string(boton) == "AbrirBoton" ? QFileDialog::AcceptOpen
+                                                       : QFileDialog::AcceptSave);
+    EXPECT_EQ(carpeta.toStdString(), form->carpetaProyectos());
+    EXPECT_EQ(filtros, QStringList{"Quarvel(*.qvp)"});
+    EXPECT_EQ(sufijo, "qvp");
+    EXPECT_EQ(QFileInfo(propuesto).fileName(), "casa.qvp");
+
+    std::string ahora;
+    ASSERT_TRUE(textoProyecto(*pagina, ahora));
+    EXPECT_EQ(ahora, antes) << "the design is still there";
+    EXPECT_EQ(pagina->archivo, "casa.qvp");
+    EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
+  }
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(form->carpetaProyectos() + "/casa.qvp")));
+}
+
+TEST_F(ArchivoVentanaTest, SaveWhereNoFileCanBeMadeShowsTheMessage) {
+  // A folder that is a file: root, who runs the tests in CI, is stopped by it, whereas a
+  // read-only folder would not stop root.
+  std::ofstream(dir.path().toStdString() + "/carpeta") << "x";
+  const std::string mala = dir.path().toStdString() + "/carpeta/casa.qvp";
+  elector.respuesta = mala;
+  const QString texto = mensajeDe([&] { form->accion(Accion::ArchivoGuardarComo)->trigger(); });
+  EXPECT_EQ(texto.toStdString(), "Error al guardar el archivo: " + mala);
+}
+
+TEST_F(ArchivoVentanaTest, GuardarThatFailsWhileWritingShowsTheMessageAndKeepsTheOldFile) {
+  elector.respuesta = ruta;
+  form->accion(Accion::ArchivoGuardarComo)->trigger();
+  const std::string viejo = leer(ruta);
+  ASSERT_FALSE(viejo.empty());
+
+  proyecto_rico::construir(*pagina);
+  // The disk fills up during the write: files may not grow beyond 64 bytes.
+  rlimit antes{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit corto = antes;
+  corto.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
+  const QString texto = mensajeDe([&] { pulsar("GuardarBoton"); });
+  setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, senal);
+
+  EXPECT_EQ(texto.toStdString(), "Error al guardar el archivo: " + ruta);
+  EXPECT_EQ(leer(ruta), viejo);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"casa.qvp"});
+  EXPECT_EQ(elector.peticiones.size(), 1u) << "Guardar asks for no file name";
+}
+
+TEST_F(ArchivoVentanaTest, GuardarOnANewDocumentWritesEjemploInTheProjectsFolder) {
+  // The program's folder is a temporary one here, so nothing lands in the build's.
+  const std::string programa = form->estado().appDir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("proyectos"));
+  form->estado().appDir = dir.path().toStdString();
+  pulsar("GuardarBoton");
+  form->estado().appDir = programa;
+  std::string escrito;
+  ASSERT_TRUE(textoProyecto(*pagina, escrito));
+  EXPECT_EQ(leer(dir.path().toStdString() + "/proyectos/ejemplo.qvp"), escrito);
+  EXPECT_TRUE(elector.peticiones.empty());
+}
+
+TEST_F(ArchivoVentanaTest, GuardarWithoutAFileNameAsksForOne) {
+  pagina->archivo.clear();
+  elector.respuesta = ruta;
+  pulsar("GuardarBoton");
+  ASSERT_EQ(elector.peticiones.size(), 1u);
+  EXPECT_TRUE(elector.peticiones[0].guardar);
+  EXPECT_EQ(pagina->archivo, ruta);
+  EXPECT_FALSE(leer(ruta).empty());
+}
+
+TEST_F(ArchivoVentanaTest, DamagedFileShowsTheMessageAndLeavesANewDocument) {
+  proyecto_rico::construir(*pagina);
+  std::ofstream(ruta, std::ios::binary) << "*** Datos del Cliente ***\nAna\n";
+  elector.respuesta = ruta;
+  const QString texto = mensajeDe([&] { pulsar("AbrirBoton"); });
+  EXPECT_EQ(texto.toStdString(), "Error al abrir el archivo: " + ruta);
+  EXPECT_EQ(pagina->armario, nullptr);
+  EXPECT_TRUE(pagina->puntos.empty());
+  EXPECT_TRUE(pagina->nombre.empty());
+  EXPECT_EQ(pagina->archivo, "ejemplo.qvp");
+  EXPECT_EQ(form->windowTitle(), " Quarvel ");
+}
+
+TEST_F(ArchivoVentanaTest, FileNamedOnTheCommandLineIsTheOneOpened) {
+  EXPECT_FALSE(archivoDeLineaDeOrdenes({"quarvel"}));
+  EXPECT_EQ(archivoDeLineaDeOrdenes({"quarvel", "/tmp/casa.qvp"}), "/tmp/casa.qvp");
+  EXPECT_EQ(archivoDeLineaDeOrdenes({"quarvel", "casa.qvp"}),
+            QDir::current().absoluteFilePath("casa.qvp").toStdString())
+      << "a relative name is taken in the current folder, not the projects folder";
+
+  proyecto_rico::construir(*pagina);
+  ASSERT_TRUE(form->guardarProyecto(ruta));
+  form->accion(Accion::ArchivoNuevo)->trigger();
+  form->abrirProyecto(*archivoDeLineaDeOrdenes({"quarvel", QString::fromStdString(ruta)}));
+  EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
+  EXPECT_EQ(pagina->puertas.size(), 3u);
+}
+
+} // namespace

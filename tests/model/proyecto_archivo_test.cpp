@@ -1,0 +1,141 @@
+// Project files on disk: a save never destroys the previous version, failures are told, and
+// the projects folder is one the user can write.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+#include "files/carpeta_proyectos.h"
+#include "files/proyecto_archivo.h"
+#include "files/proyecto_writer.h"
+#include "room/pagina.h"
+#include "tests/model/host_fake.h"
+#include "tests/model/proyecto_rico.h"
+
+namespace {
+
+std::string leer(const std::string &ruta) {
+  std::ifstream in(ruta, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+QStringList contenido(const QTemporaryDir &dir) {
+  return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+class ArchivoProyectoTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    doc.reiniciar();
+    pagina = &doc;
+    ruta = dir.path().toStdString() + "/casa.qvp";
+  }
+  void TearDown() override { pagina = nullptr; }
+
+  FakeHost host;
+  Pagina doc;
+  QTemporaryDir dir;
+  std::string ruta;
+};
+
+TEST_F(ArchivoProyectoTest, SaveWritesTheProjectAndLeavesNothingElseInTheFolder) {
+  proyecto_rico::construir(doc);
+  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta));
+  std::string esperado;
+  ASSERT_TRUE(textoProyecto(doc, esperado));
+  EXPECT_EQ(leer(ruta), esperado);
+  EXPECT_EQ(contenido(dir), QStringList{"casa.qvp"});
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ArchivoProyectoTest, SaveOverAnOlderVersionReplacesItWhole) {
+  proyecto_rico::construir(doc);
+  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta));
+  doc.reiniciar();
+  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta));
+  std::string esperado;
+  ASSERT_TRUE(textoProyecto(doc, esperado));
+  EXPECT_EQ(leer(ruta), esperado);
+}
+
+TEST_F(ArchivoProyectoTest, SaveWhereNoFileCanBeMadeShowsTheMessage) {
+  // A folder that is a file stops root as well as anyone else, unlike a read-only folder.
+  std::ofstream(dir.path().toStdString() + "/carpeta") << "x";
+  for (const std::string &mala :
+       {dir.path().toStdString() + "/carpeta/casa.qvp", dir.path().toStdString(), std::string()}) {
+    host.messages.clear();
+    EXPECT_FALSE(guardarArchivoProyecto(doc, mala)) << mala;
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Error al guardar el archivo: " + mala});
+  }
+  EXPECT_EQ(contenido(dir), QStringList{"carpeta"});
+}
+
+TEST_F(ArchivoProyectoTest, SaveThatFailsWhileWritingLeavesTheOldFileAsItWas) {
+  std::ofstream(ruta, std::ios::binary) << "the previous version";
+  proyecto_rico::construir(doc);
+  // Files may grow to 64 bytes only, as on a full disk: the write itself fails.
+  rlimit antes{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto anteriorSenal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit corto = antes;
+  corto.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
+  const bool guardado = guardarArchivoProyecto(doc, ruta);
+  setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, anteriorSenal);
+
+  EXPECT_FALSE(guardado);
+  EXPECT_EQ(host.messages, std::vector<std::string>{"Error al guardar el archivo: " + ruta});
+  EXPECT_EQ(leer(ruta), "the previous version");
+  EXPECT_EQ(contenido(dir), QStringList{"casa.qvp"}) << "no temporary file left behind";
+}
+
+TEST_F(ArchivoProyectoTest, SaveChangesNothingInTheDocument) {
+  proyecto_rico::construir(doc);
+  proyecto_rico::marcarSeleccion(doc);
+  std::string antes;
+  ASSERT_TRUE(textoProyecto(doc, antes));
+  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta));
+  EXPECT_TRUE(doc.puntos[2].seleccionado) << "flags are written as 0, not cleared";
+  std::string despues;
+  ASSERT_TRUE(textoProyecto(doc, despues));
+  EXPECT_EQ(despues, antes);
+}
+
+TEST(CarpetaProyectos, BesideTheProgramWhenItIsThereOtherwiseTheUsersOwnMadeWhenMissing) {
+  QTemporaryDir programa, usuario;
+  const std::string app = programa.path().toStdString();
+  const std::string propia = usuario.path().toStdString() + "/Documentos/Quarvel";
+
+  EXPECT_EQ(carpetaProyectos(app, propia), propia) << "no proyectos folder";
+  EXPECT_TRUE(QDir(QString::fromStdString(propia)).exists()) << "made when missing";
+
+  std::ofstream(app + "/proyectos") << "a file, not a folder";
+  EXPECT_EQ(carpetaProyectos(app, propia), propia);
+  QFile::remove(QString::fromStdString(app + "/proyectos"));
+
+  ASSERT_TRUE(QDir(programa.path()).mkdir("proyectos"));
+  EXPECT_EQ(carpetaProyectos(app, propia), app + "/proyectos");
+  EXPECT_EQ(carpetaProyectos("", propia), propia);
+}
+
+TEST(CarpetaProyectos, NameWithoutFolderIsTakenInTheProjectsFolder) {
+  EXPECT_EQ(rutaProyecto("ejemplo.qvp", "/home/ana/Quarvel"), "/home/ana/Quarvel/ejemplo.qvp");
+  EXPECT_EQ(rutaProyecto("/tmp/casa.qvp", "/home/ana/Quarvel"), "/tmp/casa.qvp");
+  EXPECT_EQ(rutaProyecto("", "/home/ana/Quarvel"), "");
+}
+
+TEST(CarpetaProyectos, UsersOwnFolderIsNamedAfterTheProgram) {
+  const std::string propia = carpetaProyectosUsuario();
+  EXPECT_EQ(propia.substr(propia.size() - 8), "/Quarvel");
+}
+
+} // namespace
