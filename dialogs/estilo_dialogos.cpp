@@ -3,9 +3,12 @@
 
 #include <QDialog>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
 #include <QToolButton>
+
+#include "app/iconos.h"
 
 namespace {
 
@@ -114,4 +117,21 @@ QToolButton* botonRedondo(const char* nombre, const QString& hint, const QIcon& 
   b->setAutoRaise(true);
   b->setProperty("botonRedondo", true);
   return b;
+}
+
+QHBoxLayout* filaAceptarCancelar(QWidget* dialogo, const QString& hintCancelar,
+                                 const std::function<void()>& aceptar,
+                                 const std::function<void()>& cancelar) {
+  auto* botones = new QHBoxLayout();
+  botones->setSpacing(24);
+  botones->addStretch(1);
+  QToolButton* acepta = botonRedondo("ATBAcepConfig", "Aceptar", iconos::aceptar(), dialogo);
+  QToolButton* cancela =
+      botonRedondo("ATBCancelConfig", hintCancelar, iconos::cancelar(), dialogo);
+  botones->addWidget(acepta);
+  botones->addWidget(cancela);
+  botones->addStretch(1);
+  QObject::connect(acepta, &QToolButton::clicked, dialogo, aceptar);
+  QObject::connect(cancela, &QToolButton::clicked, dialogo, cancelar);
+  return botones;
 }

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QDialog;
 class QGroupBox;
+class QHBoxLayout;
 class QIcon;
 class QLabel;
 class QToolButton;
@@ -19,3 +21,7 @@ QGroupBox* seccion(const char* nombre, const QString& titulo, QWidget* padre);
 // A round picture button of the dialogs ("Aceptar", "Cancelar").
 QToolButton* botonRedondo(const char* nombre, const QString& hint, const QIcon& icono,
                           QWidget* padre);
+// The centred row of the round accept (ATBAcepConfig) and cancel (ATBCancelConfig) buttons.
+QHBoxLayout* filaAceptarCancelar(QWidget* dialogo, const QString& hintCancelar,
+                                 const std::function<void()>& aceptar,
+                                 const std::function<void()>& cancelar);

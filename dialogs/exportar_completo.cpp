@@ -89,17 +89,8 @@ TexportarCompleto::TexportarCompleto(QWidget* owner, std::function<void()> confi
   rejilla->setColumnStretch(1, 1);
   columna->addLayout(rejilla, 1);
 
-  auto* botones = new QHBoxLayout();
-  botones->setSpacing(24);
-  botones->addStretch(1);
-  QToolButton* acepta = botonRedondo("ATBAcepConfig", "Aceptar", iconos::aceptar(), this);
-  QToolButton* cancela = botonRedondo("ATBCancelConfig", "Cancelar", iconos::cancelar(), this);
-  botones->addWidget(acepta);
-  botones->addWidget(cancela);
-  botones->addStretch(1);
-  columna->addLayout(botones);
-  connect(acepta, &QToolButton::clicked, this, [this] { ATBAcepConfigClick(); });
-  connect(cancela, &QToolButton::clicked, this, [this] { ATBCancelConfigClick(); });
+  columna->addLayout(filaAceptarCancelar(
+      this, "Cancelar", [this] { ATBAcepConfigClick(); }, [this] { ATBCancelConfigClick(); }));
 
   exportar_ = new QFileDialog(this);
   exportar_->setObjectName("exportar");

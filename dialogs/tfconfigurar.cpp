@@ -64,18 +64,10 @@ TFConfigurar::TFConfigurar(TForm1& form1) : QDialog(&form1), form1_(form1) {
   secciones->addLayout(derecha, 2);
   columna->addLayout(secciones, 1);
 
-  auto* botones = new QHBoxLayout();
+  QHBoxLayout* botones = filaAceptarCancelar(
+      this, "CancelarConfig", [this] { ATBAcepConfigClick(); }, [this] { ATBCancelConfigClick(); });
   botones->setContentsMargins(12, 0, 12, 0);
-  botones->setSpacing(24);
-  botones->addStretch(1);
-  QToolButton* acepta = botonRedondo("ATBAcepConfig", "Aceptar", iconos::aceptar(), this);
-  QToolButton* cancela = botonRedondo("ATBCancelConfig", "CancelarConfig", iconos::cancelar(), this);
-  botones->addWidget(acepta);
-  botones->addWidget(cancela);
-  botones->addStretch(1);
   columna->addLayout(botones);
-  connect(acepta, &QToolButton::clicked, this, [this] { ATBAcepConfigClick(); });
-  connect(cancela, &QToolButton::clicked, this, [this] { ATBCancelConfigClick(); });
 
   // The stored icon size is checked first, and checking it resizes the tool bars as a
   // click would (also when its radio was already the checked one).
