@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
-  libgtest-dev libgmock-dev xvfb xauth fonts-dejavu-core)
+  qt6-translations-l10n libgtest-dev libgmock-dev xvfb xauth fonts-dejavu-core)
 if [ "${1:-}" = test ]; then
   PACKAGES+=(clang libclang-rt-14-dev locales)
 fi

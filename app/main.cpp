@@ -1,8 +1,11 @@
 // Program entry: the application, the main window (which shows the presentation first), the
 // project named on the command line, the loop.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
+#include <QTranslator>
 #include <exception>
 
 #include "app/form1.h"
@@ -13,6 +16,12 @@ int main(int argc, char** argv) {
   configurarFormatoGL();
   QApplication app(argc, argv);
   app.setApplicationName("Quarvel");
+  // The program speaks Spanish whatever the desktop's language: so do Qt's own dialogs
+  // ("Aceptar", "Cancelar", the file dialogs).
+  QTranslator qtEnEspanol;
+  if (qtEnEspanol.load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&qtEnEspanol);
   try {
     TForm1 form1;
     form1.show();
