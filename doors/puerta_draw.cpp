@@ -46,8 +46,11 @@ void colocarFila(const Pagina& doc) {
 
 } // namespace
 
-void drawDoorsRow(Pagina& doc, int mode) {
-  doc.contadorPuertas = -1;
+namespace {
+
+// Runs `dibujar` for door i in the doors-view layout, each door 5 units right of its place.
+template <typename F>
+void enFila(Pagina& doc, F dibujar) {
   const int n = static_cast<int>(doc.puertas.size());
   if (n == 0) return;
   glPushMatrix();
@@ -55,21 +58,30 @@ void drawDoorsRow(Pagina& doc, int mode) {
   for (int i = 0; i < n; ++i) {
     glPushMatrix();
     glTranslated(i * 5.0, 0, 0);
-    drawDoor(doc.puertas[i], mode);
+    dibujar(i);
     glPopMatrix();
   }
   glPopMatrix();
 }
 
+} // namespace
+
+void drawDoorsRow(Pagina& doc, int mode) {
+  doc.contadorPuertas = -1;
+  enFila(doc, [&](int i) { drawDoor(doc.puertas[i], mode); });
+}
+
+void drawDoorsRowOutline(Pagina& doc) {
+  enFila(doc, [&](int i) {
+    glLineWidth(i == doc.puertaSeleccionada ? 3 : 1);
+    drawDoor(doc.puertas[i], OutlinePass);
+  });
+}
+
 void drawDoorDimensions(Pagina& doc) {
-  const int n = static_cast<int>(doc.puertas.size());
-  if (n == 0) return;
-  glPushMatrix();
-  colocarFila(doc);
-  for (int i = 0; i < n; ++i) {
+  enFila(doc, [&](int i) {
     const Puerta& p = doc.puertas[i];
-    glPushMatrix();
-    glTranslated(i * 5.0 + p.position.x, p.position.y, p.position.z);
+    glTranslated(p.position.x, p.position.y, p.position.z);
     // In front of the door, just below its bottom edge.
     glPushMatrix();
     cotaAncho(0, 0, p.size.x, p.size.z + 1);
@@ -79,7 +91,5 @@ void drawDoorDimensions(Pagina& doc) {
       cotaAlturaTotal(0, 0, p.size.y, 0);
       glPopMatrix();
     }
-    glPopMatrix();
-  }
-  glPopMatrix();
+  });
 }

@@ -16,6 +16,9 @@ void drawDoor3D(Puerta& puerta, int mode);
 // 5 units right of its place so that overlapping doors can be told apart. Sets the door pick
 // counter to -1 first. The caller sets up the pass.
 void drawDoorsRow(Pagina& doc, int mode);
+// The outline pass over the same row, the selected door three pixels wide; the pick counter
+// runs on from the pass before.
+void drawDoorsRowOutline(Pagina& doc);
 // Width of every door under it and the height of the doors left of the first one, in the
 // doors-view layout.
 void drawDoorDimensions(Pagina& doc);

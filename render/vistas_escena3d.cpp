@@ -81,28 +81,11 @@ void Vistas::pasadaContornoGrueso() {
 
 void Vistas::puertasFrontal(int pass) {
   preparacionSolida();
-  const int n = static_cast<int>(doc_.puertas.size());
-  if (n > 0) {
-    glPushMatrix();
-    if (doc_.armario) glTranslated(doc_.armario->position.x, 0, doc_.armario->position.z);
-    // Sliding doors overlap: each stands 5 units right of the one before, the row centred.
-    glTranslated(-(n - 1) * 2.5, 0, 0);
-    doc_.contadorPuertas = -1;
-    for (int i = 0; i < n; ++i) {
-      glPushMatrix();
-      glTranslated(i * 5.0, 0, 0);
-      drawDoor(doc_.puertas[i], pass);
-      glPopMatrix();
-    }
+  // The same row the doors pick draws, so a click lands on what is shown.
+  if (!doc_.puertas.empty()) {
+    drawDoorsRow(doc_, pass);
     contornosDetras();
-    for (int i = 0; i < n; ++i) {
-      glLineWidth(i == doc_.puertaSeleccionada ? 3 : 1);
-      glPushMatrix();
-      glTranslated(i * 5.0, 0, 0);
-      drawDoor(doc_.puertas[i], OutlinePass);
-      glPopMatrix();
-    }
-    glPopMatrix();
+    drawDoorsRowOutline(doc_);
   }
   restaurarTrasPuertas();
 }
