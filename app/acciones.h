@@ -11,20 +11,20 @@ class TForm1;
 
 // How an action runs when triggered.
 enum class Manejador {
-  Cambiar,  // HerramientasCambiar: a tool or visibility switch
-  Vista,    // VerCambiar: one of the four views
-  Comando,  // a command handler of its own
+  Cambiar, // HerramientasCambiar: a tool or visibility switch
+  Vista,   // VerCambiar: one of the four views
+  Comando, // a command handler of its own
 };
 
 struct DefAccion {
   Accion id;
-  const char* nombre;     // object name of the QAction
-  const char* categoria;  // Archivo, Ayuda, Herramientas, Ver, Crear
+  const char* nombre;    // object name of the QAction
+  const char* categoria; // Archivo, Ayuda, Herramientas, Ver, Crear
   const char* caption;
   int tagInicial;
-  const char* atajo;  // portable key sequence text; empty for none
+  const char* atajo; // portable key sequence text; empty for none
   Manejador tipo;
-  void (TForm1::*comando)();  // only for Manejador::Comando
+  void (TForm1::*comando)(); // only for Manejador::Comando
 };
 
 class Acciones {

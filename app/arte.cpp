@@ -26,7 +26,7 @@ void pintarArmarioTitulo(QPainter& p, const QRectF& r) {
   p.setBrush(sombra);
   p.drawEllipse(QPointF(caja.center().x(), caja.bottom()), ancho * 0.6, alto * 0.06);
 
-  const double g = alto * 0.035;  // board thickness
+  const double g = alto * 0.035; // board thickness
   QLinearGradient madera(caja.topLeft(), caja.topRight());
   madera.setColorAt(0, QColor(170, 112, 62));
   madera.setColorAt(0.5, QColor(204, 150, 92));
@@ -39,7 +39,7 @@ void pintarArmarioTitulo(QPainter& p, const QRectF& r) {
   const double w = hueco.width() / 3;
   for (int k = 0; k < 3; ++k) {
     const QRectF puerta(hueco.left() + k * w, hueco.top(), w, hueco.height());
-    if (k == 0) {  // wood with grain
+    if (k == 0) { // wood with grain
       QLinearGradient m(puerta.topLeft(), puerta.topRight());
       m.setColorAt(0, QColor(214, 168, 112));
       m.setColorAt(1, QColor(190, 136, 82));
@@ -48,7 +48,7 @@ void pintarArmarioTitulo(QPainter& p, const QRectF& r) {
       p.setPen(QPen(QColor(160, 108, 60, 120), 1));
       for (double x = puerta.left() + 5; x < puerta.right() - 2; x += 6)
         p.drawLine(QPointF(x, puerta.top() + 3), QPointF(x + 2, puerta.bottom() - 3));
-    } else if (k == 1) {  // mirror with reflections
+    } else if (k == 1) { // mirror with reflections
       QLinearGradient e(puerta.topLeft(), puerta.bottomRight());
       e.setColorAt(0, QColor(236, 242, 248));
       e.setColorAt(0.55, QColor(170, 186, 204));
@@ -62,7 +62,7 @@ void pintarArmarioTitulo(QPainter& p, const QRectF& r) {
       p.setPen(QPen(QColor(255, 255, 255, 110), w * 0.04));
       p.drawLine(puerta.bottomLeft() + QPointF(w * 0.45, -w * 0.3),
                  puerta.topLeft() + QPointF(w * 0.95, w * 0.7));
-    } else {  // frosted glass split by a rail
+    } else { // frosted glass split by a rail
       p.setBrush(QColor(206, 230, 244));
       p.setPen(QPen(QColor(60, 40, 24), 1.2));
       p.drawRect(puerta);
@@ -125,5 +125,6 @@ void centrarSobre(QWidget* ventana, const QWidget* sobre) {
   } else if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
     zona = pantalla->availableGeometry();
   }
-  if (zona.isValid()) ventana->move(zona.center() - QPoint(ventana->width() / 2, ventana->height() / 2));
+  if (zona.isValid())
+    ventana->move(zona.center() - QPoint(ventana->width() / 2, ventana->height() / 2));
 }

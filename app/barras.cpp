@@ -16,8 +16,8 @@ namespace {
 
 struct DefBoton {
   const char* nombre;
-  const char* caption;  // empty when the button only shows its picture
-  const char* hint;     // tool tip when it differs from the caption
+  const char* caption; // empty when the button only shows its picture
+  const char* hint;    // tool tip when it differs from the caption
   Accion accion;
   bool check;
 };
@@ -30,26 +30,30 @@ struct DefBarra {
 
 const std::vector<DefBarra>& barrasSuperiores() {
   static const std::vector<DefBarra> barras = {
-      {"ATBArchivo", "Archivo",
+      {"ATBArchivo",
+       "Archivo",
        {{"NuevoBoton", "Nuevo", nullptr, Accion::ArchivoNuevo, false},
         {"AbrirBoton", "Abrir...", nullptr, Accion::ArchivoAbrir, false},
         {"GuardarBoton", "Guardar", nullptr, Accion::ArchivoGuardar, false},
         {"ExportarBoton", "Exportar", nullptr, Accion::ArchivoExportar, false},
         {"ImprimirBoton", "Imprimir", nullptr, Accion::ArchivoImprimir, false}}},
-      {"HerramientasTB", "Herramientas",
+      {"HerramientasTB",
+       "Herramientas",
        {{"SeleccionarBoton", "Seleccionar", nullptr, Accion::HerramientasSeleccionar, true},
         {"MoverBoton", "Mover", nullptr, Accion::HerramientasMover, true},
         {"SnapBoton", "Snap", nullptr, Accion::HerramientasSnap, true},
         {"RejillaBoton", "Rejilla", nullptr, Accion::HerramientasRejilla, true},
         {"CintaBoton", "Cinta", nullptr, Accion::HerramientasCinta, true},
         {"ZoomBoton", "Zoom", nullptr, Accion::HerramientasZoom, true}}},
-      {"TBMueble", "Armario",
+      {"TBMueble",
+       "Armario",
        {{"MuebleBoton", "Armario", nullptr, Accion::CrearMueble, false},
         {"DivisionBoton", "Division", nullptr, Accion::CrearDivision, false},
         {"BaldaBoton", "Balda", nullptr, Accion::CrearBalda, false},
         {"CrearPuertasBoton", "Puerta +", nullptr, Accion::CrearPuertas, false},
         {"BorrarPuertaBoton", "Puerta -", nullptr, Accion::CrearBorrarP, false}}},
-      {"ATVTabiques", "Paredes",
+      {"ATVTabiques",
+       "Paredes",
        {{"BorrarBoton", "Borrar", nullptr, Accion::HerramientasBorrar, false},
         {"CajeadoBoton", "Crear Cajeado", nullptr, Accion::CrearCajeado, true},
         {"ParedBoton", "Crear Pared", nullptr, Accion::CrearPared, true}}},
@@ -59,12 +63,14 @@ const std::vector<DefBarra>& barrasSuperiores() {
 
 const std::vector<DefBarra>& barrasInferiores() {
   static const std::vector<DefBarra> barras = {
-      {"ATBVer", "Vistas",
+      {"ATBVer",
+       "Vistas",
        {{"SuperiorBoton", "Superior", nullptr, Accion::VerSuperior, true},
         {"FrontalBoton", "Frontal", nullptr, Accion::VerFrontal, true},
         {"PuertasBoton", "Puertas", nullptr, Accion::VerPuertas, true},
         {"Ver3DBoton", "- 3D -", nullptr, Accion::Ver_3D, true}}},
-      {"TBVista2", "Ver/Ocultar Elementos",
+      {"TBVista2",
+       "Ver/Ocultar Elementos",
        {{"VParedBoton", "Paredes", "Ver/Ocultar Pared", Accion::VerParedes, true},
         {"VArmarioBoton", "", "Ver/Ocultar Armario", Accion::VerArmario, true},
         {"VPuertaBoton", "", "Ver/Ocultar Puertas", Accion::VerPuerta, true}}},

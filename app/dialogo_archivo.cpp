@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileDialog>
 
-std::string dialogoArchivo(QWidget *padre, const PeticionArchivo &peticion) {
+std::string dialogoArchivo(QWidget* padre, const PeticionArchivo& peticion) {
   QFileDialog dialogo(padre, peticion.guardar ? "Guardar como" : "Abrir",
                       QFile::decodeName(peticion.carpeta.c_str()));
   dialogo.setObjectName(peticion.guardar ? "GuardarDatos" : "AbrirDatos");

@@ -15,4 +15,4 @@ struct PeticionArchivo {
 
 // Shows the dialog ("Quarvel(*.qvp)", the extension added when the name has none) and
 // returns the chosen path, or an empty text when the user cancels.
-std::string dialogoArchivo(QWidget *padre, const PeticionArchivo &peticion);
+std::string dialogoArchivo(QWidget* padre, const PeticionArchivo& peticion);

@@ -18,10 +18,10 @@
 #include "app/tfacerca.h"
 #include "app/tfpresen.h"
 #include "app/tfsalir.h"
-#include "render/gl_panel_widget.h"
-#include "render/data_dir.h"
-#include "render/vistas.h"
 #include "interaction/raton_plano.h"
+#include "render/data_dir.h"
+#include "render/gl_panel_widget.h"
+#include "render/vistas.h"
 #include "room/pagina.h"
 
 namespace {
@@ -170,7 +170,6 @@ Fecha TForm1::today() const {
   const QDate hoy = QDate::currentDate();
   return Fecha{hoy.day(), hoy.month(), hoy.year()};
 }
-
 
 void TForm1::repaintOGLP1() { OGLP1_->repintar(); }
 void TForm1::repaintOGLP2() { OGLP2_->repintar(); }

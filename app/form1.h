@@ -35,7 +35,7 @@ class TFSalir;
 class TFPresen;
 
 struct OpcionesArranque {
-  bool presentacion = true;  // show TFPresen modally while constructing
+  bool presentacion = true; // show TFPresen modally while constructing
 };
 
 class TForm1 : public QMainWindow, public Host {
@@ -155,8 +155,7 @@ private:
   void crearMenus();
   void cargarImagenesMuestras();
   void cargarBiblioteca();
-  QToolButton* crearBoton(const char* nombre, const char* caption, const char* hint,
-                          bool check);
+  QToolButton* crearBoton(const char* nombre, const char* caption, const char* hint, bool check);
 
   // The view paths and mouse handlers are plugged in here (paneles.cpp).
   void inicializarVistas();

@@ -14,9 +14,15 @@
 void TForm1::ejecutar(Accion a) {
   const DefAccion& d = Acciones::def(a);
   switch (d.tipo) {
-  case Manejador::Cambiar: HerramientasCambiar(a); break;
-  case Manejador::Vista: VerCambiar(a); break;
-  case Manejador::Comando: (this->*d.comando)(); break;
+  case Manejador::Cambiar:
+    HerramientasCambiar(a);
+    break;
+  case Manejador::Vista:
+    VerCambiar(a);
+    break;
+  case Manejador::Comando:
+    (this->*d.comando)();
+    break;
   }
 }
 
@@ -56,8 +62,8 @@ void TForm1::cambiarHerramienta(Accion a, bool desdeAccion) {
 }
 
 void TForm1::VerCambiar(Accion a) {
-  static constexpr Accion kVistas[] = {Accion::VerSuperior, Accion::VerFrontal,
-                                       Accion::VerPuertas, Accion::Ver_3D};
+  static constexpr Accion kVistas[] = {Accion::VerSuperior, Accion::VerFrontal, Accion::VerPuertas,
+                                       Accion::Ver_3D};
   // Choosing the active view again keeps it on.
   if (tag(a) == 0) setTag(a, 1);
   for (Accion otra : kVistas)
@@ -80,22 +86,31 @@ void TForm1::TPEscalChange(int) {
 }
 
 void TForm1::setTamanoIconos(int pixeles) {
-  for (QToolBar* b : barras_) b->setIconSize(QSize(pixeles, pixeles));
+  for (QToolBar* b : barras_)
+    b->setIconSize(QSize(pixeles, pixeles));
 }
 
 void TForm1::syncControls() {
   // Buttons whose pressed state follows a tag on every paint of OGLP1; the three
   // visibility buttons follow theirs only while a 3-D scene paints.
-  static constexpr Accion kBotones[] = {
-      Accion::HerramientasSeleccionar, Accion::HerramientasMover, Accion::HerramientasSnap,
-      Accion::HerramientasRejilla,     Accion::HerramientasZoom,  Accion::HerramientasCinta,
-      Accion::CrearPared,              Accion::CrearCajeado,      Accion::VerSuperior,
-      Accion::VerFrontal,              Accion::VerPuertas,        Accion::Ver_3D};
+  static constexpr Accion kBotones[] = {Accion::HerramientasSeleccionar,
+                                        Accion::HerramientasMover,
+                                        Accion::HerramientasSnap,
+                                        Accion::HerramientasRejilla,
+                                        Accion::HerramientasZoom,
+                                        Accion::HerramientasCinta,
+                                        Accion::CrearPared,
+                                        Accion::CrearCajeado,
+                                        Accion::VerSuperior,
+                                        Accion::VerFrontal,
+                                        Accion::VerPuertas,
+                                        Accion::Ver_3D};
   for (Accion a : kBotones) {
     const auto it = botonDeAccion_.find(a);
     if (it != botonDeAccion_.end()) it->second->setChecked(tag(a) != 0);
   }
-  for (const auto& [a, item] : checksPopup_) item->setChecked(tag(a) != 0);
+  for (const auto& [a, item] : checksPopup_)
+    item->setChecked(tag(a) != 0);
 }
 
 void TForm1::syncVisibilityButtons() {
@@ -106,8 +121,8 @@ void TForm1::syncVisibilityButtons() {
 }
 
 Popup TForm1::popupDeVista() const {
-  const bool soloMover = tag(Accion::HerramientasMover) != 0 &&
-                         tag(Accion::HerramientasSeleccionar) == 0;
+  const bool soloMover =
+      tag(Accion::HerramientasMover) != 0 && tag(Accion::HerramientasSeleccionar) == 0;
   if (tag(Accion::Ver_3D) != 0) return Popup::None;
   if (tag(Accion::VerPuertas) != 0) return soloMover ? Popup::OGLP1_F_M : Popup::OGLP1_F_S_P;
   if (tag(Accion::VerFrontal) != 0) return soloMover ? Popup::OGLP1_F_M : Popup::OGLP1_F_S;

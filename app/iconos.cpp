@@ -129,7 +129,8 @@ void acercade(QPainter& p, bool) {
 
 void seleccionar(QPainter& p, bool) {
   relleno(p, Qt::white);
-  p.drawPolygon(poligono({{9, 3}, {9, 26}, {14.5, 21}, {18.5, 29.5}, {22, 28}, {18, 19.5}, {25, 19.5}}));
+  p.drawPolygon(
+      poligono({{9, 3}, {9, 26}, {14.5, 21}, {18.5, 29.5}, {22, 28}, {18, 19.5}, {25, 19.5}}));
 }
 
 void mover(QPainter& p, bool) {
@@ -186,7 +187,8 @@ void cinta(QPainter& p, bool pequeno) {
   p.drawRect(QRectF(15, 20, 15, 6));
   if (!pequeno) {
     p.setPen(trazo(color::tinta, 1));
-    for (double x = 19; x < 30; x += 3) p.drawLine(QPointF(x, 20), QPointF(x, 23));
+    for (double x = 19; x < 30; x += 3)
+      p.drawLine(QPointF(x, 20), QPointF(x, 23));
   }
   relleno(p, color::amarillo);
   p.drawRoundedRect(QRectF(2, 6, 20, 20), 6, 6);
@@ -283,7 +285,8 @@ void muro(QPainter& p, const QRectF& r, bool pequeno) {
   p.setPen(trazo(QColor(250, 232, 220), pequeno ? 1.5 : 1.2));
   const double h = r.height() / 3;
   for (int fila = 1; fila < 3; ++fila)
-    p.drawLine(QPointF(r.left() + 1, r.top() + fila * h), QPointF(r.right() - 1, r.top() + fila * h));
+    p.drawLine(QPointF(r.left() + 1, r.top() + fila * h),
+               QPointF(r.right() - 1, r.top() + fila * h));
   for (int fila = 0; fila < 3; ++fila) {
     const double desplaza = (fila % 2) ? r.width() / 4 : r.width() / 2;
     for (double x = r.left() + desplaza; x < r.right() - 1; x += r.width() / 2)
@@ -322,7 +325,8 @@ void crearPared(QPainter& p, bool) {
   p.setPen(QPen(color::gris, 5, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   p.drawPolyline(poligono({{5, 27}, {5, 6}, {21, 6}}));
   relleno(p, color::azul, color::tinta, 1);
-  for (QPointF c : {QPointF(5, 27), QPointF(5, 6), QPointF(21, 6)}) p.drawRect(QRectF(c - QPointF(2.5, 2.5), QSizeF(5, 5)));
+  for (QPointF c : {QPointF(5, 27), QPointF(5, 6), QPointF(21, 6)})
+    p.drawRect(QRectF(c - QPointF(2.5, 2.5), QSizeF(5, 5)));
   insignia(p, color::verde, true);
 }
 
@@ -402,7 +406,8 @@ void configParedDibujo(QPainter& p, bool pequeno) {
   relleno(p, color::amarillo, color::tinta, 1.5);
   p.drawRect(QRectF(3, 22, 26, 7));
   p.setPen(trazo(color::tinta, 1));
-  for (double x = 7; x < 29; x += 4) p.drawLine(QPointF(x, 22), QPointF(x, x == 15 || x == 23 ? 26 : 24.5));
+  for (double x = 7; x < 29; x += 4)
+    p.drawLine(QPointF(x, 22), QPointF(x, x == 15 || x == 23 ? 26 : 24.5));
 }
 
 void pedido(QPainter& p, bool pequeno) {
@@ -413,44 +418,78 @@ void pedido(QPainter& p, bool pequeno) {
   relleno(p, color::metal, color::tinta, 1.5);
   p.drawRoundedRect(QRectF(12, 3, 8, 5), 1.5, 1.5);
   p.setPen(trazo(color::gris, pequeno ? 1.5 : 1.2));
-  for (double y = 13; y < 26; y += pequeno ? 5 : 3.5) p.drawLine(QPointF(11.5, y), QPointF(20.5, y));
+  for (double y = 13; y < 26; y += pequeno ? 5 : 3.5)
+    p.drawLine(QPointF(11.5, y), QPointF(20.5, y));
 }
 
 QIcon cacheado(Accion a) {
   switch (a) {
-  case Accion::ArchivoNuevo: return hacer(nuevo);
-  case Accion::ArchivoAbrir: return hacer(abrir);
-  case Accion::ArchivoGuardar: return hacer(guardar);
-  case Accion::ArchivoGuardarComo: return hacer(guardarComo);
-  case Accion::ArchivoExportar: return hacer(exportar);
-  case Accion::ArchivoImprimir: return hacer(imprimir);
-  case Accion::ArchivoConfigurar: return hacer(configurar);
-  case Accion::ArchivoSalir: return hacer(salir);
-  case Accion::AyudaAcercade: return hacer(acercade);
-  case Accion::HerramientasSeleccionar: return hacer(seleccionar);
-  case Accion::HerramientasMover: return hacer(mover);
-  case Accion::HerramientasZoom: return hacer(zoom);
-  case Accion::HerramientasSnap: return hacer(snap);
-  case Accion::HerramientasRejilla: return hacer(rejilla);
-  case Accion::HerramientasCinta: return hacer(cinta);
-  case Accion::HerramientasPrecision: return {};  // only while on, through its image index
-  case Accion::HerramientasBorrar: return hacer(borrar);
-  case Accion::HerramientasC_Tipo: return hacer(cambiarTipo);
-  case Accion::VerSuperior: return hacer(superior);
-  case Accion::VerFrontal: return hacer(frontal);
-  case Accion::VerPuertas: return hacer(puertas);
-  case Accion::Ver_3D: return hacer(ver3d);
-  case Accion::VerParedes: return hacer(verParedes);
-  case Accion::VerArmario: return hacer(verArmario);
-  case Accion::VerPuerta: return hacer(verPuerta);
-  case Accion::CrearPared: return hacer(crearPared);
-  case Accion::CrearCajeado: return hacer(crearCajeado);
-  case Accion::CrearMueble: return hacer(crearMueble);
-  case Accion::CrearDivision: return hacer(crearDivision);
-  case Accion::CrearBalda: return hacer(crearBalda);
-  case Accion::CrearPuertas: return hacer(crearPuertas);
-  case Accion::CrearBorrarP: return hacer(borrarPuerta);
-  case Accion::Count: break;
+  case Accion::ArchivoNuevo:
+    return hacer(nuevo);
+  case Accion::ArchivoAbrir:
+    return hacer(abrir);
+  case Accion::ArchivoGuardar:
+    return hacer(guardar);
+  case Accion::ArchivoGuardarComo:
+    return hacer(guardarComo);
+  case Accion::ArchivoExportar:
+    return hacer(exportar);
+  case Accion::ArchivoImprimir:
+    return hacer(imprimir);
+  case Accion::ArchivoConfigurar:
+    return hacer(configurar);
+  case Accion::ArchivoSalir:
+    return hacer(salir);
+  case Accion::AyudaAcercade:
+    return hacer(acercade);
+  case Accion::HerramientasSeleccionar:
+    return hacer(seleccionar);
+  case Accion::HerramientasMover:
+    return hacer(mover);
+  case Accion::HerramientasZoom:
+    return hacer(zoom);
+  case Accion::HerramientasSnap:
+    return hacer(snap);
+  case Accion::HerramientasRejilla:
+    return hacer(rejilla);
+  case Accion::HerramientasCinta:
+    return hacer(cinta);
+  case Accion::HerramientasPrecision:
+    return {}; // only while on, through its image index
+  case Accion::HerramientasBorrar:
+    return hacer(borrar);
+  case Accion::HerramientasC_Tipo:
+    return hacer(cambiarTipo);
+  case Accion::VerSuperior:
+    return hacer(superior);
+  case Accion::VerFrontal:
+    return hacer(frontal);
+  case Accion::VerPuertas:
+    return hacer(puertas);
+  case Accion::Ver_3D:
+    return hacer(ver3d);
+  case Accion::VerParedes:
+    return hacer(verParedes);
+  case Accion::VerArmario:
+    return hacer(verArmario);
+  case Accion::VerPuerta:
+    return hacer(verPuerta);
+  case Accion::CrearPared:
+    return hacer(crearPared);
+  case Accion::CrearCajeado:
+    return hacer(crearCajeado);
+  case Accion::CrearMueble:
+    return hacer(crearMueble);
+  case Accion::CrearDivision:
+    return hacer(crearDivision);
+  case Accion::CrearBalda:
+    return hacer(crearBalda);
+  case Accion::CrearPuertas:
+    return hacer(crearPuertas);
+  case Accion::CrearBorrarP:
+    return hacer(borrarPuerta);
+  case Accion::Count:
+    break;
   }
   return {};
 }

@@ -35,7 +35,8 @@ void clasificador(QPainter& p, bool pequeno) {
   const int columnas = pequeno ? 3 : 4;
   const double ancho = 22.0 / columnas;
   for (int c = 0; c < columnas; ++c)
-    for (int f = 0; f < 2; ++f) p.drawRect(QRectF(5 + c * ancho, 8 + f * 8.5, ancho, 8.5));
+    for (int f = 0; f < 2; ++f)
+      p.drawRect(QRectF(5 + c * ancho, 8 + f * 8.5, ancho, 8.5));
 }
 
 void zapateroMetalico(QPainter& p, bool) {
@@ -93,7 +94,8 @@ void barraExtraible(QPainter& p, bool) {
 void cajonPantalonero(QPainter& p, bool) {
   cajon(p, QRectF(3, 17, 22, 12), false);
   p.setPen(trazo(color::metal, 1.6));
-  for (double x : {8.0, 13.0, 18.0}) p.drawLine(QPointF(x + 4, 9), QPointF(x, 13));
+  for (double x : {8.0, 13.0, 18.0})
+    p.drawLine(QPointF(x + 4, 9), QPointF(x, 13));
   pantalon(p, 6, 4, 9, 9, kTejano);
 }
 
@@ -144,10 +146,10 @@ void pantaloneroCorbatero(QPainter& p, bool) {
 using Pictograma = void (*)(QPainter&, bool);
 
 constexpr std::array<Pictograma, 16> kAccesorios = {
-    cajonGrande,  cajonCristalGrande, cajonNormal,      cajonCristalNormal,
-    clasificador, zapateroMetalico,   zapateroSinFrente, cajonZapatero,
-    barraNormal,  barraAbatible,      barraExtraible,   cajonPantalonero,
-    pantaloneroMetalico, pantaloneroExtraible, corbatero, pantaloneroCorbatero};
+    cajonGrande,         cajonCristalGrande,   cajonNormal,       cajonCristalNormal,
+    clasificador,        zapateroMetalico,     zapateroSinFrente, cajonZapatero,
+    barraNormal,         barraAbatible,        barraExtraible,    cajonPantalonero,
+    pantaloneroMetalico, pantaloneroExtraible, corbatero,         pantaloneroCorbatero};
 
 void circulo(QPainter& p, const QColor& c) {
   QRadialGradient g(QPointF(12, 10), 20);

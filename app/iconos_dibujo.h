@@ -48,8 +48,8 @@ inline void carcasa(QPainter& p, const QColor& interior = color::maderaClara) {
 inline void cajon(QPainter& p, const QRectF& frente, bool cristal) {
   const double f = 4;
   relleno(p, color::maderaOscura, color::tinta, 1.5);
-  p.drawPolygon(poligono({frente.topLeft(), frente.topRight(),
-                          frente.topRight() + QPointF(f, -f), frente.topLeft() + QPointF(f, -f)}));
+  p.drawPolygon(poligono({frente.topLeft(), frente.topRight(), frente.topRight() + QPointF(f, -f),
+                          frente.topLeft() + QPointF(f, -f)}));
   p.drawPolygon(poligono({frente.topRight(), frente.topRight() + QPointF(f, -f),
                           frente.bottomRight() + QPointF(f, -f), frente.bottomRight()}));
   relleno(p, color::madera);
@@ -77,23 +77,31 @@ inline void percha(QPainter& p, double x, double y, double ancho = 16) {
   gancho.lineTo(x, y + 4);
   p.drawPath(gancho);
   p.setPen(trazo(color::tinta, 2));
-  p.drawPolyline(poligono({{x - ancho / 2, y + 11}, {x, y + 4}, {x + ancho / 2, y + 11},
-                           {x - ancho / 2, y + 11}}));
+  p.drawPolyline(poligono(
+      {{x - ancho / 2, y + 11}, {x, y + 4}, {x + ancho / 2, y + 11}, {x - ancho / 2, y + 11}}));
 }
 
 // A pair of trousers hanging from their waist at (x, y), w wide and h long.
 inline void pantalon(QPainter& p, double x, double y, double w, double h, const QColor& tela) {
   relleno(p, tela, color::tinta, 1.4);
-  p.drawPolygon(poligono({{x, y}, {x + w, y}, {x + w, y + h}, {x + w * 0.6, y + h},
-                          {x + w / 2, y + h * 0.3}, {x + w * 0.4, y + h}, {x, y + h}}));
+  p.drawPolygon(poligono({{x, y},
+                          {x + w, y},
+                          {x + w, y + h},
+                          {x + w * 0.6, y + h},
+                          {x + w / 2, y + h * 0.3},
+                          {x + w * 0.4, y + h},
+                          {x, y + h}}));
 }
 
 // A tie whose knot sits at (x, y).
 inline void corbata(QPainter& p, double x, double y, double h) {
   relleno(p, color::rojo, color::tinta, 1.3);
   p.drawPolygon(poligono({{x - 2.2, y}, {x + 2.2, y}, {x + 1.2, y + 3}, {x - 1.2, y + 3}}));
-  p.drawPolygon(poligono({{x - 1.2, y + 3}, {x + 1.2, y + 3}, {x + 3.4, y + h - 3},
-                          {x, y + h}, {x - 3.4, y + h - 3}}));
+  p.drawPolygon(poligono({{x - 1.2, y + 3},
+                          {x + 1.2, y + 3},
+                          {x + 3.4, y + h - 3},
+                          {x, y + h},
+                          {x - 3.4, y + h - 3}}));
 }
 
 // A shoe whose heel stands at (x, y), pointing right, w long.

@@ -24,16 +24,20 @@ struct DefAccesorio {
 
 // Tags are the indices of the models in the accessory library.
 const DefAccesorio kCajones[8] = {
-    {"CP1", "Cajon Grande 24", 0},    {"CP2", "Cajon Cristal 24", 1},
-    {"CP3", "Cajon Normal 17", 2},    {"CP4", "Cajon Cristal 17", 3},
-    {"CP5", "Cajon Clasificador", 4}, {"CP6", "Zapatero Metálico", 5},
+    {"CP1", "Cajon Grande 24", 0},     {"CP2", "Cajon Cristal 24", 1},
+    {"CP3", "Cajon Normal 17", 2},     {"CP4", "Cajon Cristal 17", 3},
+    {"CP5", "Cajon Clasificador", 4},  {"CP6", "Zapatero Metálico", 5},
     {"CP7", "Zapatero Sin Frente", 6}, {"CP8", "Cajon Zapatero", 7},
 };
 const DefAccesorio kBarras[8] = {
-    {"B1", "Barra Normal", 8},          {"B2", "Barra Abatible", 9},
-    {"B3", "Barra Extraible", 10},      {"B4", "Cajon Pantalonero", 11},
-    {"B5", "Pantalonero Metalico", 12}, {"B6", "Pantalonero Extraible", 13},
-    {"B7", "Corbatero", 14},            {"B8", "Pantalonero-Corbatero", 15},
+    {"B1", "Barra Normal", 8},
+    {"B2", "Barra Abatible", 9},
+    {"B3", "Barra Extraible", 10},
+    {"B4", "Cajon Pantalonero", 11},
+    {"B5", "Pantalonero Metalico", 12},
+    {"B6", "Pantalonero Extraible", 13},
+    {"B7", "Corbatero", 14},
+    {"B8", "Pantalonero-Corbatero", 15},
 };
 
 const char* kEstiloLateral = R"(
@@ -131,7 +135,8 @@ QWidget* TForm1::crearPanelConfiguracion() {
     fila->addWidget(b);
     return b;
   };
-  ATBconfigCliente_ = boton("ATBconfigCliente", "Configurar Cliente", iconos::configCliente(), true);
+  ATBconfigCliente_ =
+      boton("ATBconfigCliente", "Configurar Cliente", iconos::configCliente(), true);
   QToolButton* pared = boton("ATBconfigPared", "Configurar Pared", iconos::configPared(), false);
   QToolButton* armario =
       boton("ATBconfigArmario", "Configurar Armario", iconos::configArmario(), false);

@@ -7,4 +7,4 @@
 
 // The first argument after the program's name as an absolute path (a relative one is taken
 // in the current folder), or nothing when there is none.
-std::optional<std::string> archivoDeLineaDeOrdenes(const QStringList &argumentos);
+std::optional<std::string> archivoDeLineaDeOrdenes(const QStringList& argumentos);

@@ -11,9 +11,9 @@ namespace {
 // An item of a menu: an action, or a separator when `accion` is Count.
 struct Item {
   Accion accion;
-  const char* caption = nullptr;  // when the item reads other than its action
-  const char* nombre = nullptr;   // object name of a popup item
-  bool check = false;             // the popup item shows the action's tag as a check
+  const char* caption = nullptr; // when the item reads other than its action
+  const char* nombre = nullptr;  // object name of a popup item
+  bool check = false;            // the popup item shows the action's tag as a check
 };
 
 constexpr Accion kSep = Accion::Count;
@@ -26,23 +26,51 @@ struct DefMenu {
 
 const std::vector<DefMenu>& menusPrincipales() {
   static const std::vector<DefMenu> menus = {
-      {"MenuArchivo", "&Archivo",
-       {{Accion::ArchivoNuevo}, {Accion::ArchivoAbrir}, {kSep}, {Accion::ArchivoGuardar},
-        {Accion::ArchivoGuardarComo}, {kSep}, {Accion::ArchivoExportar, "Exportar"}, {kSep},
-        {Accion::ArchivoImprimir, "Imprimir..."}, {Accion::ArchivoConfigurar}, {kSep},
+      {"MenuArchivo",
+       "&Archivo",
+       {{Accion::ArchivoNuevo},
+        {Accion::ArchivoAbrir},
+        {kSep},
+        {Accion::ArchivoGuardar},
+        {Accion::ArchivoGuardarComo},
+        {kSep},
+        {Accion::ArchivoExportar, "Exportar"},
+        {kSep},
+        {Accion::ArchivoImprimir, "Imprimir..."},
+        {Accion::ArchivoConfigurar},
+        {kSep},
         {Accion::ArchivoSalir}}},
-      {"MenuVer", "&Ver",
-       {{Accion::VerSuperior}, {Accion::VerFrontal, "Interior"}, {Accion::VerPuertas},
-        {Accion::Ver_3D}, {kSep}, {Accion::VerParedes}, {Accion::VerArmario},
+      {"MenuVer",
+       "&Ver",
+       {{Accion::VerSuperior},
+        {Accion::VerFrontal, "Interior"},
+        {Accion::VerPuertas},
+        {Accion::Ver_3D},
+        {kSep},
+        {Accion::VerParedes},
+        {Accion::VerArmario},
         {Accion::VerPuerta}}},
-      {"MenuCrear", "&Crear",
-       {{Accion::CrearPared}, {Accion::CrearCajeado}, {kSep}, {Accion::CrearMueble},
-        {Accion::CrearBalda}, {Accion::CrearDivision, "División"}, {kSep},
-        {Accion::CrearPuertas, "Puerta  +"}, {Accion::CrearBorrarP, "Puerta  -"}}},
-      {"MenuHerramientas", "&Herramientas",
-       {{Accion::HerramientasSeleccionar}, {Accion::HerramientasMover},
-        {Accion::HerramientasZoom}, {Accion::HerramientasSnap}, {Accion::HerramientasRejilla},
-        {Accion::HerramientasCinta}, {kSep}, {Accion::HerramientasBorrar}}},
+      {"MenuCrear",
+       "&Crear",
+       {{Accion::CrearPared},
+        {Accion::CrearCajeado},
+        {kSep},
+        {Accion::CrearMueble},
+        {Accion::CrearBalda},
+        {Accion::CrearDivision, "División"},
+        {kSep},
+        {Accion::CrearPuertas, "Puerta  +"},
+        {Accion::CrearBorrarP, "Puerta  -"}}},
+      {"MenuHerramientas",
+       "&Herramientas",
+       {{Accion::HerramientasSeleccionar},
+        {Accion::HerramientasMover},
+        {Accion::HerramientasZoom},
+        {Accion::HerramientasSnap},
+        {Accion::HerramientasRejilla},
+        {Accion::HerramientasCinta},
+        {kSep},
+        {Accion::HerramientasBorrar}}},
       {"MenuAyuda", "A&yuda", {{Accion::AyudaAcercade}}},
   };
   return menus;
@@ -56,7 +84,8 @@ struct DefPopup {
 
 const std::vector<DefPopup>& menusPopup() {
   static const std::vector<DefPopup> popups = {
-      {Popup::OGLP1_S, "PopupOGLP1_S",
+      {Popup::OGLP1_S,
+       "PopupOGLP1_S",
        {{Accion::CrearPared, nullptr, "ParedPopUp", true},
         {Accion::CrearCajeado, nullptr, "CajeadoPopUp"},
         {Accion::CrearMueble, nullptr, "ArmarioPopUp"},
@@ -70,7 +99,8 @@ const std::vector<DefPopup>& menusPopup() {
         {Accion::HerramientasRejilla, nullptr, "RejillaPopUp", true},
         {Accion::HerramientasCinta, nullptr, "CintaPopUp", true},
         {kSep}}},
-      {Popup::OGLP1_F_S, "PopupOGLP1_F_S",
+      {Popup::OGLP1_F_S,
+       "PopupOGLP1_F_S",
        {{Accion::HerramientasMover, nullptr, "MoverPopUp_F_S"},
         {Accion::HerramientasBorrar, nullptr, "BorrarPopUp_F_S"},
         {Accion::HerramientasC_Tipo, "Tipo", "TipoPopUp_F_S"},
@@ -79,12 +109,14 @@ const std::vector<DefPopup>& menusPopup() {
         {Accion::CrearDivision, nullptr, "DivisionPopUp_F_S"},
         {kSep},
         {Accion::HerramientasCinta, nullptr, "CintaPopUp_F_S"}}},
-      {Popup::OGLP1_F_M, "PopupOGLP1_F_M",
+      {Popup::OGLP1_F_M,
+       "PopupOGLP1_F_M",
        {{Accion::HerramientasSeleccionar, nullptr, "SeleccionarPopUp_F_M"},
         {Accion::HerramientasPrecision, nullptr, "MIPrecision"},
         {kSep},
         {Accion::HerramientasCinta, nullptr, "CintaPopUp_F_M"}}},
-      {Popup::OGLP1_F_S_P, "PopupOGLP1_F_S_P",
+      {Popup::OGLP1_F_S_P,
+       "PopupOGLP1_F_S_P",
        {{Accion::HerramientasMover, nullptr, "MoverPopUp_F_S_P"},
         {Accion::HerramientasBorrar, nullptr, "BorrarPopUp_F_S_P"},
         {Accion::HerramientasC_Tipo, "Tipo", "TipoPopUp_F_S_P"},

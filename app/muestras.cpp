@@ -29,8 +29,8 @@ const DefMuestra kColores[7] = {
 
 namespace {
 
-const QColor kColoresPlanos[7] = {{28, 28, 30},    {112, 22, 38},  {204, 36, 36}, {176, 102, 62},
-                                  {238, 128, 32},  {242, 206, 52}, {246, 246, 242}};
+const QColor kColoresPlanos[7] = {{28, 28, 30},   {112, 22, 38},  {204, 36, 36},  {176, 102, 62},
+                                  {238, 128, 32}, {242, 206, 52}, {246, 246, 242}};
 
 QImage leerImagen(const std::string& ruta) {
   ImagenTGA tga;
@@ -46,7 +46,7 @@ void pintarTextura(QPainter& p, int tag, const QRectF& r) {
   p.fillRect(r, claro);
   p.setBrush(Qt::NoBrush);
   switch (tag) {
-  case 0:  // wood: wavy grain
+  case 0: // wood: wavy grain
     p.setPen(QPen(medio, 1.4));
     for (double y = r.top() + 4; y < r.bottom(); y += 6) {
       QPainterPath veta;
@@ -56,33 +56,33 @@ void pintarTextura(QPainter& p, int tag, const QRectF& r) {
       p.drawPath(veta);
     }
     break;
-  case 1:  // louvred wood: slats with their shadow
+  case 1: // louvred wood: slats with their shadow
     for (double y = r.top() + 2; y < r.bottom(); y += 7) {
       p.fillRect(QRectF(r.left(), y, r.width(), 4), medio);
       p.fillRect(QRectF(r.left(), y + 4, r.width(), 1.2), oscuro);
     }
     break;
-  case 2:  // translucent: fine stipple
+  case 2: // translucent: fine stipple
     p.setPen(QPen(medio, 1.2));
     for (double y = r.top() + 2; y < r.bottom(); y += 4)
       for (double x = r.left() + (static_cast<int>(y) % 8 ? 2 : 4); x < r.right(); x += 4)
         p.drawPoint(QPointF(x, y));
     break;
-  case 3:  // patterned translucent: diamonds
+  case 3: // patterned translucent: diamonds
     p.setPen(QPen(medio, 1.2));
     for (double d = -r.height(); d < r.width(); d += 8) {
       p.drawLine(QPointF(r.left() + d, r.top()), QPointF(r.left() + d + r.height(), r.bottom()));
       p.drawLine(QPointF(r.left() + d, r.bottom()), QPointF(r.left() + d + r.height(), r.top()));
     }
     break;
-  case 4:  // clear glass: white with two glints
+  case 4: // clear glass: white with two glints
     p.fillRect(r, QColor(248, 248, 248));
     p.setPen(QPen(medio, 1.5));
     p.drawLine(r.bottomLeft() + QPointF(6, -14), r.topLeft() + QPointF(16, 6));
     p.drawLine(r.bottomLeft() + QPointF(12, -8), r.topLeft() + QPointF(24, 8));
     break;
   case 5:
-  case 6: {  // mirror (the tinted one darker), diagonal reflections
+  case 6: { // mirror (the tinted one darker), diagonal reflections
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, tag == 5 ? claro : medio);
     g.setColorAt(1, tag == 5 ? medio : oscuro);
@@ -93,7 +93,7 @@ void pintarTextura(QPainter& p, int tag, const QRectF& r) {
     p.drawLine(r.bottomLeft() + QPointF(12, -6), r.topLeft() + QPointF(24, 10));
     break;
   }
-  case 7: {  // bevelled mirror: a frame whose corners meet the inner panel
+  case 7: { // bevelled mirror: a frame whose corners meet the inner panel
     QLinearGradient g(r.topLeft(), r.bottomRight());
     g.setColorAt(0, claro);
     g.setColorAt(1, medio);
@@ -107,7 +107,8 @@ void pintarTextura(QPainter& p, int tag, const QRectF& r) {
     p.drawLine(r.bottomRight(), in.bottomRight());
     break;
   }
-  default: break;
+  default:
+    break;
   }
 }
 

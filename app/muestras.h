@@ -6,9 +6,9 @@
 
 // The caption of each swatch and the picture file it shows, slot 0 first.
 struct DefMuestra {
-  const char* nombre;  // object name of the swatch
+  const char* nombre; // object name of the swatch
   const char* hint;
-  const char* archivo;  // picture in the data folder, relative
+  const char* archivo; // picture in the data folder, relative
 };
 extern const DefMuestra kTexturas[8];
 extern const DefMuestra kColores[7];

@@ -12,9 +12,8 @@ SelectorFecha::SelectorFecha(QWidget* parent) : QDateEdit(parent) {
   setCalendarPopup(true);
   // d/m/yy without leading zeros, as the order date is written.
   setDisplayFormat("d/M/yy");
-  connect(calendarWidget(), &QCalendarWidget::clicked, this, [this](const QDate& d) {
-    emit diaElegido(d);
-  });
+  connect(calendarWidget(), &QCalendarWidget::clicked, this,
+          [this](const QDate& d) { emit diaElegido(d); });
 }
 
 void SelectorFecha::vaciar(const QDate& dia) {

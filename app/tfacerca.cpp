@@ -32,9 +32,9 @@ void TFAcerca::paintEvent(QPaintEvent*) {
   QFont f = font();
   f.setPointSizeF(9.5);
   p.setFont(f);
-  p.drawText(QRectF(236, 168, 232, 70), Qt::AlignHCenter | Qt::TextWordWrap,
-             QString("Edición %1\n\nDiseño rápido de armarios\ncon puertas correderas")
-                 .arg(kEdicion));
+  p.drawText(
+      QRectF(236, 168, 232, 70), Qt::AlignHCenter | Qt::TextWordWrap,
+      QString("Edición %1\n\nDiseño rápido de armarios\ncon puertas correderas").arg(kEdicion));
   p.setPen(QColor(120, 140, 170));
   f.setPointSizeF(8);
   p.setFont(f);

@@ -30,10 +30,9 @@ TFSalir::TFSalir(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
       " stop:0 #474c55, stop:1 #2d3036); border-bottom: 1px solid #111;");
   columna->addWidget(cabecera);
 
-  auto* texto = new QLabel(
-      "<p style='margin:0'><b>Va a salir de la aplicación Quarvel.</b></p>"
-      "<p style='margin-top:6px'>¿Está usted seguro?</p>",
-      this);
+  auto* texto = new QLabel("<p style='margin:0'><b>Va a salir de la aplicación Quarvel.</b></p>"
+                           "<p style='margin-top:6px'>¿Está usted seguro?</p>",
+                           this);
   texto->setObjectName("TextoSalir");
   texto->setAccessibleName("Va a salir de la aplicación Quarvel. ¿Está usted seguro?");
   texto->setTextFormat(Qt::RichText);

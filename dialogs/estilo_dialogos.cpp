@@ -126,8 +126,7 @@ QHBoxLayout* filaAceptarCancelar(QWidget* dialogo, const QString& hintCancelar,
   botones->setSpacing(24);
   botones->addStretch(1);
   QToolButton* acepta = botonRedondo("ATBAcepConfig", "Aceptar", iconos::aceptar(), dialogo);
-  QToolButton* cancela =
-      botonRedondo("ATBCancelConfig", hintCancelar, iconos::cancelar(), dialogo);
+  QToolButton* cancela = botonRedondo("ATBCancelConfig", hintCancelar, iconos::cancelar(), dialogo);
   botones->addWidget(acepta);
   botones->addWidget(cancela);
   botones->addStretch(1);

@@ -23,11 +23,11 @@
 
 namespace {
 
-const QStringList kMaderas = {
-    "Ninguno",     "Castaño",     "Cerezo",       "Fresno",       "Haya",
-    "Lacado",      "Maple",       "Mukaly",       "Nogal",        "Pino Gallego",
-    "Pino Oregon", "Roble",       "Roble Mallado", "Sapelly",     "Teka",
-    "Mel. Blanca", "Mel. Castaño", "Mel. Roble",  "Mel. Sapely"};
+const QStringList kMaderas = {"Ninguno",       "Castaño",      "Cerezo",      "Fresno",
+                              "Haya",          "Lacado",       "Maple",       "Mukaly",
+                              "Nogal",         "Pino Gallego", "Pino Oregon", "Roble",
+                              "Roble Mallado", "Sapelly",      "Teka",        "Mel. Blanca",
+                              "Mel. Castaño",  "Mel. Roble",   "Mel. Sapely"};
 const QStringList kTerminales = {"Ninguno", "Barnizado", "Cristal", "Melamina"};
 const QStringList kManos = {"0", "1", "2"};
 const QStringList kLetras = {"C", "F", "H", "M", "N", "P", "R", "E1", "O3", "RW", "S2"};
@@ -277,9 +277,9 @@ QWidget* TexportarCompleto::crearRecuentos() {
   fila->setSpacing(8);
   std::array<QFormLayout*, kGruposRecuento.size()> grupos{};
   for (size_t k = 0; k < kGruposRecuento.size(); ++k) {
-    QGroupBox* g = seccion(QString("GB%1").arg(QString(kGruposRecuento[k]).trimmed())
-                               .toLatin1().constData(),
-                           kGruposRecuento[k], banda);
+    QGroupBox* g =
+        seccion(QString("GB%1").arg(QString(kGruposRecuento[k]).trimmed()).toLatin1().constData(),
+                kGruposRecuento[k], banda);
     grupos[k] = formulario(g);
     grupos[k]->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     fila->addWidget(g, static_cast<int>(k) / 3, static_cast<int>(k) % 3);
@@ -302,8 +302,7 @@ QWidget* TexportarCompleto::crearRecuentos() {
 }
 
 TexportarCompleto& exportarCompletoDe(QWidget& owner, std::function<void()> configurar) {
-  if (auto* f = owner.findChild<TexportarCompleto*>("exportarCompleto",
-                                                     Qt::FindDirectChildrenOnly))
+  if (auto* f = owner.findChild<TexportarCompleto*>("exportarCompleto", Qt::FindDirectChildrenOnly))
     return *f;
   return *new TexportarCompleto(&owner, std::move(configurar));
 }

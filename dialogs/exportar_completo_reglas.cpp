@@ -45,7 +45,8 @@ QString medida(double v) {
 
 void TexportarCompleto::desmarcar(QButtonGroup* grupo) {
   grupo->setExclusive(false);
-  for (QAbstractButton* b : grupo->buttons()) b->setChecked(false);
+  for (QAbstractButton* b : grupo->buttons())
+    b->setChecked(false);
   grupo->setExclusive(true);
 }
 
@@ -79,7 +80,8 @@ void TexportarCompleto::IniciaFormulario() {
   ACBNumeroC_->setCurrentIndex(-1);
   for (QComboBox* c : {ACBPerfilMadera_, ACBAluminio_, ACBCostadoIzq_, ACBCostadoDer_})
     c->setCurrentIndex(0);
-  for (EditCuenta* e : paneles_) e->setText(kSinCuenta);
+  for (EditCuenta* e : paneles_)
+    e->setText(kSinCuenta);
   AENormal_->setText(kSinCuenta);
   AEExtraible_->setText(kSinCuenta);
   for (EditCuenta* e : recuentos_) {
@@ -106,7 +108,8 @@ void TexportarCompleto::ActualizarFormulario() {
     for (QWidget* w : {static_cast<QWidget*>(CBPerfil_), static_cast<QWidget*>(RBMadera_),
                        static_cast<QWidget*>(RBAluminio_)})
       w->setEnabled(frente);
-    for (EditCuenta* e : paneles_) e->setEnabled(frente);
+    for (EditCuenta* e : paneles_)
+      e->setEnabled(frente);
     // A front-only order has no side panels, whatever the form is closed with.
     if (doc.tipoPedido == 3) doc.costadoIzq = doc.costadoDer = 0;
     ACBCostadoIzq_->setEnabled(costados);
@@ -184,8 +187,7 @@ void TexportarCompleto::ACBTerminalChange() {
 }
 
 void TexportarCompleto::ACBMaderaMouseLeave() {
-  GLMArmario_->setText(ACBMadera_->currentIndex() >= kPrimeraMelamina ? "Melanima:"
-                                                                      : "Madera   :");
+  GLMArmario_->setText(ACBMadera_->currentIndex() >= kPrimeraMelamina ? "Melanima:" : "Madera   :");
 }
 
 void TexportarCompleto::aplicarPerfil() {
@@ -267,7 +269,8 @@ void TexportarCompleto::guardar() {
   doc.perfilMadera = ACBPerfilMadera_->currentIndex();
   doc.perfilEsAluminio = RBAluminio_->isChecked();
   doc.perfilAluminio = ACBAluminio_->currentIndex();
-  for (size_t i = 0; i < kPaneles.size(); ++i) doc.*kPaneles[i].campo = cambiarToInt(paneles_[i]);
+  for (size_t i = 0; i < kPaneles.size(); ++i)
+    doc.*kPaneles[i].campo = cambiarToInt(paneles_[i]);
   doc.costadoIzq = ACBCostadoIzq_->currentIndex();
   doc.costadoDer = ACBCostadoDer_->currentIndex();
 }

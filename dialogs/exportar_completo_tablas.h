@@ -28,8 +28,8 @@ inline const std::array<DefPanel, 10> kPaneles = {{
 struct DefRecuento {
   const char* nombre;
   const char* etiqueta;
-  int grupo;                 // index in kGruposRecuento
-  std::array<int, 2> tipos;  // accessory kinds added up; -1 for none
+  int grupo;                // index in kGruposRecuento
+  std::array<int, 2> tipos; // accessory kinds added up; -1 for none
 };
 
 inline const std::array<const char*, 6> kGruposRecuento = {

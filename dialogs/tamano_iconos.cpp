@@ -9,16 +9,19 @@
 namespace {
 
 // The bars whose height follows the icons; "Medidas" has its own rule.
-constexpr const char* kBarras[] = {"ATBArchivo", "HerramientasTB", "TBMueble",
-                                   "ATVTabiques", "ATBVer", "TBVista2"};
+constexpr const char* kBarras[] = {"ATBArchivo",  "HerramientasTB", "TBMueble",
+                                   "ATVTabiques", "ATBVer",         "TBVista2"};
 
 } // namespace
 
 TamanoIconos tamanoIconos(EleccionIconos e) {
   switch (e) {
-  case EleccionIconos::Pequenos: return {16, 26, 22, 26};
-  case EleccionIconos::Medianos: return {24, 28, 24, 28};
-  default: return {32, 36, 32, 0};
+  case EleccionIconos::Pequenos:
+    return {16, 26, 22, 26};
+  case EleccionIconos::Medianos:
+    return {24, 28, 24, 28};
+  default:
+    return {32, 36, 32, 0};
   }
 }
 

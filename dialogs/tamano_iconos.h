@@ -6,10 +6,10 @@
 class TForm1;
 
 struct TamanoIconos {
-  int imagen;       // icon side in pixels
-  int altoBarra;    // height of each tool bar
-  int altoBoton;    // height of every button of those bars
-  int altoMedidas;  // height of the "Medidas" bar; 0 keeps it as it is
+  int imagen;      // icon side in pixels
+  int altoBarra;   // height of each tool bar
+  int altoBoton;   // height of every button of those bars
+  int altoMedidas; // height of the "Medidas" bar; 0 keeps it as it is
 };
 
 // The sizes of choice `e`, which must not be Ninguna.

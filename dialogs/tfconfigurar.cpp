@@ -73,10 +73,17 @@ TFConfigurar::TFConfigurar(TForm1& form1) : QDialog(&form1), form1_(form1) {
   // click would (also when its radio was already the checked one).
   const EleccionIconos guardada = leerEleccionIconos();
   switch (guardada) {
-  case EleccionIconos::Pequenos: RBIL16_->setChecked(true); break;
-  case EleccionIconos::Medianos: RBIL24_->setChecked(true); break;
-  case EleccionIconos::Grandes: RBIL32_->setChecked(true); break;
-  case EleccionIconos::Ninguna: break;
+  case EleccionIconos::Pequenos:
+    RBIL16_->setChecked(true);
+    break;
+  case EleccionIconos::Medianos:
+    RBIL24_->setChecked(true);
+    break;
+  case EleccionIconos::Grandes:
+    RBIL32_->setChecked(true);
+    break;
+  case EleccionIconos::Ninguna:
+    break;
   }
   aplicarTamanoIconos(form1_, guardada);
   rellenar();
@@ -143,8 +150,8 @@ QWidget* TFConfigurar::crearIconos() {
   return g;
 }
 
-QSpinBox* TFConfigurar::spin(QFormLayout* f, const char* nombre, const char* etiqueta,
-                             int minimo, int maximo, int valor) {
+QSpinBox* TFConfigurar::spin(QFormLayout* f, const char* nombre, const char* etiqueta, int minimo,
+                             int maximo, int valor) {
   auto* s = new QSpinBox(this);
   s->setObjectName(nombre);
   s->setAccessibleName(QString::fromUtf8(etiqueta));
@@ -161,7 +168,7 @@ QSpinBox* TFConfigurar::spin(QFormLayout* f, const char* nombre, const char* eti
   // A style sheet on the dialog stops its palette from reaching the children; the spin
   // boxes take it themselves, so that their arrows keep the platform look in dark colours.
   QPalette p = palette();
-  p.setColor(QPalette::Window, QColor(0x6e, 0x75, 0x80));  // the frame is drawn darker than this
+  p.setColor(QPalette::Window, QColor(0x6e, 0x75, 0x80)); // the frame is drawn darker than this
   s->setPalette(p);
   return s;
 }

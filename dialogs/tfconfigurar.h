@@ -42,8 +42,8 @@ private:
   QWidget* crearIconos();
   QWidget* crearPared();
   QWidget* crearArmario();
-  QSpinBox* spin(QFormLayout* f, const char* nombre, const char* etiqueta, int minimo,
-                 int maximo, int valor);
+  QSpinBox* spin(QFormLayout* f, const char* nombre, const char* etiqueta, int minimo, int maximo,
+                 int valor);
   void rellenar();
   void guardar();
 

@@ -16,10 +16,10 @@ public:
 
   CuboP();
 
-  std::array<Punto, 8> corners;  // unit cube centred on the origin; +z corners carry (u, v)
+  std::array<Punto, 8> corners; // unit cube centred on the origin; +z corners carry (u, v)
   Punto size;
-  Punto position;  // lower-left-back corner
-  Punto rotation;  // degrees; only y is used, always 0 for door boxes
+  Punto position; // lower-left-back corner
+  Punto rotation; // degrees; only y is used, always 0 for door boxes
   int kind = KindUnset;
   bool selected = false;
 };
@@ -44,7 +44,7 @@ constexpr ColorPuerta kColorResaltado{1, 0, 0, 1};           // box under the mo
 constexpr ColorPuerta kColorNegro{0, 0, 0, 1};
 
 struct PickPuerta {
-  int k = -1;  // pick number of the box in this pass
+  int k = -1; // pick number of the box in this pass
   ColorPuerta color;
 };
 

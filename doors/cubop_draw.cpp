@@ -15,12 +15,12 @@ struct Cara {
   int v[4];
 };
 constexpr Cara kCaras[] = {
-    {0, 0, -1, {0, 1, 2, 3}},  // back
-    {1, 0, 0, {1, 5, 6, 2}},   // right
-    {-1, 0, 0, {4, 0, 3, 7}},  // left
-    {0, -1, 0, {4, 5, 1, 0}},  // bottom
-    {0, 1, 0, {3, 2, 6, 7}},   // top
-    {0, 0, 1, {5, 4, 7, 6}},   // front, the face that carries the finish
+    {0, 0, -1, {0, 1, 2, 3}}, // back
+    {1, 0, 0, {1, 5, 6, 2}},  // right
+    {-1, 0, 0, {4, 0, 3, 7}}, // left
+    {0, -1, 0, {4, 5, 1, 0}}, // bottom
+    {0, 1, 0, {3, 2, 6, 7}},  // top
+    {0, 0, 1, {5, 4, 7, 6}},  // front, the face that carries the finish
 };
 constexpr int kFrente = 5;
 
@@ -51,7 +51,8 @@ void cruzSeleccion(const CuboP& b) {
   vertice(c[6], 0.99, 0.9, 0.99);
   glEnd();
   glBegin(GL_LINE_LOOP);
-  for (int i : {5, 4, 7, 6}) vertice(c[i], 0.99, 0.99, 0.99);
+  for (int i : {5, 4, 7, 6})
+    vertice(c[i], 0.99, 0.99, 0.99);
   glEnd();
   glPopMatrix();
 }
@@ -78,8 +79,10 @@ void drawUnitBox3D(const CuboP& box) {
     const Cara& cara = kCaras[f];
     glNormal3f(cara.nx, cara.ny, cara.nz);
     for (int j = 0; j < 4; ++j) {
-      if (f == kFrente) glTexCoord2d(kTex[j][0], kTex[j][1]);
-      else glTexCoord2d(0, 0);
+      if (f == kFrente)
+        glTexCoord2d(kTex[j][0], kTex[j][1]);
+      else
+        glTexCoord2d(0, 0);
       vertice(box.corners[cara.v[j]]);
     }
   }
@@ -101,8 +104,10 @@ void drawBoxPicked(BaldaPuerta& box, int mode) {
 
   if (box.kind == CuboP::KindPanelBox && tagOn(Accion::HerramientasCinta) && mode == SolidPass) {
     glPushMatrix();
-    if (box.size.x < 0 || box.size.y < 0) glColor3f(1, 0, 0);
-    else glColor3f(0.1f, 0.1f, 0.1f);
+    if (box.size.x < 0 || box.size.y < 0)
+      glColor3f(1, 0, 0);
+    else
+      glColor3f(0.1f, 0.1f, 0.1f);
     cotasCaja(box.position, box.size);
     glPopMatrix();
   }
@@ -110,9 +115,12 @@ void drawBoxPicked(BaldaPuerta& box, int mode) {
 
 void drawBoxSolid(const CuboP& box, int mode) {
   glPushMatrix();
-  if (mode == OutlinePass) color(kColorNegro);
-  else if (box.kind == CuboP::KindPanelBox) color(kColorPanel3D);
-  else color(kColorMarco);
+  if (mode == OutlinePass)
+    color(kColorNegro);
+  else if (box.kind == CuboP::KindPanelBox)
+    color(kColorPanel3D);
+  else
+    color(kColorMarco);
   colocar(box);
   drawUnitBox3D(box);
   glPopMatrix();

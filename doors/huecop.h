@@ -26,20 +26,20 @@ public:
   // A program-made panel: kind 6, no finish, not selected, its box built.
   static std::unique_ptr<HuecoP> makePanel(int doorIndex, const Punto& size, const Punto& position);
 
-  std::array<Punto, 4> corners;  // front-face corners of the unit square, for the highlight
+  std::array<Punto, 4> corners; // front-face corners of the unit square, for the highlight
   Punto size;
-  Punto position;  // lower-left-back corner, in door coordinates
-  Punto rotation;  // only y is used; always 0
-  double height = 0;  // size.y when a split made the panel or a drag resized it directly
+  Punto position;    // lower-left-back corner, in door coordinates
+  Punto rotation;    // only y is used; always 0
+  double height = 0; // size.y when a split made the panel or a drag resized it directly
   int kind = KindPanel;
   bool selected = false;
   int doorIndex = -1;
-  int texture = -1;  // finish slot, -1 none
-  int colour = -1;   // colour slot, -1 none
-  std::unique_ptr<HuecoP> lower;      // below the rail; null for a leaf
-  std::unique_ptr<BaldaPuerta> rail;  // null for a leaf
-  std::unique_ptr<HuecoP> upper;      // above the rail; null for a leaf
-  std::unique_ptr<BaldaPuerta> box;   // kind-10 box drawn and picked for a leaf
+  int texture = -1;                  // finish slot, -1 none
+  int colour = -1;                   // colour slot, -1 none
+  std::unique_ptr<HuecoP> lower;     // below the rail; null for a leaf
+  std::unique_ptr<BaldaPuerta> rail; // null for a leaf
+  std::unique_ptr<HuecoP> upper;     // above the rail; null for a leaf
+  std::unique_ptr<BaldaPuerta> box;  // kind-10 box drawn and picked for a leaf
 
   bool isSplit() const { return rail != nullptr; }
 

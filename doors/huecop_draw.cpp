@@ -50,7 +50,8 @@ void resaltar(const HuecoP& n) {
   // The view's alpha stays 1, or the window would show through.
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
   glBegin(GL_POLYGON);
-  for (int i : {3, 2, 1, 0}) glVertex3d(n.corners[i].x, n.corners[i].y, n.corners[i].z);
+  for (int i : {3, 2, 1, 0})
+    glVertex3d(n.corners[i].x, n.corners[i].y, n.corners[i].z);
   glEnd();
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glDisable(GL_BLEND);

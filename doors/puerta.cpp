@@ -24,8 +24,8 @@ Puerta::Puerta(int index_, int type_) : index(index_), type(type_) {}
 
 void Puerta::buildRootPanel() {
   const double r = railHeight(type), s = stileWidth(type);
-  rootPanel = HuecoP::makePanel(index, Punto(size.x - 2 * s, size.y - 2 * r, size.z - 1),
-                                Punto(s, r, 0));
+  rootPanel =
+      HuecoP::makePanel(index, Punto(size.x - 2 * s, size.y - 2 * r, size.z - 1), Punto(s, r, 0));
 }
 
 void Puerta::buildDoor(double w, double h, double d) {

@@ -22,14 +22,14 @@ public:
   Puerta(const Puerta&) = delete;
   Puerta& operator=(const Puerta&) = delete;
 
-  Punto size;      // width x, height y, depth z
-  Punto position;  // lower-left-back corner in wardrobe coordinates
-  Punto rotation;  // always (0, 0, 0)
+  Punto size;     // width x, height y, depth z
+  Punto position; // lower-left-back corner in wardrobe coordinates
+  Punto rotation; // always (0, 0, 0)
   // Frame pieces and the root panel, in the door's own coordinates (origin at its
   // lower-left-back corner).
   std::unique_ptr<BaldaPuerta> bottomRail, topRail, leftStile, rightStile;
   std::unique_ptr<HuecoP> rootPanel;
-  int index = 0;  // place in the document's list, 0 for the leftmost
+  int index = 0; // place in the document's list, 0 for the leftmost
   int type = TypeSlim;
 
   // Rail height and stile width of a profile type.

@@ -14,8 +14,8 @@ void drawDoor(Puerta& puerta, int mode) {
   glPushMatrix();
   glTranslated(puerta.position.x, puerta.position.y, puerta.position.z);
   if (mode != SkipPass) {
-    for (BaldaPuerta* p : {puerta.leftStile.get(), puerta.rightStile.get(),
-                           puerta.bottomRail.get(), puerta.topRail.get()})
+    for (BaldaPuerta* p : {puerta.leftStile.get(), puerta.rightStile.get(), puerta.bottomRail.get(),
+                           puerta.topRail.get()})
       if (p) drawBoxPicked(*p, mode);
     if (puerta.rootPanel) drawPanels(*puerta.rootPanel, mode);
   }
@@ -26,8 +26,8 @@ void drawDoor3D(Puerta& puerta, int mode) {
   glPushMatrix();
   glTranslated(puerta.position.x, puerta.position.y, puerta.position.z);
   if (mode != SkipPass) {
-    for (BaldaPuerta* p : {puerta.leftStile.get(), puerta.rightStile.get(),
-                           puerta.bottomRail.get(), puerta.topRail.get()})
+    for (BaldaPuerta* p : {puerta.leftStile.get(), puerta.rightStile.get(), puerta.bottomRail.get(),
+                           puerta.topRail.get()})
       if (p) drawBoxSolid(*p, mode);
     if (puerta.rootPanel) drawPanels3D(*puerta.rootPanel, mode);
   }
@@ -49,8 +49,7 @@ void colocarFila(const Pagina& doc) {
 namespace {
 
 // Runs `dibujar` for door i in the doors-view layout, each door 5 units right of its place.
-template <typename F>
-void enFila(Pagina& doc, F dibujar) {
+template <typename F> void enFila(Pagina& doc, F dibujar) {
   const int n = static_cast<int>(doc.puertas.size());
   if (n == 0) return;
   glPushMatrix();

@@ -21,9 +21,9 @@ int pickPuertas(int x, int y) {
   const int w = vista[2], h = vista[3];
   // The hit test sees exactly what the doors view draws: the same camera, so a click on a
   // rail near either end of the row picks that rail.
-  const CamaraFrontal c = calcularCamaraFrontal(VistaFrontal::Puertas, w, h, doc.altura,
-                                                doc.armario.get(), host().planPanelWidth(),
-                                                host().planPanelHeight());
+  const CamaraFrontal c =
+      calcularCamaraFrontal(VistaFrontal::Puertas, w, h, doc.altura, doc.armario.get(),
+                            host().planPanelWidth(), host().planPanelHeight());
 
   int primero = -1;
   const int hits = seleccionar(

@@ -9,12 +9,12 @@
 
 namespace {
 
-QString q(const std::string &s) { return QFile::decodeName(s.c_str()); }
-std::string s(const QString &q) { return QFile::encodeName(q).toStdString(); }
+QString q(const std::string& s) { return QFile::decodeName(s.c_str()); }
+std::string s(const QString& q) { return QFile::encodeName(q).toStdString(); }
 
 } // namespace
 
-std::string carpetaProyectos(const std::string &appDir, const std::string &carpetaUsuario) {
+std::string carpetaProyectos(const std::string& appDir, const std::string& carpetaUsuario) {
   if (!appDir.empty()) {
     const QFileInfo junto(QDir(q(appDir)).filePath("proyectos"));
     if (junto.isDir() && junto.isWritable()) return s(junto.absoluteFilePath());
@@ -29,7 +29,7 @@ std::string carpetaProyectosUsuario() {
   return s(QDir(base).filePath("Quarvel"));
 }
 
-std::string rutaProyecto(const std::string &archivo, const std::string &carpeta) {
+std::string rutaProyecto(const std::string& archivo, const std::string& carpeta) {
   if (archivo.empty() || QFileInfo(q(archivo)).isAbsolute()) return archivo;
   return s(QDir(q(carpeta)).filePath(q(archivo)));
 }

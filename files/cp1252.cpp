@@ -23,7 +23,7 @@ char byteDe(char32_t c) {
   return '?';
 }
 
-void anadirUtf8(std::string &s, char32_t c) {
+void anadirUtf8(std::string& s, char32_t c) {
   if (c < 0x80) {
     s += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -37,7 +37,7 @@ void anadirUtf8(std::string &s, char32_t c) {
 }
 
 // Decodes one UTF-8 sequence at s[i]; advances i. Malformed input gives U+FFFD for one byte.
-char32_t siguiente(const std::string &s, size_t &i) {
+char32_t siguiente(const std::string& s, size_t& i) {
   const auto b0 = static_cast<unsigned char>(s[i]);
   int extra = 0;
   char32_t c = 0, minimo = 0;
@@ -76,7 +76,7 @@ char32_t siguiente(const std::string &s, size_t &i) {
 
 } // namespace
 
-std::string utf8ACp1252(const std::string &utf8) {
+std::string utf8ACp1252(const std::string& utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (size_t i = 0; i < utf8.size();)
@@ -84,7 +84,7 @@ std::string utf8ACp1252(const std::string &utf8) {
   return out;
 }
 
-std::string cp1252AUtf8(const std::string &cp1252) {
+std::string cp1252AUtf8(const std::string& cp1252) {
   std::string out;
   out.reserve(cp1252.size() * 2);
   for (char b : cp1252)

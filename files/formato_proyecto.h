@@ -6,13 +6,13 @@
 namespace formato {
 
 // Header lines, in code page 1252 ("\xF3" is "ó").
-inline constexpr const char *kCliente = "*** Datos del Cliente ***";
-inline constexpr const char *kPared = "*** Pared ***";
-inline constexpr const char *kGeneral = "*** Armario configuraci\xF3n general ***";
-inline constexpr const char *kCompleto = "*** Armario configuraci\xF3n COMPLETO ***";
-inline constexpr const char *kTabiques = "*** Tabiques ***";
-inline constexpr const char *kArmario = "*** Armario ***";
-inline constexpr const char *kPuertas = "*** Puertas ***";
+inline constexpr const char* kCliente = "*** Datos del Cliente ***";
+inline constexpr const char* kPared = "*** Pared ***";
+inline constexpr const char* kGeneral = "*** Armario configuraci\xF3n general ***";
+inline constexpr const char* kCompleto = "*** Armario configuraci\xF3n COMPLETO ***";
+inline constexpr const char* kTabiques = "*** Tabiques ***";
+inline constexpr const char* kArmario = "*** Armario ***";
+inline constexpr const char* kPuertas = "*** Puertas ***";
 
 // Values in one record of each list, so that a stored count can be checked against what
 // the rest of the file can hold (every value takes at least two characters with its

@@ -13,7 +13,7 @@ std::string_view sinMas(std::string_view t) {
   return t;
 }
 
-template <class T> bool leerEnteroDe(std::string_view texto, T &v) {
+template <class T> bool leerEnteroDe(std::string_view texto, T& v) {
   texto = sinMas(texto);
   T leido{};
   const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), leido);
@@ -37,7 +37,7 @@ std::string textoEntero(long long v) {
   return std::string(buf, r.ptr);
 }
 
-bool leerReal(std::string_view texto, double &v) {
+bool leerReal(std::string_view texto, double& v) {
   texto = sinMas(texto);
   double leido = 0;
   const auto r =
@@ -48,9 +48,9 @@ bool leerReal(std::string_view texto, double &v) {
   return true;
 }
 
-bool leerEntero(std::string_view texto, int &v) { return leerEnteroDe(texto, v); }
+bool leerEntero(std::string_view texto, int& v) { return leerEnteroDe(texto, v); }
 
-bool leerNatural(std::string_view texto, unsigned long long &v) {
+bool leerNatural(std::string_view texto, unsigned long long& v) {
   // from_chars takes no sign for unsigned types, so "-1" fails instead of wrapping round.
   return leerEnteroDe(texto, v);
 }

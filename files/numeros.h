@@ -12,6 +12,6 @@ std::string textoEntero(long long v);
 
 // The whole of `texto` as a number. An optional leading '+' is accepted; anything left over,
 // a value out of range, or a real that is not finite makes the read fail.
-bool leerReal(std::string_view texto, double &v);
-bool leerEntero(std::string_view texto, int &v);
-bool leerNatural(std::string_view texto, unsigned long long &v);
+bool leerReal(std::string_view texto, double& v);
+bool leerEntero(std::string_view texto, int& v);
+bool leerNatural(std::string_view texto, unsigned long long& v);

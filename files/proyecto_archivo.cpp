@@ -13,7 +13,7 @@
 
 namespace {
 
-bool escribir(const std::string &texto, const std::string &ruta) {
+bool escribir(const std::string& texto, const std::string& ruta) {
   if (ruta.empty()) return false;
   QSaveFile archivo(QFile::decodeName(ruta.c_str()));
   // Unbuffered: a buffered QSaveFile takes a short write on its final flush (a full disk)
@@ -29,14 +29,14 @@ bool escribir(const std::string &texto, const std::string &ruta) {
 
 } // namespace
 
-bool guardarArchivoProyecto(const Pagina &doc, const std::string &ruta) {
+bool guardarArchivoProyecto(const Pagina& doc, const std::string& ruta) {
   std::string texto;
   if (textoProyecto(doc, texto) && escribir(texto, ruta)) return true;
   host().message("Error al guardar el archivo: " + ruta);
   return false;
 }
 
-bool abrirArchivoProyecto(Pagina &doc, const std::string &ruta) {
+bool abrirArchivoProyecto(Pagina& doc, const std::string& ruta) {
   std::ifstream in(ruta, std::ios::binary);
   if (in && leerProyecto(doc, in)) return true;
   doc.reiniciar();

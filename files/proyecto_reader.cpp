@@ -21,16 +21,16 @@ class Lector {
 public:
   explicit Lector(std::string_view texto) : t_(texto) {}
 
-  bool entero(int &v) { return token() && leerEntero(tok_, v); }
-  bool real(double &v) { return token() && leerReal(tok_, v); }
-  bool booleano(bool &v) {
+  bool entero(int& v) { return token() && leerEntero(tok_, v); }
+  bool real(double& v) { return token() && leerReal(tok_, v); }
+  bool booleano(bool& v) {
     if (!token() || (tok_ != "0" && tok_ != "1")) return false;
     v = tok_ == "1";
     return true;
   }
-  bool vector(Punto &p) { return real(p.x) && real(p.y) && real(p.z); }
+  bool vector(Punto& p) { return real(p.x) && real(p.y) && real(p.z); }
   // A list count, refused when the rest of the file cannot hold that many records.
-  bool cuenta(std::size_t &n, std::size_t valoresPorRegistro) {
+  bool cuenta(std::size_t& n, std::size_t valoresPorRegistro) {
     unsigned long long v = 0;
     if (!token() || !leerNatural(tok_, v)) return false;
     if (v > restante() / (2 * valoresPorRegistro)) return false;
@@ -44,7 +44,7 @@ public:
     return true;
   }
   // The characters up to the next line break, which is dropped.
-  bool linea(std::string &s) {
+  bool linea(std::string& s) {
     const std::size_t fin = t_.find('\n', pos_);
     if (fin == std::string_view::npos) return false;
     s.assign(t_.substr(pos_, fin - pos_));
@@ -78,14 +78,14 @@ private:
   std::string_view tok_;
 };
 
-bool texto(Lector &in, std::string &destino) {
+bool texto(Lector& in, std::string& destino) {
   std::string linea;
   if (!in.linea(linea)) return false;
   destino = cp1252AUtf8(linea);
   return true;
 }
 
-bool punto(Lector &in, MPunto &p) {
+bool punto(Lector& in, MPunto& p) {
   Punto normal;
   bool seleccionado = false;
   if (!(in.entero(p.x) && in.entero(p.y) && in.vector(normal) && in.real(p.angulo) &&
@@ -96,11 +96,11 @@ bool punto(Lector &in, MPunto &p) {
   return true;
 }
 
-bool cajeado(Lector &in, Pilar &c) {
+bool cajeado(Lector& in, Pilar& c) {
   return in.entero(c.tipo) && in.vector(c.tamano) && in.vector(c.posicion) && in.vector(c.rotacion);
 }
 
-bool caja(Lector &in, Cubo &c) {
+bool caja(Lector& in, Cubo& c) {
   bool seleccionado = false;
   if (!(in.entero(c.kind) && in.vector(c.size) && in.vector(c.position) && in.vector(c.rotation) &&
         in.entero(c.shelfType) && in.booleano(seleccionado)))
@@ -109,7 +109,7 @@ bool caja(Lector &in, Cubo &c) {
   return in.caracter();
 }
 
-bool cajaPuerta(Lector &in, CuboP &c) {
+bool cajaPuerta(Lector& in, CuboP& c) {
   bool seleccionado = false;
   if (!(in.entero(c.kind) && in.vector(c.size) && in.vector(c.position) && in.vector(c.rotation) &&
         in.booleano(seleccionado)))
@@ -118,13 +118,13 @@ bool cajaPuerta(Lector &in, CuboP &c) {
   return in.caracter();
 }
 
-bool accesorio(Lector &in, Instancia &a) {
+bool accesorio(Lector& in, Instancia& a) {
   return in.vector(a.size) && in.vector(a.position) && in.vector(a.rotation) && in.real(a.gap) &&
          in.real(a.widthFraction) && in.entero(a.rightAligned) && in.booleano(a.movable) &&
          in.entero(a.modelIndex);
 }
 
-bool hueco(Lector &in, Hueco &h, int profundidad) {
+bool hueco(Lector& in, Hueco& h, int profundidad) {
   if (profundidad > formato::kProfundidadMaxima) return false;
   int conBalda = 0;
   bool seleccionado = false;
@@ -154,7 +154,7 @@ bool hueco(Lector &in, Hueco &h, int profundidad) {
          hueco(in, *h.second, profundidad + 1);
 }
 
-bool armario(Lector &in, Armario &a) {
+bool armario(Lector& in, Armario& a) {
   if (!(in.vector(a.size) && in.vector(a.position) && in.vector(a.rotation) &&
         in.real(a.backThickness) && in.real(a.doorSpace) && in.caracter()))
     return false;
@@ -165,7 +165,7 @@ bool armario(Lector &in, Armario &a) {
   return hueco(in, *a.rootCompartment, 1);
 }
 
-bool panel(Lector &in, HuecoP &p, int profundidad) {
+bool panel(Lector& in, HuecoP& p, int profundidad) {
   if (profundidad > formato::kProfundidadMaxima) return false;
   int conRiel = 0;
   bool seleccionado = false;
@@ -186,12 +186,12 @@ bool panel(Lector &in, HuecoP &p, int profundidad) {
          panel(in, *p.lower, profundidad + 1) && panel(in, *p.upper, profundidad + 1);
 }
 
-bool puerta(Lector &in, Puerta &p) {
+bool puerta(Lector& in, Puerta& p) {
   if (!(in.entero(p.type) && in.entero(p.index) && in.vector(p.size) && in.vector(p.position) &&
         in.vector(p.rotation)))
     return false;
   // The frame is stored bottom, left, right, top.
-  for (auto *pieza : {&p.bottomRail, &p.leftStile, &p.rightStile, &p.topRail}) {
+  for (auto* pieza : {&p.bottomRail, &p.leftStile, &p.rightStile, &p.topRail}) {
     *pieza = std::make_unique<BaldaPuerta>();
     if (!cajaPuerta(in, **pieza)) return false;
     (*pieza)->doorIndex = p.index;
@@ -200,10 +200,10 @@ bool puerta(Lector &in, Puerta &p) {
   return panel(in, *p.rootPanel, 1);
 }
 
-bool documento(Lector &in, Pagina &doc) {
+bool documento(Lector& in, Pagina& doc) {
   std::string ignorada;
   if (!in.linea(ignorada)) return false;
-  for (std::string *t : {&doc.nombre, &doc.direccion, &doc.localidad, &doc.telefono, &doc.movil,
+  for (std::string* t : {&doc.nombre, &doc.direccion, &doc.localidad, &doc.telefono, &doc.movil,
                          &doc.fecha, &doc.fechaEntrega})
     if (!texto(in, *t)) return false;
 
@@ -222,7 +222,7 @@ bool documento(Lector &in, Pagina &doc) {
         in.entero(doc.perfilMadera) && in.booleano(doc.perfilEsAluminio) &&
         in.entero(doc.perfilAluminio) && in.entero(doc.lNormal) && in.caracter()))
     return false;
-  for (int *v :
+  for (int* v :
        {&doc.lViselada, &doc.lMadera, &doc.persiana, &doc.lColor, &doc.lOxidoCol, &doc.lMelamina,
         &doc.cTraslucido, &doc.cTRasDise, &doc.cTMadera, &doc.costadoIzq, &doc.costadoDer})
     if (!in.entero(*v)) return false;
@@ -254,7 +254,7 @@ bool documento(Lector &in, Pagina &doc) {
     doc.puertas.emplace_back(0, Puerta::TypeSlim);
     if (!puerta(in, doc.puertas.back())) return false;
   }
-  for (int &r : doc.recuentos)
+  for (int& r : doc.recuentos)
     if (!in.entero(r)) return false;
   return true;
 }
@@ -270,7 +270,7 @@ std::string sinRetornos(std::string t) {
 
 } // namespace
 
-bool leerProyecto(Pagina &doc, const std::string &contenido) {
+bool leerProyecto(Pagina& doc, const std::string& contenido) {
   const std::string texto = sinRetornos(contenido);
   Lector in(texto);
   if (documento(in, doc)) return true;
@@ -278,7 +278,7 @@ bool leerProyecto(Pagina &doc, const std::string &contenido) {
   return false;
 }
 
-bool leerProyecto(Pagina &doc, std::istream &in) {
+bool leerProyecto(Pagina& doc, std::istream& in) {
   std::string contenido;
   char bloque[65536];
   while (in.read(bloque, sizeof bloque) || in.gcount() > 0) {

@@ -10,5 +10,5 @@ class Pagina;
 // Accepts "\r\n" and "\n" line ends. Reading stops at the first value that cannot be read,
 // at a count larger than the rest of the file can hold and at a tree deeper than a file may
 // hold; `doc` is then reset again, so it is never left half-read, and false is returned.
-bool leerProyecto(Pagina &doc, std::istream &in);
-bool leerProyecto(Pagina &doc, const std::string &texto);
+bool leerProyecto(Pagina& doc, std::istream& in);
+bool leerProyecto(Pagina& doc, const std::string& texto);

@@ -33,7 +33,8 @@ void TForm1::MuebleBotonClick() {
   if (pagina->puntos.empty())
     message("Es necesario crear una pared  y seleccionarla, antes de crear un armario nuevo");
   pagina->reiniciarPedido();
-  while (pagina->numPuertas >= 1 && !pagina->puertas.empty()) BorrarPuertaBotonClick();
+  while (pagina->numPuertas >= 1 && !pagina->puertas.empty())
+    BorrarPuertaBotonClick();
   pagina->numPuertas = 0;
   // The wardrobe goes against every selected wall in turn, so the last one keeps it.
   armarioDeParedesSeleccionadas(*pagina);

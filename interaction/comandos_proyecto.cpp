@@ -17,7 +17,7 @@ namespace {
 constexpr int kColorFechaVacia = 8182519;
 constexpr int kColorFechaElegida = 16771030;
 
-std::string nombreSinCarpeta(const std::string &ruta) {
+std::string nombreSinCarpeta(const std::string& ruta) {
   return QFile::encodeName(QFileInfo(QFile::decodeName(ruta.c_str())).fileName()).toStdString();
 }
 
@@ -27,11 +27,11 @@ std::string TForm1::carpetaProyectos() const {
   return ::carpetaProyectos(estado_.appDir, carpetaProyectosUsuario());
 }
 
-std::string TForm1::elegir(const PeticionArchivo &peticion) {
+std::string TForm1::elegir(const PeticionArchivo& peticion) {
   return elegirArchivo ? elegirArchivo(peticion) : dialogoArchivo(this, peticion);
 }
 
-void TForm1::abrirProyecto(const std::string &ruta) {
+void TForm1::abrirProyecto(const std::string& ruta) {
   ArchivoNuevoExecute();
   pagina->archivo = ruta;
   // On failure the message has been shown and the document is a new one again.
@@ -43,12 +43,12 @@ void TForm1::abrirProyecto(const std::string &ruta) {
   repaintOGLP1();
 }
 
-bool TForm1::guardarProyecto(const std::string &ruta) {
+bool TForm1::guardarProyecto(const std::string& ruta) {
   return guardarArchivoProyecto(*pagina, rutaProyecto(ruta, carpetaProyectos()));
 }
 
 void TForm1::mostrarFechaEntrega() {
-  const std::string &fecha = pagina->fechaEntrega;
+  const std::string& fecha = pagina->fechaEntrega;
   // A new document leaves the date empty; "0/0/00" is the date of one never reset.
   if (fecha.empty() || fecha == "0/0/00") {
     PDPF_Entrega_->setColorFondo(kColorFechaVacia);

@@ -1,9 +1,9 @@
 // OGLP1 mouse handling in the front and doors views: hover by picking, the selection
 // toggles, drag start and end, double clicks.
+#include "doors/puertas_pick.h"
 #include "interaction/raton_plano.h"
 #include "room/host.h"
 #include "room/pagina.h"
-#include "doors/puertas_pick.h"
 #include "wardrobe/frontal_pick.h"
 
 namespace {
@@ -28,9 +28,7 @@ void RatonOGLP1::pickVistaFrontal() {
               host().planPanelHeight());
 }
 
-void RatonOGLP1::pickVistaPuertas() {
-  pickPuertas(trunca(estado_.mouseX), trunca(estado_.mouseY));
-}
+void RatonOGLP1::pickVistaPuertas() { pickPuertas(trunca(estado_.mouseX), trunca(estado_.mouseY)); }
 
 void RatonOGLP1::empezarArrastreFrontal() {
   doc_.moviendoFrontal = true;
@@ -53,7 +51,7 @@ void RatonOGLP1::terminarArrastreFrontal() {
 void RatonOGLP1::dobleClicFrontal() {
   if (tagOn(Accion::VerFrontal) && doc_.armario) {
     doc_.armario->rootCompartment->flipSide();
-    host().repaintOGLP1();  // show the accessory on its new side at once
+    host().repaintOGLP1(); // show the accessory on its new side at once
   }
   if (tagOn(Accion::VerPuertas) && !doc_.puertas.empty()) pickVistaPuertas();
 }

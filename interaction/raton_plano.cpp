@@ -100,16 +100,20 @@ void RatonOGLP1::seleccionPlano() {
   const int n = doc_.numPuntos();
   const int r = doc_.resaltadoPlano;
   if (r == -1 || (r >= 1 && r < n)) {
-    for (int i = 1; i < n; ++i) doc_.puntos[i].seleccionado = i == r;
-    for (Pilar& c : doc_.cajeados) c.seleccionado = false;
+    for (int i = 1; i < n; ++i)
+      doc_.puntos[i].seleccionado = i == r;
+    for (Pilar& c : doc_.cajeados)
+      c.seleccionado = false;
     host().showCajeadosPanel(false);
   } else if (r >= n && r - n < doc_.numCajeados()) {
     const int k = r - n;
     host().showCajeadosPanel(true);
     doc_.cajeadoSeleccionado = k;
-    for (int j = 0; j < doc_.numCajeados(); ++j) doc_.cajeados[j].seleccionado = j == k;
+    for (int j = 0; j < doc_.numCajeados(); ++j)
+      doc_.cajeados[j].seleccionado = j == k;
     host().cajeadoSelec(k);
-    for (int i = 1; i < n; ++i) doc_.puntos[i].seleccionado = false;
+    for (int i = 1; i < n; ++i)
+      doc_.puntos[i].seleccionado = false;
   }
 }
 

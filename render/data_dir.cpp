@@ -10,7 +10,8 @@
 
 std::string carpetaDatos(const std::string& appDir) {
   std::error_code ec;
-  if (!appDir.empty() && std::filesystem::is_directory(std::filesystem::path(appDir) / "instancias", ec))
+  if (!appDir.empty() &&
+      std::filesystem::is_directory(std::filesystem::path(appDir) / "instancias", ec))
     return appDir;
   return QUARVEL_DATA_INSTALL_DIR;
 }

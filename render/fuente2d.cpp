@@ -30,7 +30,7 @@ QFont fuenteEnPixeles(const QFont& font) {
 void compilarGlifo(const QFont& f, const QFontMetrics& fm, char32_t codigo) {
   const QString texto = QString::fromUcs4(&codigo, 1);
   const int avance = fm.horizontalAdvance(texto);
-  const int margen = fm.height() / 2 + 1;  // room for glyphs that overhang their advance
+  const int margen = fm.height() / 2 + 1; // room for glyphs that overhang their advance
   const int ancho = avance + 2 * margen;
   const int alto = fm.ascent() + fm.descent();
   if (ancho <= 0 || alto <= 0) {
@@ -53,7 +53,8 @@ void compilarGlifo(const QFont& f, const QFontMetrics& fm, char32_t codigo) {
   for (int fila = 0; fila < alto; ++fila) {
     const QRgb* linea = reinterpret_cast<const QRgb*>(img.constScanLine(alto - 1 - fila));
     for (int x = 0; x < ancho; ++x)
-      if (qAlpha(linea[x]) > 127) bits[fila * bytesFila + x / 8] |= static_cast<GLubyte>(0x80 >> (x % 8));
+      if (qAlpha(linea[x]) > 127)
+        bits[fila * bytesFila + x / 8] |= static_cast<GLubyte>(0x80 >> (x % 8));
   }
   glBitmap(ancho, alto, static_cast<GLfloat>(margen), static_cast<GLfloat>(fm.descent()),
            static_cast<GLfloat>(avance), 0, bits.data());
@@ -92,7 +93,8 @@ Fuente2D* crearFuente2D(const QFont& font, int first, int count) {
 
 void dibujarTexto2D(const Fuente2D* fuente, const std::string& text) {
   if (!fuente || text.empty()) return;
-  const QList<uint> codigos = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
+  const QList<uint> codigos =
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
   std::vector<GLuint> listas;
   listas.reserve(codigos.size());
   for (uint c : codigos) {

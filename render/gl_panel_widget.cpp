@@ -41,7 +41,7 @@ void GLPanel::repintar() {
   // A repaint asked for while painting is already being served.
   if (!isVisible() || pintando_) return;
   if (!isValid()) {
-    repaint();  // not initialised yet: its first paint comes with the first exposure
+    repaint(); // not initialised yet: its first paint comes with the first exposure
     return;
   }
   // QWidget::repaint() is throttled to one composition per frame in windows that hold GL
@@ -63,7 +63,7 @@ void GLPanel::initializeGL() {
 }
 
 void GLPanel::resizeGL(int, int) {
-  pintado_ = false;  // a new framebuffer holds nothing yet
+  pintado_ = false; // a new framebuffer holds nothing yet
   if (onResize) onResize();
 }
 
@@ -82,13 +82,20 @@ namespace {
 
 EventoRaton convertir(const QMouseEvent* e) {
   EventoRaton ev;
-  switch (e->button() != Qt::NoButton ? e->button() : e->buttons() & Qt::LeftButton ? Qt::LeftButton
-                                                     : e->buttons() & Qt::RightButton ? Qt::RightButton
-                                                     : e->buttons() & Qt::MiddleButton ? Qt::MiddleButton
-                                                                                       : Qt::LeftButton) {
-  case Qt::RightButton: ev.boton = BotonRaton::Derecho; break;
-  case Qt::MiddleButton: ev.boton = BotonRaton::Medio; break;
-  default: ev.boton = BotonRaton::Izquierdo; break;
+  switch (e->button() != Qt::NoButton       ? e->button()
+          : e->buttons() & Qt::LeftButton   ? Qt::LeftButton
+          : e->buttons() & Qt::RightButton  ? Qt::RightButton
+          : e->buttons() & Qt::MiddleButton ? Qt::MiddleButton
+                                            : Qt::LeftButton) {
+  case Qt::RightButton:
+    ev.boton = BotonRaton::Derecho;
+    break;
+  case Qt::MiddleButton:
+    ev.boton = BotonRaton::Medio;
+    break;
+  default:
+    ev.boton = BotonRaton::Izquierdo;
+    break;
   }
   ev.ctrl = e->modifiers() & Qt::ControlModifier;
   ev.shift = e->modifiers() & Qt::ShiftModifier;

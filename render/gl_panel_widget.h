@@ -46,6 +46,6 @@ protected:
 
 private:
   QString error_;
-  bool pintando_ = false;  // a repaint asked for while painting is already being served
+  bool pintando_ = false; // a repaint asked for while painting is already being served
   bool pintado_ = false;  // repintar() painted a frame the window has not composed yet
 };

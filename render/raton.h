@@ -7,6 +7,6 @@ struct EventoRaton {
   BotonRaton boton = BotonRaton::Izquierdo;
   bool ctrl = false;
   bool shift = false;
-  int x = 0;  // pixels from the left edge
-  int y = 0;  // pixels from the top edge
+  int x = 0; // pixels from the left edge
+  int y = 0; // pixels from the top edge
 };

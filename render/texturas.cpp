@@ -3,11 +3,11 @@
 
 #include "render/tga.h"
 
-const char* const kArchivosTexturas[8] = {"madera.tga",      "maderaP.tga",  "traslucidoN.tga",
-                                          "traslucido.tga",  "transparente.tga", "espejo.tga",
-                                          "espejoR.tga",     "biselado.tga"};
-const char* const kArchivosColoresBN[7] = {"negroBN.tga",   "burdeosBN.tga",  "rojoBN.tga",
-                                           "manzanoBN.tga", "naranjaBN.tga",  "amarilloBN.tga",
+const char* const kArchivosTexturas[8] = {"madera.tga",     "maderaP.tga",      "traslucidoN.tga",
+                                          "traslucido.tga", "transparente.tga", "espejo.tga",
+                                          "espejoR.tga",    "biselado.tga"};
+const char* const kArchivosColoresBN[7] = {"negroBN.tga",   "burdeosBN.tga", "rojoBN.tga",
+                                           "manzanoBN.tga", "naranjaBN.tga", "amarilloBN.tga",
                                            "blancoBN.tga"};
 const char* const kArchivosColores[7] = {"negro.tga",   "burdeos.tga",  "rojo.tga",  "manzano.tga",
                                          "naranja.tga", "amarillo.tga", "blanco.tga"};
@@ -23,7 +23,8 @@ void cargar(unsigned& slot, const std::string& path) {
 }
 
 void cargarSerie(unsigned* slots, const char* const* files, int n, const std::string& folder) {
-  for (int i = 0; i < n; ++i) cargar(slots[i], folder + files[i]);
+  for (int i = 0; i < n; ++i)
+    cargar(slots[i], folder + files[i]);
 }
 
 } // namespace

@@ -15,9 +15,7 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-bool readBytes(std::FILE* f, unsigned char* dst, size_t n) {
-  return std::fread(dst, 1, n, f) == n;
-}
+bool readBytes(std::FILE* f, unsigned char* dst, size_t n) { return std::fread(dst, 1, n, f) == n; }
 
 unsigned le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 

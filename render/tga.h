@@ -5,7 +5,8 @@
 #include <vector>
 
 struct ImagenTGA {
-  std::vector<unsigned char> pixels;  // width x height x 4, red green blue alpha, last file row first
+  std::vector<unsigned char>
+      pixels; // width x height x 4, red green blue alpha, last file row first
   int bpp = 0;
   int height = 0;
   int width = 0;

@@ -173,6 +173,4 @@ void Vistas::dibujarFondo(int) {
 
 void Vistas::raton3DDown(const EventoRaton& ev) { raton3DPulsar(estado_, ev); }
 void Vistas::raton3DUp(const EventoRaton& ev) { raton3DSoltar(estado_, ev); }
-void Vistas::raton3DMove(const EventoRaton& ev) {
-  raton3DMover(estado_, doc_.distanciaCamara, ev);
-}
+void Vistas::raton3DMove(const EventoRaton& ev) { raton3DMover(estado_, doc_.distanciaCamara, ev); }

@@ -48,8 +48,8 @@ public:
 
   // Render passes.
   void pasadaSolida(TipoPanel panel, int pass, int viewCode);
-  void pasadaContorno();        // front view outlines
-  void pasadaContornoGrueso();  // 3-D view outlines, 3 pixels wide
+  void pasadaContorno();       // front view outlines
+  void pasadaContornoGrueso(); // 3-D view outlines, 3 pixels wide
   void puertasFrontal(int pass);
   void puertas3D(int pass);
 

@@ -68,8 +68,10 @@ void arrastreFrontal(Pagina& doc, EstadoVentana& estado) {
   } else if (estado.fineLastY == 0) {
     estado.fineLastY = estado.mouseY;
   } else {
-    if (estado.mouseY > estado.fineLastY) doc.desplazamiento.z -= 0.01;
-    else doc.desplazamiento.z += 0.01;
+    if (estado.mouseY > estado.fineLastY)
+      doc.desplazamiento.z -= 0.01;
+    else
+      doc.desplazamiento.z += 0.01;
     estado.fineLastY = estado.mouseY;
   }
 }

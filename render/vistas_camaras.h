@@ -6,8 +6,8 @@ class Armario;
 
 struct CamaraFrontal {
   double aspect = 1;
-  double hV = 0, wV = 0;  // visible height and width
-  double sx = 0, sy = 0;  // the eye looks from (-sx, -sy, 1000) to (-sx, -sy, 0)
+  double hV = 0, wV = 0; // visible height and width
+  double sx = 0, sy = 0; // the eye looks from (-sx, -sy, 1000) to (-sx, -sy, 0)
   // Orthographic projection, near 1, far 1000.
   double left = 0, right = 0, bottom = 0, top = 0;
   // Set only with a wardrobe: the values the mouse code converts pixels with.

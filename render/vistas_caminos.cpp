@@ -50,10 +50,14 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
 
-  if (panel == TipoPanel::Principal) proyeccionPlano(0, doc_.anchoPlano, doc_.altoPlano);
-  else proyeccionPlano(-a, w - a, h);
-  if (impresion) glClearColor(1, 1, 1, 1);
-  else glClearColor(0.7f, 0.73f, 0.88f, 1);
+  if (panel == TipoPanel::Principal)
+    proyeccionPlano(0, doc_.anchoPlano, doc_.altoPlano);
+  else
+    proyeccionPlano(-a, w - a, h);
+  if (impresion)
+    glClearColor(1, 1, 1, 1);
+  else
+    glClearColor(0.7f, 0.73f, 0.88f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   camaraPlano();
 
@@ -141,8 +145,10 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
 
   const CamaraFrontal c = camaraFrontal(VistaFrontal::Interior, w, h);
   aplicarCamaraFrontal(c);
-  if (impresion) glClearColor(1, 1, 1, 1);
-  else glClearColor(1, 1, 0.8f, 1);
+  if (impresion)
+    glClearColor(1, 1, 1, 1);
+  else
+    glClearColor(1, 1, 0.8f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   camaraFrente(c);
 
@@ -157,7 +163,7 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   if (!impresion) {
     dibujarEjes(200);
     host().repaintOGLP2();
-    activar(panel);  // painting the small view made its context current
+    activar(panel); // painting the small view made its context current
   }
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
@@ -173,8 +179,10 @@ void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {
 
   const CamaraFrontal c = camaraFrontal(VistaFrontal::Puertas, w, h);
   aplicarCamaraFrontal(c);
-  if (impresion) glClearColor(1, 1, 1, 1);
-  else glClearColor(0.88f, 0.9f, 0.8f, 1);
+  if (impresion)
+    glClearColor(1, 1, 1, 1);
+  else
+    glClearColor(0.88f, 0.9f, 0.8f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   camaraFrente(c);
 

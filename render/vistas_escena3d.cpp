@@ -95,10 +95,12 @@ void Vistas::puertas3D(int pass) {
   if (!doc_.puertas.empty()) {
     glPushMatrix();
     doc_.contadorPuertas = -1;
-    for (Puerta& p : doc_.puertas) drawDoor3D(p, pass);
+    for (Puerta& p : doc_.puertas)
+      drawDoor3D(p, pass);
     contornosDetras();
     glLineWidth(2);
-    for (Puerta& p : doc_.puertas) drawDoor3D(p, OutlinePass);
+    for (Puerta& p : doc_.puertas)
+      drawDoor3D(p, OutlinePass);
     glPopMatrix();
   }
   restaurarTrasPuertas();

@@ -142,8 +142,10 @@ void cotaPlano(int x, int z, double longitud, double angulo) {
   if (L == 0) return;
   glTranslated(x, 0, z);
   glRotated(angulo, 0, 1, 0);
-  if (angulo > 90) flechaSimple(L, 0.25, -5, 0, L / 2 - 10, textoCotaPlano(L));
-  else flechaSimple(L, 0.25, 5, 0, L / 2, textoCotaPlano(L));
+  if (angulo > 90)
+    flechaSimple(L, 0.25, -5, 0, L / 2 - 10, textoCotaPlano(L));
+  else
+    flechaSimple(L, 0.25, 5, 0, L / 2, textoCotaPlano(L));
 }
 
 void cotaAncho(double a, double b, double longitud, double z) {
@@ -196,8 +198,10 @@ void cotasRectangulo(const MPunto& e, const MPunto& lado, double giro) {
     // Turned about the vertical so that it stays on the floor and runs towards -z.
     if (dy < 0) glRotated(180, 0, 1, 0);
     glRotated(giro, 0, 1, 0);
-    if (dy < 0) flechaRectangulo(fondo, 18, 0, 0.55 * fondo - 10);
-    else flechaRectangulo(fondo, -18, 0, 0.45 * fondo);
+    if (dy < 0)
+      flechaRectangulo(fondo, 18, 0, 0.55 * fondo - 10);
+    else
+      flechaRectangulo(fondo, -18, 0, 0.45 * fondo);
     glPopMatrix();
   }
 
@@ -209,8 +213,10 @@ void cotasRectangulo(const MPunto& e, const MPunto& lado, double giro) {
     glTranslated(e.x, 0, e.y - s * o);
     girarHacia(Vec3f{static_cast<float>(dx), 0, 0});
     glRotated(giro, 0, 1, 0);
-    if (dx > 0) flechaRectangulo(ancho, -15, 0, 0.45 * ancho);
-    else flechaRectangulo(ancho, 15, 0, 0.55 * ancho);
+    if (dx > 0)
+      flechaRectangulo(ancho, -15, 0, 0.45 * ancho);
+    else
+      flechaRectangulo(ancho, 15, 0, 0.55 * ancho);
     glPopMatrix();
   }
 }

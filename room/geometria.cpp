@@ -62,8 +62,7 @@ MPunto intersect(double ax, double ay, double bx, double by, double cx, double c
 } // namespace
 
 MPunto interseccion(const MPunto& a, const MPunto& b, const MPunto& c, const MPunto& d) {
-  return intersect(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y,
-                   [](double v) { return trunca(v); });
+  return intersect(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y, [](double v) { return trunca(v); });
 }
 
 MPunto interseccionReal(const PlanoD& a, const PlanoD& b, const PlanoD& c, const PlanoD& d) {

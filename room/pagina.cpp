@@ -86,8 +86,8 @@ void Pagina::reiniciar() {
   numPuertas = 0;
   seleccionEsHueco = true;
   puertaSeleccionada = resaltadoPlano = resaltadoFrontal = resaltadoPuertas = movidoPlano =
-      movidoFrontal = cajeadoSeleccionado = contadorFrontal = contadorPuertas =
-          seleccionFrontal = seleccionPuertas = -1;
+      movidoFrontal = cajeadoSeleccionado = contadorFrontal = contadorPuertas = seleccionFrontal =
+          seleccionPuertas = -1;
   precision = false;
 
   reiniciarPedido();

@@ -123,9 +123,9 @@ public:
   bool seleccionEsHueco = true;
 
   // Selection indices; -1 is none.
-  int puertaSeleccionada = -1, resaltadoPlano = -1, resaltadoFrontal = -1,
-      resaltadoPuertas = -1, movidoPlano = -1, movidoFrontal = -1, cajeadoSeleccionado = -1,
-      contadorFrontal = -1, contadorPuertas = -1, seleccionFrontal = -1, seleccionPuertas = -1;
+  int puertaSeleccionada = -1, resaltadoPlano = -1, resaltadoFrontal = -1, resaltadoPuertas = -1,
+      movidoPlano = -1, movidoFrontal = -1, cajeadoSeleccionado = -1, contadorFrontal = -1,
+      contadorPuertas = -1, seleccionFrontal = -1, seleccionPuertas = -1;
 
   // Rendering resources and tallies.
   float distanciaCamara = 0;

@@ -138,10 +138,10 @@ void cotasCajeado(int k, int cx, int cz) {
       if (!s.paraPared(m)) continue;
       if (!aLaIzquierda(s.punto, a, b)) continue;
       const MPunto q =
-          s.real ? interseccionReal({double(c.x), double(c.y)},
-                                    {double(s.punto.x), double(s.punto.y)},
-                                    {double(a.x), double(a.y)}, {double(b.x), double(b.y)})
-                 : interseccion(c, s.punto, a, b);
+          s.real
+              ? interseccionReal({double(c.x), double(c.y)}, {double(s.punto.x), double(s.punto.y)},
+                                 {double(a.x), double(a.y)}, {double(b.x), double(b.y)})
+              : interseccion(c, s.punto, a, b);
       if (!seCortan(q, s.punto, a, b)) continue;
       if (tagOn(Accion::VerSuperior)) {
         glPushMatrix();

@@ -17,10 +17,10 @@ public:
   // Draws the box in the current colour, moved by (dx, 0, dz) and turned `giro` further.
   void dibujar(double giro, double dx, double dz) const;
 
-  std::array<Punto, 8> esquinas;  // unit cube centred on the origin
-  Punto tamano;                   // x along plan x, y height, z along plan y
-  Punto posicion;                 // centre of the base: plan x, height of the base, plan y
-  Punto rotacion;                 // only y is used
+  std::array<Punto, 8> esquinas; // unit cube centred on the origin
+  Punto tamano;                  // x along plan x, y height, z along plan y
+  Punto posicion;                // centre of the base: plan x, height of the base, plan y
+  Punto rotacion;                // only y is used
   int tipo = 13;
   bool seleccionado = false;
 };

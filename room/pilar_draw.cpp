@@ -28,7 +28,8 @@ void Pilar::dibujar(double giro, double dx, double dz) const {
   for (int f = 0; f < 6; ++f) {
     glBegin(GL_QUADS);
     glNormal3fv(normales[f]);
-    for (int c : caras[f]) glVertex3d(esquinas[c].x, esquinas[c].y, esquinas[c].z);
+    for (int c : caras[f])
+      glVertex3d(esquinas[c].x, esquinas[c].y, esquinas[c].z);
     glEnd();
   }
   glPopMatrix();

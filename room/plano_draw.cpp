@@ -7,13 +7,12 @@
 
 #include "room/pagina.h"
 
-
 void construirRejilla(float ancho, float alto, int modo) {
   Pagina& doc = *pagina;
   const float a = std::max(ancho, alto);
   unsigned& lista = modo == 1 ? doc.listaRejilla : doc.listaSuelo;
   if (lista == 0) lista = glGenLists(1);
-  if (lista == 0) return;  // no context: nothing to compile into
+  if (lista == 0) return; // no context: nothing to compile into
   glNewList(lista, GL_COMPILE);
   float f = modo == 1 ? 0.0f : static_cast<float>(trunca(-a));
   glBegin(GL_LINES);

@@ -101,7 +101,7 @@ void Pagina::ajustarARejilla(MPunto& p, bool activo) const {
   const int s = pasoRejilla;
   const int h = s / 2;
   for (int* v : {&p.x, &p.y}) {
-    const int r = *v % s;  // takes the sign of v
+    const int r = *v % s; // takes the sign of v
     *v = r > h ? *v + (s - r) : *v - r;
   }
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-Cubo pieza(int kind, const Punto &size, const Punto &position) {
+Cubo pieza(int kind, const Punto& size, const Punto& position) {
   Cubo c;
   c.kind = kind;
   c.selected = false;
@@ -29,7 +29,7 @@ Armario::Armario() : rootCompartment(std::make_unique<Hueco>()) {
 Armario::Armario(double width, double height, double depth, double backThickness_,
                  double doorSpace_)
     : size(width, height, depth), backThickness(backThickness_), doorSpace(doorSpace_) {
-  const Pagina &doc = *pagina;
+  const Pagina& doc = *pagina;
   const double W = width, H = height, D = depth;
   const double p = doc.zocalo, a = doc.altillo, t = doc.espesorBalda, f = doc.grosorF,
                e = doc.espacioPuertas;
@@ -54,10 +54,10 @@ double redondeoPar(double v) {
   return std::fmod(abajo, 2.0) == 0 ? abajo : abajo + 1;
 }
 
-std::unique_ptr<Armario> armarioDePared(const Pagina &doc, int i) {
+std::unique_ptr<Armario> armarioDePared(const Pagina& doc, int i) {
   if (i < 1 || i >= doc.numPuntos()) return nullptr;
-  const MPunto &inicio = doc.puntos[static_cast<size_t>(i - 1)];
-  const MPunto &fin = doc.puntos[static_cast<size_t>(i)];
+  const MPunto& inicio = doc.puntos[static_cast<size_t>(i - 1)];
+  const MPunto& fin = doc.puntos[static_cast<size_t>(i)];
   auto armario = std::make_unique<Armario>(redondeoPar(fin.longitud), doc.altura - doc.moldura,
                                            doc.profundidad, doc.grosorF, doc.espacioPuertas);
   armario->position = Punto(inicio.x, 0, inicio.y);
@@ -65,10 +65,10 @@ std::unique_ptr<Armario> armarioDePared(const Pagina &doc, int i) {
   return armario;
 }
 
-bool armarioDeParedesSeleccionadas(Pagina &doc) {
+bool armarioDeParedesSeleccionadas(Pagina& doc) {
   bool alguna = false;
   for (int i = 1; i < doc.numPuntos(); ++i) {
-    MPunto &fin = doc.puntos[static_cast<size_t>(i)];
+    MPunto& fin = doc.puntos[static_cast<size_t>(i)];
     if (!fin.seleccionado) continue;
     doc.armario = armarioDePared(doc, i);
     fin.seleccionado = false;

@@ -19,10 +19,10 @@ public:
   // Builds the plinth, top panel, sides and root compartment from the document's
   // construction defaults (zocalo, altillo, espesorBalda, grosorF, espacioPuertas).
   Armario(double width, double height, double depth, double backThickness, double doorSpace);
-  Armario(const Armario &) = delete;
-  Armario &operator=(const Armario &) = delete;
-  Armario(Armario &&) = default;
-  Armario &operator=(Armario &&) = default;
+  Armario(const Armario&) = delete;
+  Armario& operator=(const Armario&) = delete;
+  Armario(Armario&&) = default;
+  Armario& operator=(Armario&&) = default;
   ~Armario();
 
   Punto size;               // width x, height y, depth z
@@ -47,10 +47,10 @@ public:
 // doc.puntos): width the wall's length to the nearest centimetre (halves to even), height
 // altura - moldura, depth profundidad, back grosorF, door space espacioPuertas, placed at
 // the wall's start point and turned by its angle. Null when i names no wall.
-std::unique_ptr<Armario> armarioDePared(const Pagina &doc, int i);
+std::unique_ptr<Armario> armarioDePared(const Pagina& doc, int i);
 // Builds the wardrobe of every wall whose end point is selected, in order, clearing the
 // mark; each replaces doc.armario, so the last selected wall keeps it. Returns whether
 // any wall was selected.
-bool armarioDeParedesSeleccionadas(Pagina &doc);
+bool armarioDeParedesSeleccionadas(Pagina& doc);
 // Nearest whole number, an exact half going to the even neighbour.
 double redondeoPar(double v);

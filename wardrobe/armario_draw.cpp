@@ -9,7 +9,7 @@
 namespace {
 
 // The back of the wardrobe, just in front of z 0, behind every box.
-void fondo(const Armario &a) {
+void fondo(const Armario& a) {
   const double W = a.size.x, H = a.size.y;
   glBegin(GL_POLYGON);
   glVertex3d(0, 0, 0.1);
@@ -19,7 +19,7 @@ void fondo(const Armario &a) {
   glEnd();
 }
 
-void colocar(const Armario &a, int viewCode) {
+void colocar(const Armario& a, int viewCode) {
   glTranslated(a.position.x, a.position.y, a.position.z);
   if (viewCode == TopViewCode) glRotated(a.rotation.y, 0, 1, 0);
 }

@@ -7,12 +7,12 @@
 #include "wardrobe/instancia_obj.h"
 
 struct ModeloAccesorio {
-  const char* caption;  // button caption and hint
-  const char* file;     // file name inside instancias/
-  double ancho;         // share of the compartment width
-  double alto;          // height in cm
-  double hueco;         // default free gap below, in cm
-  bool movil;           // can be dragged up and down
+  const char* caption; // button caption and hint
+  const char* file;    // file name inside instancias/
+  double ancho;        // share of the compartment width
+  double alto;         // height in cm
+  double hueco;        // default free gap below, in cm
+  bool movil;          // can be dragged up and down
 };
 
 // In library order: the index is the accessory's model index and its button's tag.

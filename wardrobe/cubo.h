@@ -28,13 +28,13 @@ public:
   Cubo(Cubo&&) = default;
   Cubo& operator=(Cubo&&) = default;
 
-  std::array<Punto, 8> corners;  // unit cube centred on the origin, only x, y, z used
+  std::array<Punto, 8> corners; // unit cube centred on the origin, only x, y, z used
   Punto size;
-  Punto position;  // lower-left-back corner
-  Punto rotation;  // degrees; only y is used
+  Punto position; // lower-left-back corner
+  Punto rotation; // degrees; only y is used
   int kind = KindUnset;
   bool selected = false;
-  int shelfType = ShelfPlain;  // meaningful for shelves (kind 0) only
+  int shelfType = ShelfPlain; // meaningful for shelves (kind 0) only
 
   // The unit cube in the current matrix and colour, with the pull-out arrowheads and the
   // selection cross when they apply.

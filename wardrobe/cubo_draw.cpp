@@ -18,18 +18,19 @@ struct Cara {
   int v[4];
 };
 constexpr Cara carasSinFrente[] = {
-    {0, 0, -1, {0, 1, 2, 3}},  // back
-    {1, 0, 0, {1, 5, 6, 2}},   // right
-    {-1, 0, 0, {4, 0, 3, 7}},  // left
-    {0, -1, 0, {4, 5, 1, 0}},  // bottom
-    {0, 1, 0, {3, 2, 6, 7}},   // top
+    {0, 0, -1, {0, 1, 2, 3}}, // back
+    {1, 0, 0, {1, 5, 6, 2}},  // right
+    {-1, 0, 0, {4, 0, 3, 7}}, // left
+    {0, -1, 0, {4, 5, 1, 0}}, // bottom
+    {0, 1, 0, {3, 2, 6, 7}},  // top
 };
 constexpr Cara caraFrontal = {0, 0, 1, {5, 4, 7, 6}};
 
 void emitirCara(const std::array<Punto, 8>& c, const Cara& cara) {
   glNormal3f(cara.nx, cara.ny, cara.nz);
   glBegin(GL_QUADS);
-  for (int i : cara.v) vertice(c[i]);
+  for (int i : cara.v)
+    vertice(c[i]);
   glEnd();
 }
 
@@ -59,7 +60,8 @@ void colocar(const Cubo& b) {
 } // namespace
 
 void Cubo::drawUnitBox() const {
-  for (const Cara& cara : carasSinFrente) emitirCara(corners, cara);
+  for (const Cara& cara : carasSinFrente)
+    emitirCara(corners, cara);
 
   if (shelfType == ShelfPlain || shelfType == ShelfPullOut) emitirCara(corners, caraFrontal);
   if (shelfType == ShelfPullOut) {
@@ -106,8 +108,10 @@ void Cubo::drawBoxPicked(int mode) {
   glTranslatef(0.5f, 0.5f, 0.5f);
   // A board being dragged shows three times thicker and a little longer, about its centre.
   if (pagina->movidoFrontal == pick.k) {
-    if (kind == KindShelf) glScalef(1.05f, 3, 1);
-    else if (kind == KindDivision) glScalef(3, 1.05f, 1);
+    if (kind == KindShelf)
+      glScalef(1.05f, 3, 1);
+    else if (kind == KindDivision)
+      glScalef(3, 1.05f, 1);
   }
   drawUnitBox();
   glPopMatrix();
@@ -115,9 +119,12 @@ void Cubo::drawBoxPicked(int mode) {
 
 void Cubo::drawBoxSolid(int mode) const {
   glPushMatrix();
-  if (mode == OutlinePass) glColor4f(0, 0, 0, 1);
-  else if (kind == KindCompartmentBox) glColor4f(0.85f, 0.85f, 0.85f, 1);
-  else glColor4f(0.69f, 0.41f, 0.22f, 1);
+  if (mode == OutlinePass)
+    glColor4f(0, 0, 0, 1);
+  else if (kind == KindCompartmentBox)
+    glColor4f(0.85f, 0.85f, 0.85f, 1);
+  else
+    glColor4f(0.69f, 0.41f, 0.22f, 1);
   colocar(*this);
   glTranslatef(0.5f, 0.5f, 0.5f);
   drawUnitBox();

@@ -18,7 +18,7 @@ Hueco::Hueco()
 // Out of line: the parts are destroyed recursively through their unique_ptr.
 Hueco::~Hueco() = default;
 
-std::unique_ptr<Hueco> Hueco::make(const Punto &position, const Punto &size) {
+std::unique_ptr<Hueco> Hueco::make(const Punto& position, const Punto& size) {
   auto h = std::make_unique<Hueco>();
   h->kind = KindCompartment;
   h->selected = false;
@@ -37,7 +37,7 @@ void Hueco::buildBox() {
   box->position = Punto(position.x, position.y, 0);
 }
 
-void Hueco::divide(int &n) {
+void Hueco::divide(int& n) {
   if (!selected) {
     if (first) first->divide(n);
     if (second) second->divide(n);
@@ -54,7 +54,7 @@ void Hueco::divide(int &n) {
 
   const double t = pagina->espesorBalda, f = pagina->grosorF;
   const double w = (size.x - (n - 1) * t) / n;
-  const Punto &p = position;
+  const Punto& p = position;
 
   board = std::make_unique<Balda>();
   board->kind = Cubo::KindDivision;
@@ -76,7 +76,7 @@ void Hueco::divide(int &n) {
   }
 }
 
-void Hueco::addShelves(int &n) {
+void Hueco::addShelves(int& n) {
   if (!selected) {
     if (first) first->addShelves(n);
     if (second) second->addShelves(n);
@@ -88,7 +88,7 @@ void Hueco::addShelves(int &n) {
 
   const double t = pagina->espesorBalda;
   const double h = std::trunc((size.y - (n - 1) * t) / n);
-  const Punto &p = position;
+  const Punto& p = position;
 
   board = std::make_unique<Balda>();
   board->kind = Cubo::KindShelf;
@@ -172,7 +172,7 @@ void Hueco::toggleShelfType() {
 }
 
 void Hueco::countParts() const {
-  Pagina &doc = *pagina;
+  Pagina& doc = *pagina;
   // instanceCount is the stored count; the list bounds it, so a file whose count disagrees
   // with its records cannot index past the list.
   const size_t n = std::min(instances.size(), static_cast<size_t>(std::max(0.0, instanceCount)));

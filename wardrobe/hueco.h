@@ -19,8 +19,8 @@ public:
 
   Hueco();
   ~Hueco();
-  Hueco(const Hueco &) = delete;
-  Hueco &operator=(const Hueco &) = delete;
+  Hueco(const Hueco&) = delete;
+  Hueco& operator=(const Hueco&) = delete;
 
   std::array<Punto, 4> corners; // front-face corners of the unit cube, for the highlight
   Punto size;                   // free space: x width, y height, z depth
@@ -41,14 +41,14 @@ public:
   bool isLeaf() const { return !board; }
 
   // A fresh compartment part: kind 6, not selected, its full height free, its box built.
-  static std::unique_ptr<Hueco> make(const Punto &position, const Punto &size);
+  static std::unique_ptr<Hueco> make(const Punto& position, const Punto& size);
 
   // Replaces the box by a slab of back panel (thickness grosorF, at z 0) behind the free space.
   void buildBox();
 
   // Split the selected compartment into n parts of equal width or height; n is counted down.
-  void divide(int &n);
-  void addShelves(int &n);
+  void divide(int& n);
+  void addShelves(int& n);
   // Removes the selected board with both parts, or the selected accessory.
   void removeSelected();
   // Switches the selected shelf between plain and pull-out.
@@ -82,9 +82,9 @@ public:
   void refitSubtree(int boardKind, int side);
   // The lowest bottom, less the board thickness, a shelf above this subtree may take: m is
   // raised to it.
-  void limitBelow(double &m) const;
+  void limitBelow(double& m) const;
   // The highest top a shelf below this subtree may reach: m is lowered to it.
-  void limitAbove(double &m) const;
+  void limitAbove(double& m) const;
 
   // Front view (pick numbers and selection bookkeeping) and 3-D view.
   void drawInterior(int mode);

@@ -11,7 +11,7 @@ namespace {
 
 // A dark blue translucent quad over everything in the compartment, at nine tenths of its
 // depth from the back.
-void resaltar(const Hueco &h) {
+void resaltar(const Hueco& h) {
   glPushMatrix();
   glColor4f(0, 0.1f, 0.6f, 0.75f);
   glTranslated(h.position.x, h.position.y, h.position.z);
@@ -75,7 +75,7 @@ void Hueco::drawInterior3D(int mode) {
     first->drawInterior3D(mode);
     second->drawInterior3D(mode);
   }
-  for (const Instancia &a : instances)
+  for (const Instancia& a : instances)
     a.drawSolid(mode);
   glPopMatrix();
 }

@@ -11,7 +11,7 @@ namespace {
 
 // Running tally of the order form; a model index read from a file may name no model.
 void contar(int modelIndex, int paso) {
-  auto &r = pagina->recuentos;
+  auto& r = pagina->recuentos;
   if (modelIndex >= 0 && modelIndex < static_cast<int>(r.size()))
     r[static_cast<size_t>(modelIndex)] += paso;
 }
@@ -28,7 +28,7 @@ void Hueco::insertInstance(int k) {
     }
     return;
   }
-  const InstanciaOBJ *modelo = modeloAccesorio(k);
+  const InstanciaOBJ* modelo = modeloAccesorio(k);
   if (!modelo) return;
   const double alto = modelo->extent.y;
   const double necesita = alto + modelo->offset.y;
@@ -64,7 +64,7 @@ void Hueco::insertInstance(int k) {
 
 void Hueco::removeInstance(int index) {
   if (index < 0 || index >= static_cast<int>(instances.size())) return;
-  const Instancia &a = instances[static_cast<size_t>(index)];
+  const Instancia& a = instances[static_cast<size_t>(index)];
   const double slot = a.size.y + a.gap;
 
   // The accessories above drop into the slot, and the compartment gets the space back.
@@ -83,27 +83,27 @@ void Hueco::removeInstance(int index) {
 }
 
 void Hueco::dragInstance(int index) {
-  Pagina &doc = *pagina;
+  Pagina& doc = *pagina;
   // Fine steps would make a bar crawl: the drag of an accessory always follows the mouse.
   doc.precision = false;
   host().setTag(Accion::HerramientasPrecision, 0);
 
-  Instancia &a = instances[static_cast<size_t>(index)];
+  Instancia& a = instances[static_cast<size_t>(index)];
   a.dragGap(position.y, size.y, usedHeight);
-  const std::array<double, 5> &v = doc.valoresAux;
+  const std::array<double, 5>& v = doc.valoresAux;
   usedHeight = v[4] - v[0] + a.gap;
   position.y = v[1] + a.gap - v[0];
   size.y = height - usedHeight;
 
   for (size_t j = static_cast<size_t>(index) + 1; j < instances.size(); ++j) {
-    const Instancia &abajo = instances[j - 1];
+    const Instancia& abajo = instances[j - 1];
     instances[j].position.y = abajo.position.y + abajo.size.y + abajo.gap;
   }
   buildBox();
 }
 
 void Hueco::flipSide() {
-  for (Instancia &a : instances) {
+  for (Instancia& a : instances) {
     if (!a.selected) continue;
     if (a.rightAligned == 0) {
       a.position.x = position.x + (1 - a.widthFraction) * size.x;
@@ -123,7 +123,7 @@ void Hueco::flipSide() {
 
 void Hueco::restackInstances(double base) {
   double encima = 0;
-  for (Instancia &a : instances) {
+  for (Instancia& a : instances) {
     a.position.y = base + encima;
     a.position.z = position.z;
     a.position.x = a.rightAligned == 0 ? position.x : position.x + (1 - a.widthFraction) * size.x;
@@ -132,7 +132,7 @@ void Hueco::restackInstances(double base) {
 }
 
 void Hueco::placeAcross(double x) {
-  for (Instancia &a : instances) {
+  for (Instancia& a : instances) {
     a.size.x = size.x * a.widthFraction;
     a.position.x = a.rightAligned == 0 ? x : position.x + (1 - a.widthFraction) * size.x;
   }

@@ -9,8 +9,8 @@
 namespace {
 
 // The start of a board move: the board's position, both parts' sizes and positions.
-void guardarInicio(const Hueco &n) {
-  std::array<Punto, 5> &p = pagina->puntosAux;
+void guardarInicio(const Hueco& n) {
+  std::array<Punto, 5>& p = pagina->puntosAux;
   p[0] = n.board->position;
   p[1] = n.first->size;
   p[2] = n.second->size;
@@ -21,11 +21,11 @@ void guardarInicio(const Hueco &n) {
 } // namespace
 
 void Hueco::dragShelf() {
-  Pagina &doc = *pagina;
+  Pagina& doc = *pagina;
   Hueco &F = *first, &S = *second;
-  Balda &B = *board;
+  Balda& B = *board;
   const double t = doc.espesorBalda;
-  const std::array<Punto, 5> &p = doc.puntosAux;
+  const std::array<Punto, 5>& p = doc.puntosAux;
   if (doc.moviendoFrontal) {
     guardarInicio(*this);
     doc.valoresAux[2] = B.position.y + S.size.y;
@@ -90,7 +90,7 @@ void Hueco::dragShelf() {
   S.restackInstances(c + t);
 }
 
-void Hueco::limitBelow(double &m) const {
+void Hueco::limitBelow(double& m) const {
   if (isLeaf()) return;
   second->limitBelow(m);
   first->limitBelow(m);
@@ -101,7 +101,7 @@ void Hueco::limitBelow(double &m) const {
     m = std::max(m, board->position.y - t + std::max(first->usedHeight, second->usedHeight));
 }
 
-void Hueco::limitAbove(double &m) const {
+void Hueco::limitAbove(double& m) const {
   if (isLeaf()) return;
   first->limitAbove(m);
   second->limitAbove(m);
@@ -113,11 +113,11 @@ void Hueco::limitAbove(double &m) const {
 }
 
 void Hueco::dragDivision() {
-  Pagina &doc = *pagina;
+  Pagina& doc = *pagina;
   Hueco &F = *first, &S = *second;
-  Balda &B = *board;
+  Balda& B = *board;
   const double t = doc.espesorBalda;
-  const std::array<Punto, 5> &p = doc.puntosAux;
+  const std::array<Punto, 5>& p = doc.puntosAux;
   if (doc.moviendoFrontal) {
     guardarInicio(*this);
     doc.moviendoFrontal = false;
@@ -152,7 +152,7 @@ void Hueco::refitSubtree(int boardKind, int side) {
   if (isLeaf()) return;
   const double t = pagina->espesorBalda;
   Hueco &F = *first, &S = *second;
-  Balda &B = *board;
+  Balda& B = *board;
   const double uF = F.usedHeight, uS = S.usedHeight;
 
   if (B.kind == boardKind && B.kind == Cubo::KindShelf) {
@@ -188,7 +188,7 @@ void Hueco::refitSubtree(int boardKind, int side) {
     // A division moved: the shelf and both parts take the node's new width.
     B.position = Punto(position.x, B.position.y, position.z);
     B.size = Punto(size.x, B.size.y, size.z);
-    for (Hueco *h : {&F, &S}) {
+    for (Hueco* h : {&F, &S}) {
       h->position = Punto(position.x, h->position.y, position.z);
       h->size = Punto(size.x, h->size.y, size.z);
       h->buildBox();

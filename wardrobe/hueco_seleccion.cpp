@@ -4,7 +4,7 @@
 #include "wardrobe/hueco.h"
 
 void Hueco::beginSplitPass() {
-  const Pagina &doc = *pagina;
+  const Pagina& doc = *pagina;
   // The box of a split node is not drawn, so nothing else clears the flag it kept as a leaf.
   if (tagOn(Accion::HerramientasMover) && doc.movidoFrontal == -1) box->selected = false;
   if (board->selected && doc.movidoFrontal != -1) {
@@ -18,7 +18,7 @@ void Hueco::beginSplitPass() {
 }
 
 void Hueco::endSplitPass() {
-  const Pagina &doc = *pagina;
+  const Pagina& doc = *pagina;
   if (doc.numDivision == 1 && doc.numBalda == 1) box->selected = false;
 }
 
@@ -34,6 +34,6 @@ bool Hueco::updateSelection() {
 }
 
 bool Hueco::instanceDragged(int index) const {
-  const Instancia &a = instances[static_cast<size_t>(index)];
+  const Instancia& a = instances[static_cast<size_t>(index)];
   return a.selected && pagina->movidoFrontal != -1 && a.movable;
 }

@@ -7,7 +7,7 @@
 #include "room/pagina.h"
 
 Instancia::Pick Instancia::takePick(int mode) {
-  Pagina &doc = *pagina;
+  Pagina& doc = *pagina;
   Pick pick;
   pick.k = ++doc.contadorFrontal;
   // An accessory is selected while clicked, under the mouse or dragged.
@@ -18,8 +18,8 @@ Instancia::Pick Instancia::takePick(int mode) {
 }
 
 void Instancia::dragGap(double nodeY, double nodeFree, double nodeUsed) {
-  Pagina &doc = *pagina;
-  std::array<double, 5> &v = doc.valoresAux;
+  Pagina& doc = *pagina;
+  std::array<double, 5>& v = doc.valoresAux;
   if (doc.moviendoFrontal) {
     v[0] = gap;
     v[1] = nodeY;

@@ -8,7 +8,7 @@
 namespace {
 
 // The model's unit cube filled to the accessory's box, standing `gap` above its slot.
-void colocar(const Instancia &a) {
+void colocar(const Instancia& a) {
   glTranslated(0, a.gap, 0);
   glTranslated(a.position.x, a.position.y, a.position.z);
   glScaled(a.size.x, a.size.y, a.size.z);
@@ -25,7 +25,7 @@ void Instancia::drawPicked(int mode) {
   glRotated(rotation.x, 1, 0, 0);
   glRotated(rotation.y, 0, 1, 0);
   glRotated(rotation.z, 0, 0, 1);
-  if (const InstanciaOBJ *modelo = modeloAccesorio(modelIndex))
+  if (const InstanciaOBJ* modelo = modeloAccesorio(modelIndex))
     modelo->draw(pick.drawMode, movable);
   glPopMatrix();
 }
@@ -34,6 +34,6 @@ void Instancia::drawSolid(int mode) const {
   glPushMatrix();
   colocar(*this);
   glRotated(rotation.y, 0, 1, 0);
-  if (const InstanciaOBJ *modelo = modeloAccesorio(modelIndex)) modelo->draw(mode, true);
+  if (const InstanciaOBJ* modelo = modeloAccesorio(modelIndex)) modelo->draw(mode, true);
   glPopMatrix();
 }

@@ -15,12 +15,12 @@ class InstanciaOBJ {
 public:
   std::vector<Punto> vertices;
   std::vector<Cara> faces;
-  Punto extent{1, 1, 1};  // x: share of the compartment width; y: height in cm; z: 1
-  Punto offset;           // y: default free gap in cm below the accessory
-  Punto colour;           // red, green, blue in 0..1
+  Punto extent{1, 1, 1}; // x: share of the compartment width; y: height in cm; z: 1
+  Punto offset;          // y: default free gap in cm below the accessory
+  Punto colour;          // red, green, blue in 0..1
   bool movable = false;
-  int faceCount = 0;    // as announced by the file
-  int vertexCount = 0;  // as announced by the file
+  int faceCount = 0;   // as announced by the file
+  int vertexCount = 0; // as announced by the file
 
   InstanciaOBJ() = default;
 

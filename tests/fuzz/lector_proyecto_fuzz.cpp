@@ -12,20 +12,20 @@
 
 namespace {
 
-void fallo(const char *que) {
+void fallo(const char* que) {
   std::fprintf(stderr, "%s\n", que);
   std::abort();
 }
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  static Pagina *doc = [] {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static Pagina* doc = [] {
     pagina = new Pagina;
     return pagina;
   }();
   doc->reiniciar();
-  const std::string entrada(reinterpret_cast<const char *>(data), size);
+  const std::string entrada(reinterpret_cast<const char*>(data), size);
   if (!leerProyecto(*doc, entrada)) {
     if (doc->armario || !doc->puntos.empty() || !doc->cajeados.empty() || !doc->puertas.empty() ||
         doc->archivo != "ejemplo.qvp")

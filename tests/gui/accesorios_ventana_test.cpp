@@ -74,8 +74,8 @@ TEST_F(AccesoriosVentanaTest, AccessoryThatDoesNotFitShowsTheMessage) {
   ASSERT_EQ(raiz().instances.size(), 7u);
   EXPECT_DOUBLE_EQ(raiz().size.y, -5);
   QString texto;
-  alAbrirseModal([&texto](QWidget *w) {
-    if (auto *m = qobject_cast<QMessageBox *>(w)) texto = m->text();
+  alAbrirseModal([&texto](QWidget* w) {
+    if (auto* m = qobject_cast<QMessageBox*>(w)) texto = m->text();
     w->close();
   });
   pulsar("B2");
@@ -124,7 +124,7 @@ TEST_F(AccesoriosVentanaTest, MoverDragsABarBetweenItsSlotAndTheFreeSpace) {
 
   const Punto d = arrastrar(barra, 0, -30);
   ASSERT_GT(d.z, 0);
-  const Instancia &b = raiz().instances[1];
+  const Instancia& b = raiz().instances[1];
   EXPECT_DOUBLE_EQ(b.gap, 7 + d.z);
   EXPECT_DOUBLE_EQ(b.position.y, 30);
   EXPECT_DOUBLE_EQ(raiz().size.y, 239 - 124 - d.z);

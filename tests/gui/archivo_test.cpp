@@ -21,7 +21,7 @@
 
 namespace {
 
-std::string leer(const std::string &ruta) {
+std::string leer(const std::string& ruta) {
   std::ifstream in(ruta, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -30,8 +30,8 @@ std::string leer(const std::string &ruta) {
 struct Elector {
   std::vector<PeticionArchivo> peticiones;
   std::string respuesta;
-  void instalar(TForm1 &form) {
-    form.elegirArchivo = [this](const PeticionArchivo &p) {
+  void instalar(TForm1& form) {
+    form.elegirArchivo = [this](const PeticionArchivo& p) {
       peticiones.push_back(p);
       return respuesta;
     };
@@ -41,7 +41,7 @@ struct Elector {
 // Pixels that differ clearly between two pictures of a view. Values kept to six significant
 // digits move an edge by a fraction of a pixel here and there, no more; a missing or moved
 // piece changes thousands.
-int pixelesDistintos(const QImage &a, const QImage &b) {
+int pixelesDistintos(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return a.width() * a.height();
   int n = 0;
   for (int y = 0; y < a.height(); ++y)
@@ -55,10 +55,10 @@ int pixelesDistintos(const QImage &a, const QImage &b) {
 }
 
 // Runs `accion` and answers the message box it shows; returns the box's text.
-QString mensajeDe(const std::function<void()> &accion) {
+QString mensajeDe(const std::function<void()>& accion) {
   QString texto;
-  alAbrirseModal([&](QWidget *w) {
-    auto *caja = qobject_cast<QMessageBox *>(w);
+  alAbrirseModal([&](QWidget* w) {
+    auto* caja = qobject_cast<QMessageBox*>(w);
     ASSERT_NE(caja, nullptr);
     texto = caja->text();
     caja->accept();
@@ -79,7 +79,7 @@ protected:
   // The main view as each of the four views shows it.
   std::vector<QImage> vistas() {
     std::vector<QImage> out;
-    for (const char *boton : {"SuperiorBoton", "FrontalBoton", "PuertasBoton", "Ver3DBoton"}) {
+    for (const char* boton : {"SuperiorBoton", "FrontalBoton", "PuertasBoton", "Ver3DBoton"}) {
       pulsar(boton);
       out.push_back(form->oglp1()->grabFramebuffer().convertToFormat(QImage::Format_RGB32));
     }
@@ -121,7 +121,7 @@ TEST_F(ArchivoVentanaTest, DesignSavedAsThenNuevoThenOpenedIsTheSameInEveryView)
   EXPECT_EQ(pagina->archivo, ruta);
   EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
   EXPECT_FALSE(control<QToolButton>("ATBconfigCliente")->isChecked()) << "a client is named";
-  auto *entrega = control<SelectorFecha>("PDPF_Entrega");
+  auto* entrega = control<SelectorFecha>("PDPF_Entrega");
   EXPECT_EQ(entrega->texto(), "20/4/09");
   EXPECT_EQ(entrega->colorFondo(), colorDesdeValor(16771030));
 
@@ -135,7 +135,7 @@ TEST_F(ArchivoVentanaTest, OpeningAProjectWithoutDeliveryDateLeavesThePickerEmpt
   pagina->nombre = "Otro";
   form->PDPF_EntregaDaySelect(QDate(2009, 3, 5));
   form->abrirProyecto(ruta);
-  auto *entrega = control<SelectorFecha>("PDPF_Entrega");
+  auto* entrega = control<SelectorFecha>("PDPF_Entrega");
   EXPECT_TRUE(entrega->texto().isEmpty());
   EXPECT_EQ(entrega->colorFondo(), colorDesdeValor(8182519));
   EXPECT_TRUE(control<QToolButton>("ATBconfigCliente")->isChecked());
@@ -150,13 +150,13 @@ TEST_F(ArchivoVentanaTest, FileDialogsStartInTheProjectsFolderAndCancellingChang
   std::string antes;
   ASSERT_TRUE(textoProyecto(*pagina, antes));
 
-  for (const char *boton : {"AbrirBoton", "GuardarComo"}) {
+  for (const char* boton : {"AbrirBoton", "GuardarComo"}) {
     SCOPED_TRACE(boton);
     QString nombre, carpeta, sufijo, propuesto;
     QStringList filtros;
     QFileDialog::AcceptMode modo{};
-    alAbrirseModal([&](QWidget *w) {
-      auto *d = qobject_cast<QFileDialog *>(w);
+    alAbrirseModal([&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
       ASSERT_NE(d, nullptr);
       nombre = d->objectName();
       carpeta = d->directory().absolutePath();

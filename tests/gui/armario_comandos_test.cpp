@@ -9,7 +9,7 @@ using ArmarioComandosTest = FrontalVentanaTest;
 
 TEST_F(ArmarioComandosTest, ArmarioNeedsAWallAndBuildsOnTheSelectedOne) {
   pulsar("MuebleBoton");
-  EXPECT_FALSE(pagina->armario);  // no wall selected: nothing built
+  EXPECT_FALSE(pagina->armario); // no wall selected: nothing built
   pagina->puntos[1].seleccionado = true;
   pulsar("MuebleBoton");
   ASSERT_TRUE(pagina->armario);
@@ -25,7 +25,7 @@ TEST_F(ArmarioComandosTest, FrontViewClicksDivideShelveRetypeAndDelete) {
   pulsar("FrontalBoton");
   pulsar("SeleccionarBoton");
 
-  clic(150, 120);  // the root compartment
+  clic(150, 120); // the root compartment
   ASSERT_NE(pagina->seleccionFrontal, -1);
   pulsar("DivisionBoton");
   pulsar("DivisionBoton");
@@ -39,7 +39,8 @@ TEST_F(ArmarioComandosTest, FrontViewClicksDivideShelveRetypeAndDelete) {
   // The middle part, three shelves.
   const double medio = 2 + w + 2 + w / 2;
   clic(medio, 120);
-  for (int i = 0; i < 3; ++i) pulsar("BaldaBoton");
+  for (int i = 0; i < 3; ++i)
+    pulsar("BaldaBoton");
   Hueco& centro = *raiz().second->first;
   ASSERT_FALSE(centro.isLeaf());
   EXPECT_EQ(centro.board->kind, 0);
@@ -64,11 +65,12 @@ TEST_F(ArmarioComandosTest, AClickOnAHighShelfPicksThatShelf) {
   pulsar("FrontalBoton");
   pulsar("SeleccionarBoton");
   clic(150, 120);
-  pagina->numBalda = 9;  // the next "Balda" asks for ten parts
+  pagina->numBalda = 9; // the next "Balda" asks for ten parts
   pulsar("BaldaBoton");
   // Nine shelves 22 cm apart: the highest lies at y 220 to 222.
   const Hueco* h = &raiz();
-  for (int i = 0; i < 8; ++i) h = h->second.get();
+  for (int i = 0; i < 8; ++i)
+    h = h->second.get();
   ASSERT_NE(h->board, nullptr);
   ASSERT_NEAR(h->board->position.y, 220, 1e-9);
   clic(150, 221);

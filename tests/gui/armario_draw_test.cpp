@@ -13,7 +13,7 @@ namespace {
 const std::string kDatos = QUARVEL_BUILD_DIR;
 
 // Window pixel (top-left origin) of a world point seen by the front camera.
-QPoint aPixel(const CamaraFrontal &c, double x, double y, int w, int h) {
+QPoint aPixel(const CamaraFrontal& c, double x, double y, int w, int h) {
   const double px = (x + c.sx - c.left) / (c.right - c.left) * w;
   const double py = h - (y + c.sy - c.bottom) / (c.top - c.bottom) * h;
   return QPoint(static_cast<int>(px), static_cast<int>(py));
@@ -37,7 +37,7 @@ protected:
     host_.setTag(Accion::HerramientasSeleccionar, 1); // keeps the hover through a paint
   }
 
-  Hueco &raiz() { return *doc_->armario->rootCompartment; }
+  Hueco& raiz() { return *doc_->armario->rootCompartment; }
 
   // A repaint of the front view, as after every command and mouse move.
   QImage pintarFrontal() { return capturar(); }
@@ -87,7 +87,7 @@ protected:
   }
 
   // A drawer of model 0 (24 high, fixed) at the bottom of leaf h, as insertion leaves it.
-  static void conCajon(Hueco &h) {
+  static void conCajon(Hueco& h) {
     Instancia a;
     a.modelIndex = 0;
     a.movable = false;
@@ -109,14 +109,14 @@ protected:
 // accessories. The mouse code stores these numbers, so a shift selects the wrong piece.
 TEST_F(ArmarioDrawTest, PickNumbersFollowTheDrawingOrder) {
   struct Punto2 {
-    const char *que;
+    const char* que;
     double x, y;
     int numero;
   };
   const Punto2 nuevo[] = {{"left side", 1, 100, 0},  {"right side", 299, 100, 1},
                           {"plinth", 150, 3, 2},     {"top panel", 150, 247.5, 3},
                           {"root box", 150, 100, 4}, {"outside", 320, 100, -1}};
-  for (const Punto2 &p : nuevo) {
+  for (const Punto2& p : nuevo) {
     SCOPED_TRACE(p.que);
     EXPECT_EQ(pick(p.x, p.y), p.numero);
   }
@@ -129,7 +129,7 @@ TEST_F(ArmarioDrawTest, PickNumbersFollowTheDrawingOrder) {
                              {"drawer", 75, 18, 6},
                              {"right box", 225, 100, 7},
                              {"right box low", 225, 18, 7}};
-  for (const Punto2 &p : dividido) {
+  for (const Punto2& p : dividido) {
     SCOPED_TRACE(p.que);
     EXPECT_EQ(pick(p.x, p.y), p.numero);
   }
@@ -154,11 +154,11 @@ TEST_F(ArmarioDrawTest, SelectedCompartmentShowsItsBlueHighlight) {
   raiz().selected = true;
   division();
   struct Caso {
-    const char *nombre;
+    const char* nombre;
     int seleccion;
     bool izquierda, derecha;
   } casos[] = {{"nothing", -1, false, false}, {"left", 5, true, false}, {"right", 6, false, true}};
-  for (const Caso &caso : casos) {
+  for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     doc_->seleccionFrontal = caso.seleccion;
     const QImage img = pintarFrontal();
@@ -205,7 +205,7 @@ TEST_F(ArmarioDrawTest, SplitCompartmentStaysSelectedUntilAnotherIsClicked) {
   pintarFrontal();
   EXPECT_TRUE(raiz().selected);
   int n = 0;
-  for (Hueco *h = &raiz(); !h->isLeaf(); h = h->second.get())
+  for (Hueco* h = &raiz(); !h->isLeaf(); h = h->second.get())
     ++n;
   EXPECT_EQ(n, 2);
 

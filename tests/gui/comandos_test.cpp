@@ -12,7 +12,8 @@ void vista(TForm1& f, Accion a) { f.VerCambiar(a); }
 
 void conPuertas(int n) {
   pagina->puertas.clear();
-  for (int i = 0; i < n; ++i) pagina->puertas.emplace_back();
+  for (int i = 0; i < n; ++i)
+    pagina->puertas.emplace_back();
   pagina->numPuertas = n;
 }
 
@@ -32,7 +33,8 @@ TEST_F(VentanaTest, ArmarioInAnEmptyRoomWarnsThenClearsOrderAndDoors) {
     caja->accept();
   });
   pulsar("MuebleBoton");
-  EXPECT_EQ(texto, "Es necesario crear una pared  y seleccionarla, antes de crear un armario nuevo");
+  EXPECT_EQ(texto,
+            "Es necesario crear una pared  y seleccionarla, antes de crear un armario nuevo");
   EXPECT_EQ(titulo, "Quarvel");
   EXPECT_TRUE(pagina->puertas.empty());
   EXPECT_EQ(pagina->numPuertas, 0);
@@ -47,7 +49,7 @@ TEST_F(VentanaTest, ArmarioWithoutASelectedWallKeepsTheWardrobeAndDropsTheDoors)
   const Armario* antes = pagina->armario.get();
   conPuertas(3);
   pagina->conColor = true;
-  form->accion(Accion::CrearMueble)->trigger();  // no message box: a modal would hang here
+  form->accion(Accion::CrearMueble)->trigger(); // no message box: a modal would hang here
   EXPECT_EQ(pagina->armario.get(), antes);
   EXPECT_TRUE(pagina->puertas.empty());
   EXPECT_EQ(pagina->numPuertas, 0);
@@ -167,5 +169,6 @@ TEST_F(VentanaTest, OrderFormButtonClearsTheTallies) {
   pulsar("ATBconfigArmario");
   EXPECT_EQ(pagina->recuentoA, 0);
   EXPECT_EQ(pagina->recuentoB, 0);
-  for (int n : pagina->recuentos) EXPECT_EQ(n, 0);
+  for (int n : pagina->recuentos)
+    EXPECT_EQ(n, 0);
 }

@@ -29,8 +29,7 @@ protected:
     ASSERT_TRUE(abierto);
   }
 
-  template <class T>
-  static T* de(TFConfigurar& d, const char* nombre) {
+  template <class T> static T* de(TFConfigurar& d, const char* nombre) {
     auto* c = d.findChild<T*>(nombre);
     EXPECT_NE(c, nullptr) << nombre;
     return c;
@@ -172,9 +171,8 @@ TEST_F(ConfigurarTest, SpinEditsKeepTheirLimits) {
     const char* nombre;
     int minimo, maximo;
   };
-  const Limite limites[] = {{"ASEAltura", 200, 300}, {"ASEGrosor", 5, 20},
-                            {"ASEMoldura", 0, 50},   {"ASEAltillo", 5, 100},
-                            {"ASEGrosorF", 1, 5},    {"ASEZocalo", 1, 15},
+  const Limite limites[] = {{"ASEAltura", 200, 300},    {"ASEGrosor", 5, 20}, {"ASEMoldura", 0, 50},
+                            {"ASEAltillo", 5, 100},     {"ASEGrosorF", 1, 5}, {"ASEZocalo", 1, 15},
                             {"ASEProfundidad", 40, 100}};
   abrir([&](TFConfigurar& d) {
     for (const Limite& l : limites) {
@@ -253,7 +251,7 @@ TEST_F(ConfigurarTest, CancelStoresNothingButTheWallThicknessAlreadyChanged) {
 TEST_F(ConfigurarTest, MouldingChangeAlsoSetsTheWallThicknessFromItsEdit) {
   pagina->grosor = 12;
   abrir([&](TFConfigurar& d) {
-    pagina->grosor = 3;  // changed elsewhere while the dialog is open
+    pagina->grosor = 3; // changed elsewhere while the dialog is open
     de<QSpinBox>(d, "ASEMoldura")->setValue(10);
     EXPECT_EQ(pagina->grosor, 12);
     cancelar(d);

@@ -14,37 +14,87 @@ struct Control {
 };
 
 const Control kControles[] = {
-    {"OGLP1", "Vista principal"}, {"OGLP2", "Vista 3D flotante"},
-    {"ATBArchivo", "Archivo"}, {"NuevoBoton", "Nuevo"}, {"AbrirBoton", "Abrir..."},
-    {"GuardarBoton", "Guardar"}, {"ExportarBoton", "Exportar"}, {"ImprimirBoton", "Imprimir"},
-    {"HerramientasTB", "Herramientas"}, {"SeleccionarBoton", "Seleccionar"},
-    {"MoverBoton", "Mover"}, {"SnapBoton", "Snap"}, {"RejillaBoton", "Rejilla"},
-    {"CintaBoton", "Cinta"}, {"ZoomBoton", "Zoom"},
-    {"TBMueble", "Armario"}, {"MuebleBoton", "Armario"}, {"DivisionBoton", "Division"},
-    {"BaldaBoton", "Balda"}, {"CrearPuertasBoton", "Puerta +"}, {"BorrarPuertaBoton", "Puerta -"},
-    {"ATVTabiques", "Paredes"}, {"BorrarBoton", "Borrar"}, {"CajeadoBoton", "Crear Cajeado"},
+    {"OGLP1", "Vista principal"},
+    {"OGLP2", "Vista 3D flotante"},
+    {"ATBArchivo", "Archivo"},
+    {"NuevoBoton", "Nuevo"},
+    {"AbrirBoton", "Abrir..."},
+    {"GuardarBoton", "Guardar"},
+    {"ExportarBoton", "Exportar"},
+    {"ImprimirBoton", "Imprimir"},
+    {"HerramientasTB", "Herramientas"},
+    {"SeleccionarBoton", "Seleccionar"},
+    {"MoverBoton", "Mover"},
+    {"SnapBoton", "Snap"},
+    {"RejillaBoton", "Rejilla"},
+    {"CintaBoton", "Cinta"},
+    {"ZoomBoton", "Zoom"},
+    {"TBMueble", "Armario"},
+    {"MuebleBoton", "Armario"},
+    {"DivisionBoton", "Division"},
+    {"BaldaBoton", "Balda"},
+    {"CrearPuertasBoton", "Puerta +"},
+    {"BorrarPuertaBoton", "Puerta -"},
+    {"ATVTabiques", "Paredes"},
+    {"BorrarBoton", "Borrar"},
+    {"CajeadoBoton", "Crear Cajeado"},
     {"ParedBoton", "Crear Pared"},
-    {"ModifEscal", "Medidas"}, {"F_Pedido", "F.Pedido:"}, {"PDPF_Entrega", "Fecha de Entrega"},
-    {"APEscala", "Medidas"}, {"TPEscal", "Medidas"},
-    {"ATBVer", "Vistas"}, {"SuperiorBoton", "Superior"}, {"FrontalBoton", "Frontal"},
-    {"PuertasBoton", "Puertas"}, {"Ver3DBoton", "- 3D -"},
-    {"TBVista2", "Ver/Ocultar Elementos"}, {"VParedBoton", "Paredes"},
-    {"VArmarioBoton", "Ver/Ocultar Armario"}, {"VPuertaBoton", "Ver/Ocultar Puertas"},
-    {"ATPConfiguracion", "Configuración"}, {"ATBconfigCliente", "Configurar Cliente"},
-    {"ATBconfigPared", "Configurar Pared"}, {"ATBconfigArmario", "Configurar Armario"},
-    {"RBCompleto", "Comp."}, {"RBFrente", "Frente"}, {"RBInterior", "Interior"},
-    {"ATPtextura", "Texturas"}, {"T0", "Madera"}, {"HotSpotImage1", "Madera Persiana"},
-    {"T2", "Traslucido Normal"}, {"T3", "Traslucido Diseño"}, {"T4", "Transparente"},
-    {"T5", "Espejo"}, {"T6", "Espejo Rosado"}, {"T7", "Biselado"},
-    {"ATPColor", "Colores"}, {"C1", "Negro"}, {"C2", "Burdeos"}, {"C3", "Rojo"},
-    {"C4", "Manzano"}, {"C5", "Naranja"}, {"C6", "Amarillo"}, {"C7", "Blanco"},
-    {"ATPBarras", "Barras - Pantaloneros"}, {"B1", "Barra Normal"}, {"B2", "Barra Abatible"},
-    {"B3", "Barra Extraible"}, {"B4", "Cajon Pantalonero"}, {"B5", "Pantalonero Metalico"},
-    {"B6", "Pantalonero Extraible"}, {"B7", "Corbatero"}, {"B8", "Pantalonero-Corbatero"},
-    {"ATPCajones", "Cajones - Zapateros"}, {"CP1", "Cajon Grande 24"},
-    {"CP2", "Cajon Cristal 24"}, {"CP3", "Cajon Normal 17"}, {"CP4", "Cajon Cristal 17"},
-    {"CP5", "Cajon Clasificador"}, {"CP6", "Zapatero Metálico"},
-    {"CP7", "Zapatero Sin Frente"}, {"CP8", "Cajon Zapatero"},
+    {"ModifEscal", "Medidas"},
+    {"F_Pedido", "F.Pedido:"},
+    {"PDPF_Entrega", "Fecha de Entrega"},
+    {"APEscala", "Medidas"},
+    {"TPEscal", "Medidas"},
+    {"ATBVer", "Vistas"},
+    {"SuperiorBoton", "Superior"},
+    {"FrontalBoton", "Frontal"},
+    {"PuertasBoton", "Puertas"},
+    {"Ver3DBoton", "- 3D -"},
+    {"TBVista2", "Ver/Ocultar Elementos"},
+    {"VParedBoton", "Paredes"},
+    {"VArmarioBoton", "Ver/Ocultar Armario"},
+    {"VPuertaBoton", "Ver/Ocultar Puertas"},
+    {"ATPConfiguracion", "Configuración"},
+    {"ATBconfigCliente", "Configurar Cliente"},
+    {"ATBconfigPared", "Configurar Pared"},
+    {"ATBconfigArmario", "Configurar Armario"},
+    {"RBCompleto", "Comp."},
+    {"RBFrente", "Frente"},
+    {"RBInterior", "Interior"},
+    {"ATPtextura", "Texturas"},
+    {"T0", "Madera"},
+    {"HotSpotImage1", "Madera Persiana"},
+    {"T2", "Traslucido Normal"},
+    {"T3", "Traslucido Diseño"},
+    {"T4", "Transparente"},
+    {"T5", "Espejo"},
+    {"T6", "Espejo Rosado"},
+    {"T7", "Biselado"},
+    {"ATPColor", "Colores"},
+    {"C1", "Negro"},
+    {"C2", "Burdeos"},
+    {"C3", "Rojo"},
+    {"C4", "Manzano"},
+    {"C5", "Naranja"},
+    {"C6", "Amarillo"},
+    {"C7", "Blanco"},
+    {"ATPBarras", "Barras - Pantaloneros"},
+    {"B1", "Barra Normal"},
+    {"B2", "Barra Abatible"},
+    {"B3", "Barra Extraible"},
+    {"B4", "Cajon Pantalonero"},
+    {"B5", "Pantalonero Metalico"},
+    {"B6", "Pantalonero Extraible"},
+    {"B7", "Corbatero"},
+    {"B8", "Pantalonero-Corbatero"},
+    {"ATPCajones", "Cajones - Zapateros"},
+    {"CP1", "Cajon Grande 24"},
+    {"CP2", "Cajon Cristal 24"},
+    {"CP3", "Cajon Normal 17"},
+    {"CP4", "Cajon Cristal 17"},
+    {"CP5", "Cajon Clasificador"},
+    {"CP6", "Zapatero Metálico"},
+    {"CP7", "Zapatero Sin Frente"},
+    {"CP8", "Cajon Zapatero"},
 };
 
 // Every widget of the window that carries this accessible name.
@@ -57,7 +107,8 @@ int conNombreAccesible(const TForm1& form, const QString& nombre) {
 
 QStringList textos(const QMenu* menu) {
   QStringList t;
-  for (const QAction* a : menu->actions()) t << (a->isSeparator() ? "-" : a->text());
+  for (const QAction* a : menu->actions())
+    t << (a->isSeparator() ? "-" : a->text());
   return t;
 }
 
@@ -83,8 +134,8 @@ TEST_F(VentanaTest, EveryControlIsFoundByItsNameAndItsAccessibleName) {
 
 TEST_F(VentanaTest, SwatchesAndAccessoryButtonsCarryTheirTags) {
   const std::pair<const char*, int> tags[] = {
-      {"T0", 0}, {"HotSpotImage1", 1}, {"T7", 7}, {"C1", 0}, {"C7", 6},
-      {"CP1", 0}, {"CP8", 7}, {"B1", 8}, {"B8", 15}};
+      {"T0", 0},  {"HotSpotImage1", 1}, {"T7", 7}, {"C1", 0}, {"C7", 6},
+      {"CP1", 0}, {"CP8", 7},           {"B1", 8}, {"B8", 15}};
   for (const auto& [nombre, tag] : tags) {
     SCOPED_TRACE(nombre);
     auto* b = control<QToolButton>(nombre);
@@ -96,12 +147,14 @@ TEST_F(VentanaTest, SwatchesAndAccessoryButtonsCarryTheirTags) {
 
 TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
   const std::vector<std::pair<const char*, QStringList>> principal = {
-      {"&Archivo", {"Nuevo", "Abrir...", "-", "Guardar", "Guardar como...", "-", "Exportar", "-",
-                    "Imprimir...", "Configurar...", "-", "Salir"}},
+      {"&Archivo",
+       {"Nuevo", "Abrir...", "-", "Guardar", "Guardar como...", "-", "Exportar", "-", "Imprimir...",
+        "Configurar...", "-", "Salir"}},
       {"&Ver", {"Superior", "Interior", "Puertas", "- 3D -", "-", "Paredes", "Armario", "Puertas"}},
-      {"&Crear", {"Pared", "Cajeado", "-", "Armario", "Balda", "División", "-", "Puerta  +",
-                  "Puerta  -"}},
-      {"&Herramientas", {"Seleccionar", "Mover", "Zoom", "Snap", "Rejilla", "Cinta", "-", "Borrar"}},
+      {"&Crear",
+       {"Pared", "Cajeado", "-", "Armario", "Balda", "División", "-", "Puerta  +", "Puerta  -"}},
+      {"&Herramientas",
+       {"Seleccionar", "Mover", "Zoom", "Snap", "Rejilla", "Cinta", "-", "Borrar"}},
       {"A&yuda", {"Acerca de..."}},
   };
   const QList<QAction*> menus = form->menuBar()->actions();
@@ -112,15 +165,18 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
   }
 
   const std::vector<std::pair<Popup, QStringList>> popups = {
-      {Popup::OGLP1_S, {"Pared", "Cajeado", "Armario", "Borrar", "-", "Seleccionar", "Mover",
-                        "Zoom", "-", "Snap", "Rejilla", "Cinta", "-"}},
+      {Popup::OGLP1_S,
+       {"Pared", "Cajeado", "Armario", "Borrar", "-", "Seleccionar", "Mover", "Zoom", "-", "Snap",
+        "Rejilla", "Cinta", "-"}},
       {Popup::OGLP1_F_S, {"Mover", "Borrar", "Tipo", "-", "Balda", "Division", "-", "Cinta"}},
-      {Popup::OGLP1_F_M, {"Seleccionar", "Precisión\t" + QKeySequence(Qt::Key_Backspace).toString(
-                                                          QKeySequence::NativeText),
-                          "-", "Cinta"}},
+      {Popup::OGLP1_F_M,
+       {"Seleccionar",
+        "Precisión\t" + QKeySequence(Qt::Key_Backspace).toString(QKeySequence::NativeText), "-",
+        "Cinta"}},
       {Popup::OGLP1_F_S_P, {"Mover", "Borrar", "Tipo", "-", "Balda", "-", "Cinta"}},
   };
-  for (const auto& [p, esperado] : popups) EXPECT_EQ(textos(form->popup(p)), esperado);
+  for (const auto& [p, esperado] : popups)
+    EXPECT_EQ(textos(form->popup(p)), esperado);
 }
 
 TEST_F(VentanaTest, ActionsCarryCategoryCaptionTagAndShortcut) {
@@ -146,7 +202,7 @@ TEST_F(VentanaTest, ActionsCarryCategoryCaptionTagAndShortcut) {
       {Accion::VerSuperior, "Ver", "Superior", 1, ""},
       {Accion::Ver_3D, "Ver", "- 3D -", 0, ""},
       {Accion::VerParedes, "Ver", "Paredes", 1, ""},
-      {Accion::VerArmario, "Ver", "Armario", 1, ""},  // set by the reset at start-up
+      {Accion::VerArmario, "Ver", "Armario", 1, ""}, // set by the reset at start-up
       {Accion::VerPuerta, "Ver", "Puertas", 1, ""},
       {Accion::CrearBorrarP, "Crear", "Borrar Puerta", 0, ""},
   };

@@ -10,7 +10,7 @@ namespace {
 
 struct CasoCota {
   const char* nombre;
-  bool enPlanta;  // drawn on the floor, seen from above
+  bool enPlanta; // drawn on the floor, seen from above
   std::function<void(double)> dibujar;
 };
 
@@ -61,10 +61,20 @@ TEST_F(CotasTest, ZeroLengthDrawsNothingNotEvenTicks) {
       {"cotaAltura", false, [](double L) { cotaAltura(50, 80, L, 0); }},
       {"cotaAlturaTotal", false, [](double L) { cotaAlturaTotal(50, 80, L, 5); }},
       {"cotasRectangulo", true,
-       [](double L) { glColor3f(0, 0, 1); cotasRectangulo(MPunto(0, -150), MPunto(int(L), int(L)), 0); }},
-      {"cotasCaja", false, [](double L) { glColor3f(0, 0, 1); cotasCaja(Punto(0, 0, 0), Punto(L, L, 10)); }},
+       [](double L) {
+         glColor3f(0, 0, 1);
+         cotasRectangulo(MPunto(0, -150), MPunto(int(L), int(L)), 0);
+       }},
+      {"cotasCaja", false,
+       [](double L) {
+         glColor3f(0, 0, 1);
+         cotasCaja(Punto(0, 0, 0), Punto(L, L, 10));
+       }},
       {"cotasHueco", false,
-       [](double L) { glColor3f(0, 0, 1); cotasHueco(Punto(0, 0, 0), Punto(L, L, 10), 0); }},
+       [](double L) {
+         glColor3f(0, 0, 1);
+         cotasHueco(Punto(0, 0, 0), Punto(L, L, 10), 0);
+       }},
   };
   for (const CasoCota& caso : casos) {
     SCOPED_TRACE(caso.nombre);
@@ -81,7 +91,7 @@ TEST_F(CotasTest, HeightArrowRunsUpFromTheFloorBesideTheBox) {
   // 4 pixels per unit: world (x, y) is pixel (4x, 260 - 4y).
   const QImage img = dibujar(caso, 50, 0, 100, -10, 65);
   auto azulEnFila = [&img](int y) {
-    for (int x = 104; x <= 112; ++x)  // around x = a - 3 = 27
+    for (int x = 104; x <= 112; ++x) // around x = a - 3 = 27
       if (colorCercano(img.pixel(x, y), 0, 0, 1, 90)) return true;
     return false;
   };

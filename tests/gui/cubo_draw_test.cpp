@@ -1,4 +1,5 @@
-// What a single box shows from the front: faces, pull-out arrowheads, drag thickening, plan drawing.
+// What a single box shows from the front: faces, pull-out arrowheads, drag thickening, plan
+// drawing.
 #include <GL/gl.h>
 
 #include "render/pases.h"
@@ -64,7 +65,7 @@ TEST_F(CuboDrawTest, FrontFaceOnlyForPlainAndPullOutShelvesArrowheadsOnlyForPull
     // Arrowheads reach 2.5 thicknesses above and below the shelf, at both ends.
     EXPECT_EQ(!blanco(en(img, -48, 7)), caso.puntas);
     EXPECT_EQ(!blanco(en(img, 48, -7)), caso.puntas);
-    EXPECT_TRUE(blanco(en(img, 0, 7)));  // never in the middle
+    EXPECT_TRUE(blanco(en(img, 0, 7))); // never in the middle
   }
 }
 
@@ -75,9 +76,9 @@ TEST_F(CuboDrawTest, DraggedBoardShowsThreeTimesThickerAboutItsCentre) {
     doc_->movidoFrontal = arrastrada ? 0 : -1;
     const QImage img = dibujar([&] { c.drawBoxPicked(SolidPass); });
     EXPECT_FALSE(blanco(en(img, 0, 1)));
-    EXPECT_EQ(!blanco(en(img, 0, 4.5)), arrastrada);   // within 6 of the centre
+    EXPECT_EQ(!blanco(en(img, 0, 4.5)), arrastrada); // within 6 of the centre
     EXPECT_EQ(!blanco(en(img, 0, -4.5)), arrastrada);
-    EXPECT_EQ(!blanco(en(img, 51.5, 0)), arrastrada);  // 5 % longer: 2.5 past each end
+    EXPECT_EQ(!blanco(en(img, 51.5, 0)), arrastrada); // 5 % longer: 2.5 past each end
     EXPECT_TRUE(blanco(en(img, 0, 7)));
   }
 }

@@ -28,9 +28,11 @@ TEST(DatosInstalacion, EveryLibraryModelLoadsAndStaysInsideItsUnitBox) {
     EXPECT_EQ(static_cast<int>(m.vertices.size()), m.vertexCount) << kModelos[i].file;
     EXPECT_EQ(static_cast<int>(m.faces.size()), m.faceCount) << kModelos[i].file;
     EXPECT_GT(m.faces.size(), 10u) << kModelos[i].file;
-    for (const Cara& c : m.faces) EXPECT_TRUE(m.caraDibujable(c)) << kModelos[i].file;
+    for (const Cara& c : m.faces)
+      EXPECT_TRUE(m.caraDibujable(c)) << kModelos[i].file;
     for (const Punto& p : m.vertices) {
-      EXPECT_LE(std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}), 0.5) << kModelos[i].file;
+      EXPECT_LE(std::max({std::fabs(p.x), std::fabs(p.y), std::fabs(p.z)}), 0.5)
+          << kModelos[i].file;
     }
   }
 }
@@ -41,9 +43,11 @@ TEST(DatosInstalacion, EveryTextureReadsWithPowerOfTwoSizeAndBothStoragesOccur) 
     files.push_back(kDatos + "/simbolos/" + f);
     files.push_back(kDatos + "/texturas/" + f);
   }
-  for (const char* f : kArchivosColoresBN) files.push_back(kDatos + "/colores/" + f);
-  for (const char* f : kArchivosColores) files.push_back(kDatos + "/colores/" + f);
-  std::set<std::pair<int, int>> kinds;  // (image type, bits)
+  for (const char* f : kArchivosColoresBN)
+    files.push_back(kDatos + "/colores/" + f);
+  for (const char* f : kArchivosColores)
+    files.push_back(kDatos + "/colores/" + f);
+  std::set<std::pair<int, int>> kinds; // (image type, bits)
   for (const std::string& path : files) {
     ImagenTGA img;
     ASSERT_EQ(leerTGA(path, img), 0) << path;

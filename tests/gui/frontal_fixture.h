@@ -44,8 +44,8 @@ protected:
   }
   // Sent straight to the view, so the real pointer of a shared X server plays no part.
   void mover(QPoint p, Qt::MouseButtons botones = Qt::NoButton) {
-    QMouseEvent mov(QEvent::MouseMove, p, vista()->mapToGlobal(QPointF(p)), Qt::NoButton,
-                    botones, Qt::NoModifier);
+    QMouseEvent mov(QEvent::MouseMove, p, vista()->mapToGlobal(QPointF(p)), Qt::NoButton, botones,
+                    Qt::NoModifier);
     QApplication::sendEvent(vista(), &mov);
   }
   // Hover, press and release, then the small move every real click ends with: the press

@@ -66,7 +66,7 @@ TEST_F(Fuente2DTest, TextAppearsRightOfTheRasterPositionAndOnItsBaseline) {
   EXPECT_LE(r.maxX, 100 + 80);
   EXPECT_GE(r.minY, 149 - 16);
   EXPECT_LE(r.maxY, 149 + 1);
-  EXPECT_GT(r.maxX - r.minX, 25);  // eight characters, not one
+  EXPECT_GT(r.maxX - r.minX, 25); // eight characters, not one
   EXPECT_EQ(base, 1234) << "the caller's list base must survive";
 }
 
@@ -86,7 +86,8 @@ TEST_F(Fuente2DTest, FontCoversExactlyItsRange) {
   ASSERT_NE(f, nullptr);
   EXPECT_EQ(f->first, 32);
   EXPECT_EQ(f->count, 96);
-  for (int i = 0; i < 96; ++i) EXPECT_TRUE(glIsList(f->base + i)) << i;
+  for (int i = 0; i < 96; ++i)
+    EXPECT_TRUE(glIsList(f->base + i)) << i;
   liberarFuente2D(f);
   panel_.doneCurrent();
 }

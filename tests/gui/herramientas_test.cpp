@@ -15,7 +15,7 @@ using Tags = std::vector<std::pair<Accion, int>>;
 struct Caso {
   const char* nombre;
   Tags inicio;
-  const char* boton;  // the tool-bar button clicked, or null to trigger the action
+  const char* boton; // the tool-bar button clicked, or null to trigger the action
   Accion accion;
   Tags espera;
   std::function<void(TForm1&)> prepara = {};
@@ -40,44 +40,82 @@ const std::map<Accion, std::pair<const char*, const char*>> kSincronizados = {
 
 std::vector<Caso> casos() {
   return {
-      {"select from nothing leaves move off", {{A::HerramientasSeleccionar, 0}, {A::HerramientasMover, 0}},
-       "SeleccionarBoton", A::HerramientasSeleccionar,
+      {"select from nothing leaves move off",
+       {{A::HerramientasSeleccionar, 0}, {A::HerramientasMover, 0}},
+       "SeleccionarBoton",
+       A::HerramientasSeleccionar,
        {{A::HerramientasSeleccionar, 1}, {A::HerramientasMover, 0}}},
-      {"select off switches move on", {{A::HerramientasSeleccionar, 1}, {A::HerramientasMover, 0}},
-       nullptr, A::HerramientasSeleccionar,
+      {"select off switches move on",
+       {{A::HerramientasSeleccionar, 1}, {A::HerramientasMover, 0}},
+       nullptr,
+       A::HerramientasSeleccionar,
        {{A::HerramientasSeleccionar, 0}, {A::HerramientasMover, 1}}},
-      {"move on switches select off", {{A::HerramientasSeleccionar, 1}, {A::HerramientasMover, 0}},
-       "MoverBoton", A::HerramientasMover,
+      {"move on switches select off",
+       {{A::HerramientasSeleccionar, 1}, {A::HerramientasMover, 0}},
+       "MoverBoton",
+       A::HerramientasMover,
        {{A::HerramientasSeleccionar, 0}, {A::HerramientasMover, 1}}},
-      {"move off switches select on", {{A::HerramientasSeleccionar, 0}, {A::HerramientasMover, 1}},
-       nullptr, A::HerramientasMover,
+      {"move off switches select on",
+       {{A::HerramientasSeleccionar, 0}, {A::HerramientasMover, 1}},
+       nullptr,
+       A::HerramientasMover,
        {{A::HerramientasSeleccionar, 1}, {A::HerramientasMover, 0}}},
-      {"any non-zero tag inverts to zero", {{A::HerramientasZoom, 5}}, "ZoomBoton",
-       A::HerramientasZoom, {{A::HerramientasZoom, 0}}},
-      {"snap and grid switch alone", {{A::HerramientasSnap, 1}, {A::HerramientasRejilla, 1}},
-       "SnapBoton", A::HerramientasSnap, {{A::HerramientasSnap, 0}, {A::HerramientasRejilla, 1}}},
-      {"cajeado on ends the wall tool and its guide", {{A::CrearPared, 1}, {A::CrearCajeado, 0}},
-       "CajeadoBoton", A::CrearCajeado, {{A::CrearPared, 0}, {A::CrearCajeado, 1}},
+      {"any non-zero tag inverts to zero",
+       {{A::HerramientasZoom, 5}},
+       "ZoomBoton",
+       A::HerramientasZoom,
+       {{A::HerramientasZoom, 0}}},
+      {"snap and grid switch alone",
+       {{A::HerramientasSnap, 1}, {A::HerramientasRejilla, 1}},
+       "SnapBoton",
+       A::HerramientasSnap,
+       {{A::HerramientasSnap, 0}, {A::HerramientasRejilla, 1}}},
+      {"cajeado on ends the wall tool and its guide",
+       {{A::CrearPared, 1}, {A::CrearCajeado, 0}},
+       "CajeadoBoton",
+       A::CrearCajeado,
+       {{A::CrearPared, 0}, {A::CrearCajeado, 1}},
        [](TForm1&) { pagina->verGuia = true; },
        [](TForm1&) { EXPECT_FALSE(pagina->verGuia); }},
-      {"cajeado off leaves wall tool and guide", {{A::CrearPared, 0}, {A::CrearCajeado, 1}},
-       nullptr, A::CrearCajeado, {{A::CrearPared, 0}, {A::CrearCajeado, 0}},
+      {"cajeado off leaves wall tool and guide",
+       {{A::CrearPared, 0}, {A::CrearCajeado, 1}},
+       nullptr,
+       A::CrearCajeado,
+       {{A::CrearPared, 0}, {A::CrearCajeado, 0}},
        [](TForm1&) { pagina->verGuia = false; },
        [](TForm1&) { EXPECT_FALSE(pagina->verGuia); }},
-      {"wall on ends the cajeado tool and shows the guide", {{A::CrearPared, 0}, {A::CrearCajeado, 1}},
-       "ParedBoton", A::CrearPared, {{A::CrearPared, 1}, {A::CrearCajeado, 0}},
+      {"wall on ends the cajeado tool and shows the guide",
+       {{A::CrearPared, 0}, {A::CrearCajeado, 1}},
+       "ParedBoton",
+       A::CrearPared,
+       {{A::CrearPared, 1}, {A::CrearCajeado, 0}},
        [](TForm1&) { pagina->verGuia = false; },
        [](TForm1&) { EXPECT_TRUE(pagina->verGuia); }},
-      {"wall off hides the guide", {{A::CrearPared, 1}}, nullptr, A::CrearPared,
-       {{A::CrearPared, 0}}, [](TForm1&) { pagina->verGuia = true; },
+      {"wall off hides the guide",
+       {{A::CrearPared, 1}},
+       nullptr,
+       A::CrearPared,
+       {{A::CrearPared, 0}},
+       [](TForm1&) { pagina->verGuia = true; },
        [](TForm1&) { EXPECT_FALSE(pagina->verGuia); }},
-      {"tape off hides the Medidas panel", {{A::HerramientasCinta, 1}}, "CintaBoton",
-       A::HerramientasCinta, {{A::HerramientasCinta, 0}}, {},
+      {"tape off hides the Medidas panel",
+       {{A::HerramientasCinta, 1}},
+       "CintaBoton",
+       A::HerramientasCinta,
+       {{A::HerramientasCinta, 0}},
+       {},
        [](TForm1& f) { EXPECT_FALSE(f.findChild<QWidget*>("APEscala")->isVisible()); }},
-      {"tape on shows the Medidas panel", {{A::HerramientasCinta, 0}}, nullptr,
-       A::HerramientasCinta, {{A::HerramientasCinta, 1}}, {},
+      {"tape on shows the Medidas panel",
+       {{A::HerramientasCinta, 0}},
+       nullptr,
+       A::HerramientasCinta,
+       {{A::HerramientasCinta, 1}},
+       {},
        [](TForm1& f) { EXPECT_TRUE(f.findChild<QWidget*>("APEscala")->isVisible()); }},
-      {"walls in 3-D reset the rotation", {{A::VerParedes, 1}}, "VParedBoton", A::VerParedes,
+      {"walls in 3-D reset the rotation",
+       {{A::VerParedes, 1}},
+       "VParedBoton",
+       A::VerParedes,
        {{A::VerParedes, 0}},
        [](TForm1& f) {
          f.estado().yaw3D = 40;
@@ -87,23 +125,30 @@ std::vector<Caso> casos() {
          EXPECT_EQ(f.estado().yaw3D, 0);
          EXPECT_EQ(f.estado().pitch3D, 0);
        }},
-      {"wardrobe and doors in 3-D switch alone", {{A::VerArmario, 1}, {A::VerPuerta, 1}},
-       "VArmarioBoton", A::VerArmario, {{A::VerArmario, 0}, {A::VerPuerta, 1}}},
+      {"wardrobe and doors in 3-D switch alone",
+       {{A::VerArmario, 1}, {A::VerPuerta, 1}},
+       "VArmarioBoton",
+       A::VerArmario,
+       {{A::VerArmario, 0}, {A::VerPuerta, 1}}},
       {"choosing a view leaves only it on",
        {{A::VerSuperior, 1}, {A::VerFrontal, 0}, {A::VerPuertas, 0}, {A::Ver_3D, 0}},
-       "FrontalBoton", A::VerFrontal,
+       "FrontalBoton",
+       A::VerFrontal,
        {{A::VerSuperior, 0}, {A::VerFrontal, 1}, {A::VerPuertas, 0}, {A::Ver_3D, 0}}},
       {"choosing the active view again keeps it",
        {{A::VerSuperior, 1}, {A::VerFrontal, 0}, {A::VerPuertas, 0}, {A::Ver_3D, 0}},
-       "SuperiorBoton", A::VerSuperior,
+       "SuperiorBoton",
+       A::VerSuperior,
        {{A::VerSuperior, 1}, {A::VerFrontal, 0}, {A::VerPuertas, 0}, {A::Ver_3D, 0}}},
       {"3-D from two views on leaves one",
        {{A::VerSuperior, 1}, {A::VerFrontal, 0}, {A::VerPuertas, 0}, {A::Ver_3D, 1}},
-       nullptr, A::Ver_3D,
+       nullptr,
+       A::Ver_3D,
        {{A::VerSuperior, 0}, {A::VerFrontal, 0}, {A::VerPuertas, 0}, {A::Ver_3D, 1}}},
       {"doors view clears the front selection",
        {{A::VerSuperior, 0}, {A::VerFrontal, 1}, {A::VerPuertas, 0}, {A::Ver_3D, 0}},
-       "PuertasBoton", A::VerPuertas,
+       "PuertasBoton",
+       A::VerPuertas,
        {{A::VerSuperior, 0}, {A::VerFrontal, 0}, {A::VerPuertas, 1}, {A::Ver_3D, 0}},
        [](TForm1&) {
          pagina->resaltadoFrontal = 3;
@@ -123,7 +168,8 @@ TEST_F(VentanaTest, SwitchesFollowTheCouplingRulesAndTheControlsFollowTheTags) {
   ASSERT_NE(popupS, nullptr);
   for (const Caso& c : casos()) {
     SCOPED_TRACE(c.nombre);
-    for (const auto& [a, v] : c.inicio) form->setTag(a, v);
+    for (const auto& [a, v] : c.inicio)
+      form->setTag(a, v);
     if (c.prepara) c.prepara(*form);
 
     if (c.boton)
@@ -154,7 +200,7 @@ TEST_F(VentanaTest, PrecisionActionSwitchesFineModeAndItsImage) {
   EXPECT_FALSE(precision->icon().isNull());
   EXPECT_FALSE(item->icon().isNull());
 
-  item->trigger();  // the popup item runs the same action
+  item->trigger(); // the popup item runs the same action
   EXPECT_EQ(form->tag(A::HerramientasPrecision), 0);
   EXPECT_FALSE(pagina->precision);
   EXPECT_TRUE(precision->icon().isNull());
@@ -168,10 +214,10 @@ TEST_F(VentanaTest, PopupOfTheMainViewFollowsViewAndTools) {
     Popup espera;
   };
   const Vista tabla[] = {
-      {A::VerSuperior, 1, 0, Popup::OGLP1_S},   {A::VerSuperior, 0, 1, Popup::OGLP1_S},
-      {A::VerFrontal, 1, 0, Popup::OGLP1_F_S},  {A::VerFrontal, 0, 1, Popup::OGLP1_F_M},
-      {A::VerFrontal, 0, 0, Popup::OGLP1_F_S},  {A::VerPuertas, 1, 0, Popup::OGLP1_F_S_P},
-      {A::VerPuertas, 0, 1, Popup::OGLP1_F_M},  {A::Ver_3D, 0, 1, Popup::None},
+      {A::VerSuperior, 1, 0, Popup::OGLP1_S},  {A::VerSuperior, 0, 1, Popup::OGLP1_S},
+      {A::VerFrontal, 1, 0, Popup::OGLP1_F_S}, {A::VerFrontal, 0, 1, Popup::OGLP1_F_M},
+      {A::VerFrontal, 0, 0, Popup::OGLP1_F_S}, {A::VerPuertas, 1, 0, Popup::OGLP1_F_S_P},
+      {A::VerPuertas, 0, 1, Popup::OGLP1_F_M}, {A::Ver_3D, 0, 1, Popup::None},
   };
   for (const Vista& v : tabla) {
     SCOPED_TRACE(Acciones::def(v.vista).nombre);

@@ -20,7 +20,7 @@ protected:
     host_.setTag(Accion::HerramientasSeleccionar, 1);
   }
 
-  Hueco &raiz() { return *doc_->armario->rootCompartment; }
+  Hueco& raiz() { return *doc_->armario->rootCompartment; }
 
   void insertar(int modelo) {
     raiz().selected = true;
@@ -30,7 +30,7 @@ protected:
   }
 
   // Red pixels of the hovered accessory inside the wardrobe-frame box (x0, y0)-(x1, y1).
-  int rojos(const QImage &img, double x0, double y0, double x1, double y1) {
+  int rojos(const QImage& img, double x0, double y0, double x1, double y1) {
     const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Interior, W, H);
     auto px = [&](double x, double y) {
       return QPoint(static_cast<int>((x + c.sx - c.left) / (c.right - c.left) * W),

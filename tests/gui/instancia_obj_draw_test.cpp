@@ -16,7 +16,7 @@
 namespace {
 
 struct Triangulo {
-  float v[3][2];     // window x, y of each vertex
+  float v[3][2]; // window x, y of each vertex
   float color[3];
 };
 
@@ -44,7 +44,8 @@ std::vector<Triangulo> capturar(const InstanciaOBJ& m, int mode, bool plain) {
       const GLfloat* v = &buf[i + 2 + k * 7];
       t.v[k][0] = v[0];
       t.v[k][1] = v[1];
-      for (int c = 0; c < 3; ++c) t.color[c] = v[3 + c];  // flat: every vertex has it
+      for (int c = 0; c < 3; ++c)
+        t.color[c] = v[3 + c]; // flat: every vertex has it
     }
     out.push_back(t);
     i += 2 + count * 7;
@@ -77,7 +78,8 @@ TEST_F(DibujoModelo, FaceDrawsItsFirstThreeVerticesAndBadFacesAreSkipped) {
   // a polygon at any of its corners, so compare corner sets.
   auto esquinas = [](const Triangulo& tr) {
     std::set<std::pair<int, int>> s;
-    for (const auto& v : tr.v) s.insert({static_cast<int>(std::lround(v[0])), static_cast<int>(std::lround(v[1]))});
+    for (const auto& v : tr.v)
+      s.insert({static_cast<int>(std::lround(v[0])), static_cast<int>(std::lround(v[1]))});
     return s;
   };
   EXPECT_EQ(esquinas(t[0]), (std::set<std::pair<int, int>>{{25, 25}, {75, 25}, {75, 75}}));

@@ -31,8 +31,7 @@ protected:
     ASSERT_TRUE(abierto);
   }
 
-  template <class T = QWidget>
-  T* en(const char* nombre) const {
+  template <class T = QWidget> T* en(const char* nombre) const {
     auto* c = forma->findChild<T*>(nombre);
     EXPECT_NE(c, nullptr) << nombre;
     return c;
@@ -44,7 +43,8 @@ protected:
   void elegir(const char* nombre, int indice) const {
     QComboBox* c = en<QComboBox>(nombre);
     QTest::keyClick(c, Qt::Key_Home);
-    for (int i = 0; i < indice; ++i) QTest::keyClick(c, Qt::Key_Down);
+    for (int i = 0; i < indice; ++i)
+      QTest::keyClick(c, Qt::Key_Down);
     ASSERT_EQ(c->currentIndex(), indice) << nombre;
   }
 
@@ -73,7 +73,8 @@ protected:
 
   static void conPuertas(int n) {
     pagina->puertas.clear();
-    for (int i = 0; i < n; ++i) pagina->puertas.emplace_back();
+    for (int i = 0; i < n; ++i)
+      pagina->puertas.emplace_back();
     pagina->numPuertas = n;
   }
   static Armario& conArmario() {

@@ -12,7 +12,8 @@ namespace {
 
 QStringList items(const QComboBox* c) {
   QStringList l;
-  for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+  for (int i = 0; i < c->count(); ++i)
+    l << c->itemText(i);
   return l;
 }
 
@@ -25,13 +26,12 @@ QColor fondo(QWidget* w) {
 } // namespace
 
 TEST_F(PedidoTest, ListsCarryTheirItems) {
-  const QStringList maderas = {
-      "Ninguno",     "Castaño", "Cerezo",        "Fresno",      "Haya",
-      "Lacado",      "Maple",   "Mukaly",        "Nogal",       "Pino Gallego",
-      "Pino Oregon", "Roble",   "Roble Mallado", "Sapelly",     "Teka",
-      "Mel. Blanca", "Mel. Castaño", "Mel. Roble", "Mel. Sapely"};
-  const QStringList costados = {"Ninguno", "Madera", "Luna Color", "Luna Normal",
-                                "Luna Viselada"};
+  const QStringList maderas = {"Ninguno",       "Castaño",      "Cerezo",      "Fresno",
+                               "Haya",          "Lacado",       "Maple",       "Mukaly",
+                               "Nogal",         "Pino Gallego", "Pino Oregon", "Roble",
+                               "Roble Mallado", "Sapelly",      "Teka",        "Mel. Blanca",
+                               "Mel. Castaño",  "Mel. Roble",   "Mel. Sapely"};
+  const QStringList costados = {"Ninguno", "Madera", "Luna Color", "Luna Normal", "Luna Viselada"};
   abrir([&](TexportarCompleto&) {
     EXPECT_EQ(items(en<QComboBox>("ACBMadera")), maderas);
     EXPECT_EQ(items(en<QComboBox>("ACBPerfilMadera")), maderas.mid(0, 15));

@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const kPaneles[] = {"AELNormal",   "AELViselada", "AELMadera",     "AEPersiana",
-                                "AELColor",    "AELOxidoCol", "AELMelamina",   "AECTraslucido",
+const char* const kPaneles[] = {"AELNormal",   "AELViselada", "AELMadera",   "AEPersiana",
+                                "AELColor",    "AELOxidoCol", "AELMelamina", "AECTraslucido",
                                 "AECTRasDise", "AECTMadera"};
 
 // Every order choice away from its reset value, with three door panels.
@@ -141,8 +141,8 @@ TEST_F(PedidoTest, WithoutAWardrobeTheFormShowsItsResetAndAcceptingStoresIt) {
   abrir([&](TexportarCompleto&) {
     for (const char* medida : {"AEAlto", "AEAncho", "AEFondo", "AECajeado"})
       EXPECT_EQ(texto(medida), "0") << medida;
-    for (const char* lista : {"ACBMadera", "ACBTerminal", "ACBNumTerminal", "ACBCostadoIzq",
-                              "ACBCostadoDer"}) {
+    for (const char* lista :
+         {"ACBMadera", "ACBTerminal", "ACBNumTerminal", "ACBCostadoIzq", "ACBCostadoDer"}) {
       EXPECT_FALSE(en<QComboBox>(lista)->isEnabled()) << lista;
       EXPECT_EQ(en<QComboBox>(lista)->currentIndex(), 0) << lista;
     }
@@ -166,10 +166,10 @@ TEST_F(PedidoTest, WithoutAWardrobeTheFormShowsItsResetAndAcceptingStoresIt) {
   EXPECT_EQ(d.perfilAluminio, 0);
   EXPECT_EQ(d.costadoIzq, 0);
   EXPECT_EQ(d.costadoDer, 0);
-  for (int Pagina::*campo : {&Pagina::lNormal, &Pagina::lViselada, &Pagina::lMadera,
-                             &Pagina::persiana, &Pagina::lColor, &Pagina::lOxidoCol,
-                             &Pagina::lMelamina, &Pagina::cTraslucido, &Pagina::cTRasDise,
-                             &Pagina::cTMadera})
+  for (int Pagina::*campo :
+       {&Pagina::lNormal, &Pagina::lViselada, &Pagina::lMadera, &Pagina::persiana, &Pagina::lColor,
+        &Pagina::lOxidoCol, &Pagina::lMelamina, &Pagina::cTraslucido, &Pagina::cTRasDise,
+        &Pagina::cTMadera})
     EXPECT_EQ(d.*campo, 0);
 }
 
@@ -177,12 +177,11 @@ TEST_F(PedidoTest, EachOrderScopeHasItsCaptionAndItsControls) {
   struct Alcance {
     int tipo;
     const char* caption;
-    bool puertas;    // profile and door-panel counts
-    bool costados;   // side-panel lists
+    bool puertas;  // profile and door-panel counts
+    bool costados; // side-panel lists
   };
-  const Alcance alcances[] = {{1, "Completo", true, true},
-                              {2, "Interior", false, true},
-                              {3, "Frente", true, false}};
+  const Alcance alcances[] = {
+      {1, "Completo", true, true}, {2, "Interior", false, true}, {3, "Frente", true, false}};
   conArmario();
   for (const Alcance& a : alcances) {
     SCOPED_TRACE(a.caption);
@@ -248,11 +247,10 @@ TEST_F(PedidoTest, TalliesAddUpTheAccessoriesAndShelvesOfTheWholeTree) {
   arriba.second = Hueco::make(Punto(), Punto(100, 50, 50));
   Hueco& abajo = *raiz.first;
   abajo.board = std::make_unique<Balda>();
-  abajo.board->kind = Cubo::KindDivision;  // not a shelf: not counted
+  abajo.board->kind = Cubo::KindDivision; // not a shelf: not counted
   abajo.first = Hueco::make(Punto(), Punto(50, 100, 50));
   abajo.second = Hueco::make(Punto(), Punto(50, 100, 50));
-  Hueco* hojas[] = {abajo.first.get(), abajo.second.get(), arriba.first.get(),
-                    arriba.second.get()};
+  Hueco* hojas[] = {abajo.first.get(), abajo.second.get(), arriba.first.get(), arriba.second.get()};
   for (int k = 0; k < 16; ++k)
     for (int n = 0; n <= k; ++n) {
       Hueco& h = *hojas[(k + n) % 4];
@@ -261,15 +259,15 @@ TEST_F(PedidoTest, TalliesAddUpTheAccessoriesAndShelvesOfTheWholeTree) {
       h.instances.push_back(i);
       h.instanceCount += 1;
     }
-  pagina->recuentoA = 9;  // stale tallies from an earlier opening
+  pagina->recuentoA = 9; // stale tallies from an earlier opening
   abrir([&](TexportarCompleto&) {
     const std::pair<const char*, const char*> esperado[] = {
-        {"AENormal", "1"},        {"AEExtraible", "1"},     {"AEMadera", "4"},
-        {"AECristal", "6"},       {"AEMaderaZ", "8"},       {"AESinFrente", "7"},
-        {"AEInoxZ", "6"},         {"AEAluminio", "20"},     {"AEAbatible", "10"},
-        {"AENormalP", "12"},      {"AEInoxE", "30"},        {"AEPercha", "13"},
-        {"AEClasificador", "5"},  {"AECorbatero", "31"}};
-    for (const auto& [nombre, valor] : esperado) EXPECT_EQ(texto(nombre), valor) << nombre;
+        {"AENormal", "1"},       {"AEExtraible", "1"}, {"AEMadera", "4"}, {"AECristal", "6"},
+        {"AEMaderaZ", "8"},      {"AESinFrente", "7"}, {"AEInoxZ", "6"},  {"AEAluminio", "20"},
+        {"AEAbatible", "10"},    {"AENormalP", "12"},  {"AEInoxE", "30"}, {"AEPercha", "13"},
+        {"AEClasificador", "5"}, {"AECorbatero", "31"}};
+    for (const auto& [nombre, valor] : esperado)
+      EXPECT_EQ(texto(nombre), valor) << nombre;
   });
 }
 
@@ -283,9 +281,9 @@ TEST_F(PedidoTest, APullOutTrouserRackWithTieRackCountsUnderBoth) {
     EXPECT_EQ(texto("AEInoxE"), "1");
     EXPECT_EQ(etiquetaDe(en<QLineEdit>("AEInoxE")), "Inox:");
     EXPECT_EQ(texto("AECorbatero"), "1");
-    for (const char* nombre : {"AENormal", "AEExtraible", "AEMadera", "AECristal", "AEMaderaZ",
-                               "AESinFrente", "AEInoxZ", "AEAluminio", "AEAbatible",
-                               "AENormalP", "AEPercha", "AEClasificador"})
+    for (const char* nombre :
+         {"AENormal", "AEExtraible", "AEMadera", "AECristal", "AEMaderaZ", "AESinFrente", "AEInoxZ",
+          "AEAluminio", "AEAbatible", "AENormalP", "AEPercha", "AEClasificador"})
       EXPECT_EQ(texto(nombre), kSinCuenta) << nombre;
   });
 }

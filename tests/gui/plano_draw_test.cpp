@@ -42,7 +42,7 @@ TEST_F(PlanoTest, WallColourFollowsSelectionAndHover) {
     doc_->resaltadoPlano = c.resaltado;
     const QImage img = capturar();
     EXPECT_TRUE(colorCercano(img.pixel(150, 95), c.r, c.g, c.b)) << c.seleccionada << c.resaltado;
-    EXPECT_TRUE(esGrisFondo(img.pixel(150, 104)));  // the other side of the wall is bare
+    EXPECT_TRUE(esGrisFondo(img.pixel(150, 104))); // the other side of the wall is bare
   }
 }
 
@@ -86,7 +86,7 @@ TEST_F(PlanoTest, GuideCrossesThePlanAtTheMouse) {
   ASSERT_TRUE(doc_->guia);
   EXPECT_EQ(doc_->guia->horizontal.fin, Punto(doc_->anchoPlano, 0, 80));
   EXPECT_EQ(doc_->guia->vertical.fin, Punto(120, 0, doc_->altoPlano));
-  EXPECT_TRUE(lineaCerca(img, 310, 80, 0.9f, 0.9f, 0.4f));  // between grid lines
+  EXPECT_TRUE(lineaCerca(img, 310, 80, 0.9f, 0.9f, 0.4f)); // between grid lines
   EXPECT_TRUE(lineaCerca(img, 120, 260, 0.9f, 0.9f, 0.4f));
 }
 
@@ -94,7 +94,7 @@ TEST_F(PlanoTest, CajeadoOutlineIsYellowWhenSelected) {
   doc_->cajeados.push_back(Pilar::desdeEsquinas({110, 160}, {210, 260}, 250));
   QImage img = capturar();
   EXPECT_TRUE(lineaCerca(img, 110, 210, 0, 0, 0));
-  EXPECT_TRUE(esGrisFondo(img.pixel(160, 210)));  // an outline, not a filled box
+  EXPECT_TRUE(esGrisFondo(img.pixel(160, 210))); // an outline, not a filled box
   doc_->cajeados[0].seleccionado = true;
   img = capturar();
   EXPECT_TRUE(lineaCerca(img, 110, 210, 1, 1, 0));

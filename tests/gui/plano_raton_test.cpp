@@ -16,8 +16,8 @@ protected:
   // Sent straight to the view, so the real pointer of a shared X server plays no part.
   void mover(int x, int y) {
     const QPointF local(x, y);
-    QMouseEvent ev(QEvent::MouseMove, local, vista()->mapToGlobal(local), Qt::NoButton,
-                   botones_, Qt::NoModifier);
+    QMouseEvent ev(QEvent::MouseMove, local, vista()->mapToGlobal(local), Qt::NoButton, botones_,
+                   Qt::NoModifier);
     QApplication::sendEvent(vista(), &ev);
   }
   void clic(int x, int y) {
@@ -33,7 +33,8 @@ protected:
     QTest::mousePress(vista(), Qt::LeftButton, Qt::NoModifier, desde);
     botones_ = Qt::LeftButton;
     const QPoint paso = (hasta - desde) / 4;
-    for (int i = 1; i <= 4; ++i) mover(desde.x() + paso.x() * i, desde.y() + paso.y() * i);
+    for (int i = 1; i <= 4; ++i)
+      mover(desde.x() + paso.x() * i, desde.y() + paso.y() * i);
     botones_ = Qt::NoButton;
     QTest::mouseRelease(vista(), Qt::LeftButton, Qt::NoModifier, hasta);
   }
@@ -58,29 +59,29 @@ TEST_F(PlanoRatonTest, WallToolAddsAPointPerClickAndADoubleClickEndsIt) {
   pulsar("ParedBoton");
   EXPECT_TRUE(pagina->verGuia);
   clic(100, 100);
-  EXPECT_EQ(pagina->numPuntos(), 1);  // the first click only starts the chain
-  clic(312, 87);                      // snapped to the 25 cm grid
+  EXPECT_EQ(pagina->numPuntos(), 1); // the first click only starts the chain
+  clic(312, 87);                     // snapped to the 25 cm grid
   expectPunto(1, 300, 75);
   dobleClic(300, 250);
   EXPECT_EQ(pagina->numPuntos(), 3);
   EXPECT_EQ(form->tag(Accion::CrearPared), 0);
   EXPECT_FALSE(pagina->verGuia);
-  clic(50, 50);  // the tool is off: nothing more is added
+  clic(50, 50); // the tool is off: nothing more is added
   EXPECT_EQ(pagina->numPuntos(), 3);
 }
 
 TEST_F(PlanoRatonTest, SelectToolPicksTheWallUnderTheMouse) {
   dibujarHabitacion();
   pulsar("SeleccionarBoton");
-  mover(200, 95);  // inside the thickness of wall 1, which lies up the screen
+  mover(200, 95); // inside the thickness of wall 1, which lies up the screen
   EXPECT_EQ(pagina->resaltadoPlano, 1);
   clic(200, 95);
   EXPECT_TRUE(pagina->puntos[1].seleccionado);
   EXPECT_FALSE(pagina->puntos[2].seleccionado);
-  clic(305, 180);  // wall 2, thickness on +x
+  clic(305, 180); // wall 2, thickness on +x
   EXPECT_FALSE(pagina->puntos[1].seleccionado);
   EXPECT_TRUE(pagina->puntos[2].seleccionado);
-  clic(200, 180);  // empty floor: nothing selected
+  clic(200, 180); // empty floor: nothing selected
   EXPECT_FALSE(pagina->puntos[2].seleccionado);
 }
 
@@ -101,7 +102,7 @@ TEST_F(PlanoRatonTest, CajeadoFromTwoClicksThenEditedAndDeleted) {
   dibujarHabitacion();
   pulsar("CajeadoBoton");
   clic(128, 122);
-  EXPECT_EQ(pagina->numCajeados(), 0);  // one corner so far
+  EXPECT_EQ(pagina->numCajeados(), 0); // one corner so far
   clic(174, 199);
   ASSERT_EQ(pagina->numCajeados(), 1);
   EXPECT_EQ(pagina->cajeados[0].posicion, Punto(150, 0, 162));

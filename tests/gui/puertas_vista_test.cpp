@@ -47,9 +47,9 @@ Media mediaTextura(const std::string& ruta) {
 ::testing::AssertionResult mediaCercana(const Media& a, const Media& b, double tol) {
   if (std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << a.r << ", " << a.g << ", " << a.b
-                                       << "), expected (" << b.r << ", " << b.g << ", " << b.b
-                                       << ")";
+  return ::testing::AssertionFailure()
+         << "got (" << a.r << ", " << a.g << ", " << a.b << "), expected (" << b.r << ", " << b.g
+         << ", " << b.b << ")";
 }
 
 } // namespace
@@ -65,7 +65,8 @@ protected:
     if (doc_->resaltadoPuertas != -1)
       doc_->seleccionPuertas =
           doc_->seleccionPuertas == doc_->resaltadoPuertas ? -1 : doc_->resaltadoPuertas;
-    else doc_->seleccionPuertas = -1;
+    else
+      doc_->seleccionPuertas = -1;
     return hits;
   }
   // The "Balda" command in the doors view.
@@ -87,7 +88,7 @@ protected:
 TEST_F(PuertasPickTest, PickReturnsTheBoxDrawnUnderTheMouse) {
   armarioConPuertas(200, 250, 64, 2);
   Puerta& d0 = doc_->puertas[0];
-  toggleDoorType(*doc_, d0);  // wide frame: stiles 5.5 wide
+  toggleDoorType(*doc_, d0); // wide frame: stiles 5.5 wide
   d0.rootPanel->selected = true;
   d0.rootPanel->splitPanel(2, d0.type);
   d0.rootPanel->selected = false;
@@ -140,7 +141,7 @@ TEST_F(PuertasPickTest, PickedPanelSplitsIntoThreeAndTakesAFinishThatShows) {
   capturar();
   Puerta& d1 = doc_->puertas[1];
   clic(centro(1, *d1.rootPanel));
-  EXPECT_EQ(doc_->seleccionPuertas, 9);  // door 0: frame 0 to 3, panel 4; door 1: frame 5 to 8
+  EXPECT_EQ(doc_->seleccionPuertas, 9); // door 0: frame 0 to 3, panel 4; door 1: frame 5 to 8
   capturar();
   EXPECT_EQ(doc_->puertaSeleccionada, 1);
   EXPECT_TRUE(d1.rootPanel->selected);
@@ -166,12 +167,12 @@ TEST_F(PuertasPickTest, PickedPanelSplitsIntoThreeAndTakesAFinishThatShows) {
   EXPECT_TRUE(arriba.selected);
   EXPECT_FALSE(d1.rootPanel->selected);
   ASSERT_EQ(doc_->puertaSeleccionada, 1);
-  doc_->puertas[doc_->puertaSeleccionada].rootPanel->assignTexture(5);  // "Espejo"
+  doc_->puertas[doc_->puertaSeleccionada].rootPanel->assignTexture(5); // "Espejo"
   // The bottom part gets a colour.
   sinRaton();
   clic(centro(1, *d1.rootPanel->lower));
   capturar();
-  doc_->puertas[doc_->puertaSeleccionada].rootPanel->assignColour(0);  // "Negro"
+  doc_->puertas[doc_->puertaSeleccionada].rootPanel->assignColour(0); // "Negro"
   EXPECT_EQ(arriba.texture, 5);
   EXPECT_EQ(d1.rootPanel->lower->colour, 0);
 
@@ -202,7 +203,7 @@ TEST_F(PuertasPickTest, SelectedPanelShowsBlueHighlightAndKeepsTheWindowOpaque) 
   capturar();
   const HuecoP& p = *doc_->puertas[0].rootPanel;
   clic(centro(0, p));
-  sinRaton();  // a panel under the mouse is red
+  sinRaton(); // a panel under the mouse is red
   capturar();
   const QImage img = panel_.grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
   // A quarter of the way across, off the red cross.
@@ -247,12 +248,12 @@ TEST_F(PuertasVistaTest, DraggedRailFollowsTheMouseInTheDoorsView) {
   const double y0 = raiz.rail->position.y;
   host_.setTag(Accion::HerramientasSeleccionar, 0);
   host_.setTag(Accion::HerramientasMover, 1);
-  doc_->movidoFrontal = 4;  // stiles 0, 1, rails 2, 3, then the panel rail
+  doc_->movidoFrontal = 4; // stiles 0, 1, rails 2, 3, then the panel rail
   doc_->moviendoFrontal = true;
   estado_.mouseX = 100;
   estado_.mouseY = 150;
-  capturar();  // the rail takes the drag
-  capturar();  // the drag starts from here
+  capturar(); // the rail takes the drag
+  capturar(); // the drag starts from here
   EXPECT_FALSE(doc_->moviendoFrontal);
   EXPECT_TRUE(raiz.rail->selected);
   estado_.mouseY = 120;
@@ -327,8 +328,10 @@ TEST_F(PuertasVistaTest, EveryModeLeavesTheMatrixStackAndSkipDrawsNothing) {
       glLoadIdentity();
       glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &antes);
       doc_->contadorPuertas = -1;
-      if (caso.tresD) drawDoor3D(d, caso.mode);
-      else drawDoor(d, caso.mode);
+      if (caso.tresD)
+        drawDoor3D(d, caso.mode);
+      else
+        drawDoor(d, caso.mode);
       contador = doc_->contadorPuertas;
       glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &despues);
     };
@@ -344,7 +347,7 @@ TEST_F(PuertasVistaTest, EveryModeLeavesTheMatrixStackAndSkipDrawsNothing) {
 TEST_F(PuertasVistaTest, ThreeDViewShowsTheRealColourAndTheDoorsViewItsSymbol) {
   armarioConPuertas(200, 250, 64, 1);
   Puerta& d = doc_->puertas[0];
-  d.rootPanel->colour = 2;  // "Rojo"
+  d.rootPanel->colour = 2; // "Rojo"
   const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Puertas, W, H);
   pintar = [&](int w, int h) {
     glViewport(0, 0, w, h);

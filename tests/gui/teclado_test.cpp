@@ -22,8 +22,7 @@ protected:
     const int antes = tagPrecision();
     for (int intento = 0; intento < 20 && tagPrecision() == antes; ++intento) {
       form->activateWindow();
-      if (QTest::qWaitForWindowActive(form.get(), 500))
-        QTest::keyClick(form->windowHandle(), key);
+      if (QTest::qWaitForWindowActive(form.get(), 500)) QTest::keyClick(form->windowHandle(), key);
     }
     return tagPrecision() != antes;
   }

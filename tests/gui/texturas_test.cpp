@@ -95,8 +95,10 @@ TEST_F(TexturasGL, EachPanelKindLoadsOnlyItsTables) {
 
 TEST_F(TexturasGL, UnreadableFilesLeaveSlotsAsTheyWere) {
   TablasTexturas t;
-  for (unsigned& s : t.symbolTextures) s = 4242;
-  for (unsigned& s : t.plainColourTextures) s = 4343;
+  for (unsigned& s : t.symbolTextures)
+    s = 4242;
+  for (unsigned& s : t.plainColourTextures)
+    s = 4343;
   t.overlayTexture = 4444;
   cargarTexturas(t, TipoPanel::Principal, kDatos + "/no_such_folder");
   cargarColores(t, TipoPanel::Principal, kDatos + "/no_such_folder");

@@ -49,8 +49,7 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
 
-  template <class T = QWidget>
-  T* control(const char* nombre) const {
+  template <class T = QWidget> T* control(const char* nombre) const {
     return form->findChild<T*>(nombre);
   }
 

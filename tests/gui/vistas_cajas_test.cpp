@@ -37,7 +37,8 @@ protected:
       glFrontFace(GL_CW);
       glCullFace(GL_BACK);
       doc_->contadorFrontal = -1;
-      for (Cubo& c : cajas) c.drawBoxPicked(SolidPass);
+      for (Cubo& c : cajas)
+        c.drawBoxPicked(SolidPass);
       glDisable(GL_CULL_FACE);
     };
     host_.vista(Accion::VerFrontal);
@@ -50,7 +51,8 @@ TEST_F(CajasFrontalTest, BoxLandsWhereTheFrontCameraPutsIt) {
     const char* nombre;
     bool conArmario;
     double anchoArmario;
-  } casos[] = {{"sin armario", false, 0}, {"armario estrecho", true, 200}, {"armario ancho", true, 900}};
+  } casos[] = {
+      {"sin armario", false, 0}, {"armario estrecho", true, 200}, {"armario ancho", true, 900}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     if (caso.conArmario) {
@@ -66,7 +68,8 @@ TEST_F(CajasFrontalTest, BoxLandsWhereTheFrontCameraPutsIt) {
     const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Interior, W, H);
     const QPoint centro = aPixel(c, 50, 70, W, H);
     const QPoint fuera = aPixel(c, 50, 70 + 40, W, H);
-    EXPECT_TRUE(colorCercano(img.pixel(centro), 0.69f, 0.41f, 0.22f)) << centro.x() << "," << centro.y();
+    EXPECT_TRUE(colorCercano(img.pixel(centro), 0.69f, 0.41f, 0.22f))
+        << centro.x() << "," << centro.y();
     // Above the box: the clear colour, or the wardrobe's backdrop when there is a wardrobe.
     if (caso.conArmario)
       EXPECT_TRUE(colorCercano(img.pixel(fuera), 0.9f, 0.8f, 1)) << fuera.x() << "," << fuera.y();
@@ -78,7 +81,7 @@ TEST_F(CajasFrontalTest, BoxLandsWhereTheFrontCameraPutsIt) {
 TEST_F(CajasFrontalTest, HoveredBoxIsRedAndCompartmentBoxIsGrey) {
   cajas = {caja(20, 50, 60, 40), caja(120, 50, 60, 40, Cubo::KindCompartmentBox)};
   doc_->resaltadoFrontal = 0;
-  host_.setTag(Accion::HerramientasSeleccionar, 1);  // keeps the hover alive through the paint
+  host_.setTag(Accion::HerramientasSeleccionar, 1); // keeps the hover alive through the paint
   pintarCajas();
   const QImage img = capturar();
   const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Interior, W, H);
@@ -111,7 +114,7 @@ TEST_F(CajasFrontalTest, SelectModeReturnsTheNumberOfTheBoxUnderTheMouse) {
   const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Interior, W, H);
   struct Caso {
     double x, y;
-    int esperado;  // -1: no hit
+    int esperado; // -1: no hit
   } casos[] = {{50, 70, 0}, {150, 70, 1}, {100, 70, -1}, {50, 200, -1}};
 
   panel_.makeCurrent();
@@ -133,13 +136,14 @@ TEST_F(CajasFrontalTest, SelectModeReturnsTheNumberOfTheBoxUnderTheMouse) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     doc_->contadorFrontal = -1;
-    for (Cubo& b : cajas) b.drawBoxPicked(SelectPass);
+    for (Cubo& b : cajas)
+      b.drawBoxPicked(SelectPass);
     const GLint hits = glRenderMode(GL_RENDER);
     if (caso.esperado < 0) {
       EXPECT_EQ(hits, 0);
     } else {
       ASSERT_EQ(hits, 1);
-      ASSERT_EQ(buffer[0], 1u);  // one name in the record
+      ASSERT_EQ(buffer[0], 1u); // one name in the record
       EXPECT_EQ(static_cast<int>(buffer[3]), caso.esperado);
     }
   }

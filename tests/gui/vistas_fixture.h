@@ -65,8 +65,10 @@ protected:
     panel_.onInit = [this] { vistas_->OGLP1Init(panel_.width(), panel_.height()); };
     panel_.onResize = [this] { vistas_->OGLP1Resize(panel_.width(), panel_.height()); };
     panel_.onPaint = [this] {
-      if (pintar) pintar(panel_.width(), panel_.height());
-      else vistas_->OGLP1Paint(panel_.width(), panel_.height());
+      if (pintar)
+        pintar(panel_.width(), panel_.height());
+      else
+        vistas_->OGLP1Paint(panel_.width(), panel_.height());
     };
     panel_.show();
     QApplication::processEvents();
@@ -94,8 +96,10 @@ protected:
 inline ::testing::AssertionResult colorCercano(QRgb c, float r, float g, float b, int tol = 3) {
   const int er = static_cast<int>(r * 255 + 0.5f), eg = static_cast<int>(g * 255 + 0.5f),
             eb = static_cast<int>(b * 255 + 0.5f);
-  if (std::abs(qRed(c) - er) <= tol && std::abs(qGreen(c) - eg) <= tol && std::abs(qBlue(c) - eb) <= tol)
+  if (std::abs(qRed(c) - er) <= tol && std::abs(qGreen(c) - eg) <= tol &&
+      std::abs(qBlue(c) - eb) <= tol)
     return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << qRed(c) << ", " << qGreen(c) << ", " << qBlue(c)
-                                       << "), expected (" << er << ", " << eg << ", " << eb << ")";
+  return ::testing::AssertionFailure()
+         << "got (" << qRed(c) << ", " << qGreen(c) << ", " << qBlue(c) << "), expected (" << er
+         << ", " << eg << ", " << eb << ")";
 }

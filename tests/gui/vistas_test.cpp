@@ -58,7 +58,8 @@ TEST_F(VistasTest, PrintPanelClearsToWhiteWithoutGridAndLeavesSmallViewAlone) {
   pintar = [this](int w, int h) { vistas_->vistaSuperior(TipoPanel::Impresion, 0, w, h); };
   QImage img = capturar();
   // A grid line would run along x = 25 on screen.
-  for (int y = 5; y < H; y += 37) EXPECT_TRUE(colorCercano(img.pixel(25, y), 1, 1, 1)) << y;
+  for (int y = 5; y < H; y += 37)
+    EXPECT_TRUE(colorCercano(img.pixel(25, y), 1, 1, 1)) << y;
 
   pintar = [this](int w, int h) { vistas_->vistaFrontal(TipoPanel::Impresion, w, h); };
   img = capturar();

@@ -29,13 +29,13 @@ protected:
   Pagina doc;
   std::vector<InstanciaOBJ> modelos;
   std::unique_ptr<Armario> armario;
-  Hueco *raiz = nullptr;
+  Hueco* raiz = nullptr;
 
   void SetUp() override {
     doc.reiniciar();
     pagina = &doc;
     // The library as the window loads it, without the meshes: only the fitting data counts.
-    for (const ModeloAccesorio &m : kModelos) {
+    for (const ModeloAccesorio& m : kModelos) {
       InstanciaOBJ o;
       o.extent.x = m.ancho;
       o.extent.y = m.alto;
@@ -58,35 +58,35 @@ protected:
   }
 
   // A click on compartment h (it alone selected, the counters back at 1), then the command.
-  void marcar(Hueco &h) {
+  void marcar(Hueco& h) {
     desmarcar(*raiz);
     h.selected = true;
     doc.seleccionFrontal = 4;
     doc.numDivision = doc.numBalda = 1;
   }
-  static void desmarcar(Hueco &h) {
+  static void desmarcar(Hueco& h) {
     h.selected = false;
     if (h.board) h.board->selected = false;
-    for (Instancia &a : h.instances)
+    for (Instancia& a : h.instances)
       a.selected = false;
     if (h.first) desmarcar(*h.first);
     if (h.second) desmarcar(*h.second);
   }
-  void dividir(Hueco &h, int partes = 2) {
+  void dividir(Hueco& h, int partes = 2) {
     marcar(h);
     doc.numDivision = partes;
     int n = partes;
     raiz->divide(n);
     desmarcar(*raiz);
   }
-  void baldas(Hueco &h, int partes = 2) {
+  void baldas(Hueco& h, int partes = 2) {
     marcar(h);
     doc.numBalda = partes;
     int n = partes;
     raiz->addShelves(n);
     desmarcar(*raiz);
   }
-  void insertar(Hueco &h, int modelo) {
+  void insertar(Hueco& h, int modelo) {
     marcar(h);
     raiz->insertInstance(modelo);
     desmarcar(*raiz);
@@ -94,7 +94,7 @@ protected:
 
   // One repaint of a board drag: the front view runs the move on the node owning the board.
   // `inicio` is the first repaint after the press.
-  void arrastrarTabla(Hueco &nodo, double dx, double dz, bool inicio = true) {
+  void arrastrarTabla(Hueco& nodo, double dx, double dz, bool inicio = true) {
     nodo.board->selected = true;
     doc.movidoFrontal = 9;
     if (inicio) doc.moviendoFrontal = true;
@@ -102,7 +102,7 @@ protected:
     nodo.beginSplitPass();
   }
   // One repaint of an accessory drag (accessory i of leaf h).
-  void arrastrarAccesorio(Hueco &h, int i, double dz, bool inicio = true) {
+  void arrastrarAccesorio(Hueco& h, int i, double dz, bool inicio = true) {
     h.instances[static_cast<size_t>(i)].selected = true;
     doc.movidoFrontal = 9;
     if (inicio) doc.moviendoFrontal = true;

@@ -24,7 +24,7 @@ protected:
   }
 };
 
-void esperaCaja(const Cubo &c, int kind, Punto size, Punto position) {
+void esperaCaja(const Cubo& c, int kind, Punto size, Punto position) {
   EXPECT_EQ(c.kind, kind);
   EXPECT_DOUBLE_EQ(c.size.x, size.x);
   EXPECT_DOUBLE_EQ(c.size.y, size.y);
@@ -41,13 +41,13 @@ void esperaCaja(const Cubo &c, int kind, Punto size, Punto position) {
 // or an overlap between the pieces and the interior.
 TEST_F(ArmarioTest, CarcassAndRootCompartmentFollowTheDefaults) {
   struct Caso {
-    const char *nombre;
+    const char* nombre;
     double espesorBalda, moldura;
     double alto, t;
   } casos[] = {{"defaults", 2.0, 0, 250, 2.0},
                {"shelves 2,4", 2.4, 0, 250, 2.4},
                {"moulding 20", 2.0, 20, 230, 2.0}};
-  for (const Caso &caso : casos) {
+  for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     doc.espesorBalda = caso.espesorBalda;
     doc.moldura = static_cast<int>(caso.moldura);
@@ -66,7 +66,7 @@ TEST_F(ArmarioTest, CarcassAndRootCompartmentFollowTheDefaults) {
     esperaCaja(a.leftSide, Cubo::KindLeftSide, Punto(t, I, 64), Punto(0, 6, 0));
     esperaCaja(a.rightSide, Cubo::KindRightSide, Punto(t, I, 64), Punto(300 - t, 6, 0));
 
-    const Hueco &r = *a.rootCompartment;
+    const Hueco& r = *a.rootCompartment;
     EXPECT_EQ(r.kind, Hueco::KindCompartment);
     EXPECT_FALSE(r.selected);
     EXPECT_TRUE(r.isLeaf());
@@ -112,7 +112,7 @@ TEST_F(ArmarioTest, WallGivesWidthRoundedHalfToEvenAndItsStartAndAngle) {
   struct Caso {
     double longitud, ancho;
   } casos[] = {{299.5, 300}, {300.5, 300}, {301.5, 302}, {300.4, 300}, {300.6, 301}, {300, 300}};
-  for (const Caso &caso : casos) {
+  for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.longitud);
     doc.puntos[1].longitud = caso.longitud;
     const auto a = armarioDePared(doc, 1);
@@ -155,7 +155,7 @@ TEST_F(ArmarioTest, TwoSelectedWallsLeaveTheWardrobeOfTheLaterOneAndClearTheMark
   EXPECT_DOUBLE_EQ(doc.armario->size.x, 300);
   EXPECT_EQ(doc.armario->position, Punto(300, 0, 200)); // wall 3 starts at point 2
   EXPECT_EQ(doc.armario->rotation, Punto(0, 180, 0));
-  for (const MPunto &p : doc.puntos)
+  for (const MPunto& p : doc.puntos)
     EXPECT_FALSE(p.seleccionado);
 }
 
@@ -163,7 +163,7 @@ TEST_F(ArmarioTest, NoSelectedWallKeepsTheWardrobe) {
   paredes({MPunto(0, 0), MPunto(300, 0)});
   doc.puntos[1].seleccionado = true;
   armarioDeParedesSeleccionadas(doc);
-  const Armario *antes = doc.armario.get();
+  const Armario* antes = doc.armario.get();
   ASSERT_TRUE(antes);
   EXPECT_FALSE(armarioDeParedesSeleccionadas(doc));
   EXPECT_EQ(doc.armario.get(), antes);

@@ -31,11 +31,12 @@ TEST_F(CajeadosTest, MoveStartsFromTheSavedOriginAndTruncatesTheBase) {
   doc.desplazamiento = Punto(-30.9, 0, 15.2);
   doc.moverCajeado(0);
   EXPECT_EQ(doc.cajeados[0].posicion, Punto(50, 12, 5));
-  doc.moverCajeado(5);  // past the end: nothing
+  doc.moverCajeado(5); // past the end: nothing
 }
 
 TEST_F(CajeadosTest, DeleteRemovesTheFirstSelectedAndKeepsTheOrder) {
-  for (int i = 0; i < 4; ++i) doc.cajeados.push_back(Pilar::desdeEsquinas({0, 0}, {10 * (i + 1), 10}, 250));
+  for (int i = 0; i < 4; ++i)
+    doc.cajeados.push_back(Pilar::desdeEsquinas({0, 0}, {10 * (i + 1), 10}, 250));
   doc.cajeados[1].seleccionado = true;
   doc.cajeados[3].seleccionado = true;
   doc.cajeadoSeleccionado = 1;
@@ -44,8 +45,9 @@ TEST_F(CajeadosTest, DeleteRemovesTheFirstSelectedAndKeepsTheOrder) {
   EXPECT_EQ(doc.cajeados[0].tamano.x, 10);
   EXPECT_EQ(doc.cajeados[1].tamano.x, 30);
   EXPECT_EQ(doc.cajeados[2].tamano.x, 40);
-  EXPECT_EQ(doc.cajeadoSeleccionado, 1);  // the panel keeps its number
-  for (auto& c : doc.cajeados) c.seleccionado = false;
+  EXPECT_EQ(doc.cajeadoSeleccionado, 1); // the panel keeps its number
+  for (auto& c : doc.cajeados)
+    c.seleccionado = false;
   doc.borrarCajeadoSeleccionado();
   EXPECT_EQ(doc.numCajeados(), 3);
 }
@@ -58,8 +60,8 @@ TEST_F(CajeadosTest, WardrobeFrameOffsetsByTurn) {
   const struct {
     double giro;
     int dx, dz;
-  } cases[] = {{0, 0, 0}, {90, -20, 40}, {45, -20, 40}, {1, 0, 0}, {91, 0, 0},
-               {180, -60, 20}, {270, -40, -20}, {200, 0, 0}};
+  } cases[] = {{0, 0, 0},  {90, -20, 40},  {45, -20, 40},   {1, 0, 0},
+               {91, 0, 0}, {180, -60, 20}, {270, -40, -20}, {200, 0, 0}};
   for (const auto& c : cases) {
     a.rotation.y = c.giro;
     const OffsetArmario o = offsetEnArmario(p, a);

@@ -41,7 +41,8 @@ TEST_F(CuboTest, FreshBoxIsUnsetPlainShelfOfZeroSizeOnTheUnitCube) {
   EXPECT_EQ(c.rotation, Punto());
   const Punto esperadas[8] = {{-.5, -.5, -.5}, {.5, -.5, -.5}, {.5, .5, -.5}, {-.5, .5, -.5},
                               {-.5, -.5, .5},  {.5, -.5, .5},  {.5, .5, .5},  {-.5, .5, .5}};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(c.corners[i], esperadas[i]) << i;
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(c.corners[i], esperadas[i]) << i;
   // Walls and boards are boxes and add nothing.
   static_assert(sizeof(Pared) == sizeof(Cubo));
   static_assert(sizeof(Balda) == sizeof(Cubo));
@@ -90,12 +91,13 @@ TEST_F(CuboTest, HoveredBoardTakesSelectionUnlessACompartmentIsSelected) {
     bool seleccionada;
     int seleccionFrontalDespues;
   } casos[] = {
-      {Cubo::KindShelf, false, true, -1},     {Cubo::KindDivision, false, true, -1},
-      {Cubo::KindShelf, true, false, 5},      {Cubo::KindDivision, true, false, 5},
-      {Cubo::KindLeftSide, false, false, 5},  {Cubo::KindCompartmentBox, false, false, 5},
+      {Cubo::KindShelf, false, true, -1},    {Cubo::KindDivision, false, true, -1},
+      {Cubo::KindShelf, true, false, 5},     {Cubo::KindDivision, true, false, 5},
+      {Cubo::KindLeftSide, false, false, 5}, {Cubo::KindCompartmentBox, false, false, 5},
   };
   for (const Caso& caso : casos) {
-    SCOPED_TRACE(::testing::Message() << "kind " << caso.kind << " hueco " << caso.seleccionEsHueco);
+    SCOPED_TRACE(::testing::Message()
+                 << "kind " << caso.kind << " hueco " << caso.seleccionEsHueco);
     Cubo c = deTipo(caso.kind);
     doc.seleccionEsHueco = caso.seleccionEsHueco;
     doc.seleccionFrontal = 5;

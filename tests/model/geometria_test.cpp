@@ -54,7 +54,7 @@ TEST(Geometria, ALaIzquierdaCountsPointsOnTheLine) {
   // Left in a y-up frame: below the wall on screen (plan y grows downwards).
   EXPECT_TRUE(aLaIzquierda({5, 5}, a, b));
   EXPECT_FALSE(aLaIzquierda({5, -5}, a, b));
-  EXPECT_TRUE(aLaIzquierda({20, 0}, a, b));  // on the line
+  EXPECT_TRUE(aLaIzquierda({20, 0}, a, b)); // on the line
 }
 
 struct CorteCase {
@@ -95,12 +95,13 @@ TEST(Geometria, SeCortanCountsTouchingAndCollinearOverlap) {
     bool meet;
   } cases[] = {
       {{0, 0}, {10, 10}, {0, 10}, {10, 0}, true},
-      {{0, 0}, {10, 0}, {10, 0}, {10, 10}, true},  // touch at an end point
-      {{0, 0}, {10, 0}, {5, 0}, {15, 0}, true},    // collinear overlap
+      {{0, 0}, {10, 0}, {10, 0}, {10, 10}, true}, // touch at an end point
+      {{0, 0}, {10, 0}, {5, 0}, {15, 0}, true},   // collinear overlap
       {{0, 0}, {10, 0}, {0, 5}, {10, 5}, false},
       {{0, 0}, {10, 0}, {11, -5}, {11, 5}, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(seCortan(c.a, c.b, c.c, c.d), c.meet);
+  for (const auto& c : cases)
+    EXPECT_EQ(seCortan(c.a, c.b, c.c, c.d), c.meet);
   EXPECT_EQ(orientacion({0, 0}, {10, 0}, {5, 5}), 1);
   EXPECT_EQ(orientacion({0, 0}, {10, 0}, {5, -5}), -1);
   EXPECT_EQ(orientacion({0, 0}, {10, 0}, {20, 0}), 0);

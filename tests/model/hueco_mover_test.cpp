@@ -12,7 +12,7 @@ struct EstadoBalda {
   double arribaY, arriba; // upper part
 };
 
-void esperaEstado(const Hueco &n, const EstadoBalda &e) {
+void esperaEstado(const Hueco& n, const EstadoBalda& e) {
   EXPECT_DOUBLE_EQ(n.board->position.y, e.balda);
   EXPECT_DOUBLE_EQ(n.first->position.y, e.abajoY);
   EXPECT_DOUBLE_EQ(n.first->size.y, e.abajo);
@@ -22,10 +22,10 @@ void esperaEstado(const Hueco &n, const EstadoBalda &e) {
 
 // Both parts with their accessories, the shelf between them, fill the same span as before, and
 // each part's box and full height follow its free space.
-void esperaSpanIntacto(const Hueco &n, double span) {
+void esperaSpanIntacto(const Hueco& n, double span) {
   const Hueco &F = *n.first, &S = *n.second;
   EXPECT_DOUBLE_EQ(F.size.y + F.usedHeight + 2 + S.size.y + S.usedHeight, span);
-  for (const Hueco *h : {&F, &S}) {
+  for (const Hueco* h : {&F, &S}) {
     EXPECT_DOUBLE_EQ(h->box->position.y, h->position.y);
     EXPECT_DOUBLE_EQ(h->box->size.y, h->size.y);
     EXPECT_DOUBLE_EQ(h->height, h->size.y + h->usedHeight);
@@ -34,7 +34,7 @@ void esperaSpanIntacto(const Hueco &n, double span) {
 
 class ArrastreBalda : public HuecoMoverTest {
 protected:
-  void arrastrar(Hueco &n, double dz, int repintados = 2) {
+  void arrastrar(Hueco& n, double dz, int repintados = 2) {
     for (int i = 0; i < repintados; ++i)
       arrastrarTabla(n, 0, dz, i == 0);
     soltar();
@@ -46,7 +46,7 @@ protected:
 // below it and where the upper part has no free height left; the drawer above rides with it.
 TEST_F(ArrastreBalda, ShelfStopsExactlyAtItsLimits) {
   struct Caso {
-    const char *nombre;
+    const char* nombre;
     char cajon; // 'F' drawer in the lower part, 'S' in the upper part, '-' none
     double dz;
     EstadoBalda e;
@@ -62,7 +62,7 @@ TEST_F(ArrastreBalda, ShelfStopsExactlyAtItsLimits) {
       {"up by 200 with a drawer on the shelf", 'S', 200, {219, 6, 213, 245, 0}, 221},
       {"down by 200 with a drawer on the shelf", 'S', -200, {6, 6, 0, 32, 213}, 8},
   };
-  for (const Caso &c : casos) {
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     SetUp();
     baldas(*raiz);
@@ -72,7 +72,7 @@ TEST_F(ArrastreBalda, ShelfStopsExactlyAtItsLimits) {
     esperaEstado(*raiz, c.e);
     esperaSpanIntacto(*raiz, 239);
     if (c.cajon != '-') {
-      const Hueco &conCajon = c.cajon == 'F' ? *raiz->first : *raiz->second;
+      const Hueco& conCajon = c.cajon == 'F' ? *raiz->first : *raiz->second;
       EXPECT_DOUBLE_EQ(conCajon.instances[0].position.y, c.cajonY);
     }
   }
@@ -105,12 +105,12 @@ TEST_F(ArrastreBalda, ShelfStopsUnderAStackedNeighbourLessTheAccessoriesOnIt) {
       {10, 134, 136, 109, 160, 24, 136},
       {200, 158, 160, 85, 184, 0, 160},
   };
-  for (const Caso &c : casos) {
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.dz);
     SetUp();
     baldas(*raiz);         // shelf at 124
     baldas(*raiz->second); // 119 in two: 58 at 126, shelf at 184, 59 at 186
-    Hueco &S = *raiz->second;
+    Hueco& S = *raiz->second;
     insertar(*S.first, CajonGrande24);
     ASSERT_DOUBLE_EQ(S.board->position.y, 184);
     arrastrar(*raiz, c.dz);
@@ -132,7 +132,7 @@ TEST_F(ArrastreBalda, ShelfStopsUnderAStackedNeighbourLessTheAccessoriesOnIt) {
 // division's bottom; the division shrinks to the new height and both stacks stay on the floor.
 TEST_F(ArrastreBalda, ShelfStopsOnTheTallerOfTwoStacksBesideADivision) {
   baldas(*raiz);
-  Hueco &F = *raiz->first;
+  Hueco& F = *raiz->first;
   dividir(F);
   insertar(*F.first, CajonGrande24);
   insertar(*F.second, CajonGrande24);
@@ -161,7 +161,7 @@ TEST_F(ArrastreBalda, NestedBoardsKeepTheirPlaceAndDivisionsStretch) {
     double dz;
     double abajo, arribaY, arriba, bajoVecinoY, bajoVecino;
   } casos[] = {{30, 148, 156, 89, 156, 28}, {-30, 88, 96, 149, 96, 88}};
-  for (const Caso &c : casos) {
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.dz);
     SetUp();
     baldas(*raiz);
@@ -172,7 +172,7 @@ TEST_F(ArrastreBalda, NestedBoardsKeepTheirPlaceAndDivisionsStretch) {
     EXPECT_DOUBLE_EQ(F.size.y, c.abajo);
     EXPECT_EQ(F.board->position, Punto(149, 6, 2));
     EXPECT_EQ(F.board->size, Punto(2, c.abajo, 54));
-    for (const Hueco *h : {F.first.get(), F.second.get()}) {
+    for (const Hueco* h : {F.first.get(), F.second.get()}) {
       EXPECT_DOUBLE_EQ(h->position.y, 6);
       EXPECT_DOUBLE_EQ(h->size.y, c.abajo);
       EXPECT_DOUBLE_EQ(h->box->size.y, c.abajo);
@@ -195,7 +195,7 @@ TEST_F(HuecoMoverTest, AccessoriesBesideAMovedDivisionFollowTheirAlignment) {
     double dx;
     double division, ancho1, x2, ancho2;
   } casos[] = {{20, 169, 167, 171, 127}, {-20, 129, 127, 131, 167}};
-  for (const Caso &c : casos) {
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.dx);
     SetUp();
     dividir(*raiz);
@@ -222,7 +222,7 @@ TEST_F(HuecoMoverTest, AccessoriesBesideAMovedDivisionFollowTheirAlignment) {
     EXPECT_DOUBLE_EQ(S.box->position.x, c.x2);
 
     struct Esperado {
-      const Instancia &a;
+      const Instancia& a;
       double x, ancho;
     } esperados[] = {
         {F.instances[0], 2, c.ancho1 / 4},
@@ -231,7 +231,7 @@ TEST_F(HuecoMoverTest, AccessoriesBesideAMovedDivisionFollowTheirAlignment) {
         {S.instances[1], c.x2 + 0.75 * c.ancho2, c.ancho2 / 4},
         {S.instances[2], c.x2, c.ancho2 / 4},
     };
-    for (const Esperado &e : esperados) {
+    for (const Esperado& e : esperados) {
       EXPECT_DOUBLE_EQ(e.a.position.x, e.x);
       EXPECT_DOUBLE_EQ(e.a.size.x, e.ancho);
     }
@@ -244,7 +244,7 @@ TEST_F(HuecoMoverTest, AccessoriesBesideAMovedDivisionFollowTheirAlignment) {
 // same repaint pushes the division back by as much and keeps the correction in the offset.
 TEST_F(HuecoMoverTest, DivisionSpringsBackFromANegativeNeighbour) {
   struct Caso {
-    const char *nombre;
+    const char* nombre;
     int partes;
     double dx;
     double negativo, corregido, division;
@@ -254,12 +254,12 @@ TEST_F(HuecoMoverTest, DivisionSpringsBackFromANegativeNeighbour) {
       // Three parts: the right part is split, and its left part is the neighbour.
       {"neighbour inside the right part", 3, 292.0 / 3 + 5, -5, 292.0 / 3, 2 + 2 * 292.0 / 3},
   };
-  for (const Caso &c : casos) {
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     SetUp();
     dividir(*raiz, c.partes);
-    Hueco &F = *raiz->first;
-    Hueco &vecino = c.dx < 0 ? F : (c.partes == 2 ? *raiz->second : *raiz->second->first);
+    Hueco& F = *raiz->first;
+    Hueco& vecino = c.dx < 0 ? F : (c.partes == 2 ? *raiz->second : *raiz->second->first);
     arrastrarTabla(*raiz, c.dx, 0, true); // the solid pass
     EXPECT_NEAR(vecino.size.x, c.negativo, 1e-9);
     raiz->beginSplitPass(); // the outline pass of the same repaint
@@ -291,11 +291,11 @@ TEST_F(HuecoMoverTest, NestedPartsFollowAMovedDivision) {
   EXPECT_DOUBLE_EQ(F.size.x, w + 10);
   EXPECT_DOUBLE_EQ(F.board->size.x, w + 10);
   EXPECT_DOUBLE_EQ(F.board->position.x, 2);
-  for (const Hueco *h : {F.first.get(), F.second.get()}) {
+  for (const Hueco* h : {F.first.get(), F.second.get()}) {
     EXPECT_DOUBLE_EQ(h->size.x, w + 10);
     EXPECT_DOUBLE_EQ(h->box->size.x, w + 10);
   }
-  const Instancia &corbatero = F.second->instances[0];
+  const Instancia& corbatero = F.second->instances[0];
   EXPECT_DOUBLE_EQ(corbatero.position.x, 2 + 0.75 * (w + 10));
   EXPECT_DOUBLE_EQ(corbatero.size.x, (w + 10) / 4);
   EXPECT_DOUBLE_EQ(corbatero.position.y, F.board->position.y + 2);

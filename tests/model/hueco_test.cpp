@@ -15,7 +15,7 @@ protected:
   FakeHost host;
   Pagina doc;
   std::unique_ptr<Armario> armario;
-  Hueco *raiz = nullptr;
+  Hueco* raiz = nullptr;
 
   // The default wardrobe of a 300 cm wall: root 296 x 239 x 54 at (2, 6, 2).
   void SetUp() override {
@@ -27,14 +27,14 @@ protected:
   void TearDown() override { pagina = nullptr; }
 
   // What the commands do: raise the counter, split the selected compartment.
-  void division(Hueco &h) {
+  void division(Hueco& h) {
     h.selected = true;
     ++doc.numDivision;
     int n = doc.numDivision;
     raiz->divide(n);
     doc.seleccionFrontal = -1;
   }
-  void balda(Hueco &h) {
+  void balda(Hueco& h) {
     h.selected = true;
     ++doc.numBalda;
     int n = doc.numBalda;
@@ -42,7 +42,7 @@ protected:
     doc.seleccionFrontal = -1;
   }
 
-  static Instancia cajon(const Hueco &h, double alto) {
+  static Instancia cajon(const Hueco& h, double alto) {
     Instancia a;
     a.modelIndex = 0;
     a.movable = false;
@@ -51,7 +51,7 @@ protected:
     return a;
   }
   // A drawer standing at the bottom of a leaf, its free space moved up, as insertion leaves it.
-  static void conCajon(Hueco &h, double alto) {
+  static void conCajon(Hueco& h, double alto) {
     h.instances.push_back(cajon(h, alto));
     h.position.y += alto;
     h.size.y -= alto;
@@ -63,26 +63,26 @@ protected:
 };
 
 // Leaves from left to right or bottom to top (first before second).
-std::vector<const Hueco *> hojas(const Hueco &h) {
+std::vector<const Hueco*> hojas(const Hueco& h) {
   if (h.isLeaf()) return {&h};
-  std::vector<const Hueco *> v = hojas(*h.first);
-  for (const Hueco *s : hojas(*h.second))
+  std::vector<const Hueco*> v = hojas(*h.first);
+  for (const Hueco* s : hojas(*h.second))
     v.push_back(s);
   return v;
 }
-std::vector<const Balda *> tableros(const Hueco &h) {
+std::vector<const Balda*> tableros(const Hueco& h) {
   if (h.isLeaf()) return {};
-  std::vector<const Balda *> v{h.board.get()};
-  for (const Balda *b : tableros(*h.first))
+  std::vector<const Balda*> v{h.board.get()};
+  for (const Balda* b : tableros(*h.first))
     v.push_back(b);
-  for (const Balda *b : tableros(*h.second))
+  for (const Balda* b : tableros(*h.second))
     v.push_back(b);
   return v;
 }
 
 // Every node keeps the invariants of the tree: all three of board, first and second or none,
 // accessories only in leaves, and every box a back-panel slab behind its free space.
-void esperaArbolSano(const Hueco &h, double grosorF) {
+void esperaArbolSano(const Hueco& h, double grosorF) {
   EXPECT_EQ(!h.board, !h.first);
   EXPECT_EQ(!h.board, !h.second);
   ASSERT_TRUE(h.box);
@@ -110,7 +110,7 @@ void esperaArbolSano(const Hueco &h, double grosorF) {
 // truncation leaving the remainder to the top part, each press replacing the previous one.
 TEST_F(HuecoTest, SplitsShareTheCompartmentAsTabled) {
   struct Caso {
-    const char *nombre;
+    const char* nombre;
     char tipo; // 'D' division, 'B' shelf
     int pulsaciones;
     std::vector<double> partes;  // widths (division) or heights (shelf), in order
@@ -129,7 +129,7 @@ TEST_F(HuecoTest, SplitsShareTheCompartmentAsTabled) {
       {"shelf in three", 'B', 2, {78, 78, 79}, {6, 86, 166}, {84, 164}},
       {"shelf in four", 'B', 3, {58, 58, 58, 59}, {6, 66, 126, 186}, {64, 124, 184}},
   };
-  for (const Caso &caso : casos) {
+  for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     SetUp();
     for (int i = 0; i < caso.pulsaciones; ++i) {
@@ -210,7 +210,7 @@ TEST_F(HuecoTest, NarrowCompartmentGivesNegativePartsAndStillBuildsThem) {
   raiz->selected = true;
   int n = 4;
   raiz->divide(n);
-  for (const Hueco *h : hojas(*raiz))
+  for (const Hueco* h : hojas(*raiz))
     EXPECT_DOUBLE_EQ(h->size.x, -0.5);
 }
 
@@ -236,7 +236,7 @@ TEST_F(HuecoTest, ShelvesOverAnAccessoryMoveItIntoTheLowerPart) {
   EXPECT_EQ(raiz->instanceCount, 0);
   EXPECT_EQ(raiz->fixedHeight, 0);
 
-  const Hueco &abajo = *raiz->first;
+  const Hueco& abajo = *raiz->first;
   ASSERT_EQ(abajo.instances.size(), 1u);
   EXPECT_DOUBLE_EQ(abajo.instances[0].position.y, 6);
   EXPECT_DOUBLE_EQ(abajo.instanceCount, 1);
@@ -329,8 +329,8 @@ TEST_F(HuecoTest, ShelfTypeTogglesOnlyOnASelectedShelf) {
   doc.numBalda = 1;
   balda(*raiz->second);
   raiz->second->selected = false;
-  Balda &division = *raiz->board;
-  Balda &balda = *raiz->second->board;
+  Balda& division = *raiz->board;
+  Balda& balda = *raiz->second->board;
 
   division.selected = true;
   raiz->toggleShelfType();
@@ -360,7 +360,7 @@ TEST_F(HuecoTest, TallyCountsShelvesByTypeAndAccessoriesByModelButNotDivisions) 
   balda(*raiz->second); // second in three
   raiz->second->selected = false;
   raiz->second->board->shelfType = Cubo::ShelfPullOut;
-  Hueco &abajo = const_cast<Hueco &>(*hojas(*raiz)[0]);
+  Hueco& abajo = const_cast<Hueco&>(*hojas(*raiz)[0]);
   conCajon(abajo, 24);
   conCajon(abajo, 24);
   abajo.instances[1].modelIndex = 11;

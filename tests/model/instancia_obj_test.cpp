@@ -37,29 +37,58 @@ struct Caso {
 std::vector<Caso> casos() {
   return {
       {"counts_then_blocks",
-       "g 4\ng 2\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\nf 3 4 1 2\n", 4, 2,
+       "g 4\ng 2\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\nf 3 4 1 2\n",
+       4,
+       2,
        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}},
        {{0, 1, 2, 3}, {2, 3, 0, 1}}},
-      {"no_counts_reads_lines_one_by_one", "v 1 2 3\nv 4 5 6\nv 7 8 9\n", 0, 0,
-       {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {}},
-      {"count_after_vertices_sets_vertex_count", "v 1 1 1\nv 2 2 2\ng 7\n", 7, 0,
-       {{1, 1, 1}, {2, 2, 2}}, {}},
+      {"no_counts_reads_lines_one_by_one",
+       "v 1 2 3\nv 4 5 6\nv 7 8 9\n",
+       0,
+       0,
+       {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
+       {}},
+      {"count_after_vertices_sets_vertex_count",
+       "v 1 1 1\nv 2 2 2\ng 7\n",
+       7,
+       0,
+       {{1, 1, 1}, {2, 2, 2}},
+       {}},
       // Comments and other letters are skipped one character at a time; the lines after the
       // first of a block may start with any non-blank character and wrap freely.
       {"free_layout_and_comments",
-       "# modelo\ng 3\ng 1\nv 0.5 -0.5 0.25\nx 1\n 2 3\n* -1 -2 -3\nf 3 2 1 1\n", 3, 1,
-       {{0.5, -0.5, 0.25}, {1, 2, 3}, {-1, -2, -3}}, {{2, 1, 0, 0}}},
+       "# modelo\ng 3\ng 1\nv 0.5 -0.5 0.25\nx 1\n 2 3\n* -1 -2 -3\nf 3 2 1 1\n",
+       3,
+       1,
+       {{0.5, -0.5, 0.25}, {1, 2, 3}, {-1, -2, -3}},
+       {{2, 1, 0, 0}}},
       // The file ends inside a block: what was read stays, the rest is not invented.
-      {"end_of_file_inside_vertex_block", "g 5\ng 1\nv 1 2 3\nv 4 5 6\n", 5, 1,
-       {{1, 2, 3}, {4, 5, 6}}, {}},
-      {"end_of_file_inside_face_block", "g 3\ng 4\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3 3\n", 3, 4,
-       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 2}}},
+      {"end_of_file_inside_vertex_block",
+       "g 5\ng 1\nv 1 2 3\nv 4 5 6\n",
+       5,
+       1,
+       {{1, 2, 3}, {4, 5, 6}},
+       {}},
+      {"end_of_file_inside_face_block",
+       "g 3\ng 4\nv 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3 3\n",
+       3,
+       4,
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+       {{0, 1, 2, 2}}},
       // A count far beyond the file's lines reads only what is there.
-      {"absurd_count_reads_only_present_lines", "g 2000000000\nv 1 1 1\nv 2 2 2\n", 2000000000, 0,
-       {{1, 1, 1}, {2, 2, 2}}, {}},
+      {"absurd_count_reads_only_present_lines",
+       "g 2000000000\nv 1 1 1\nv 2 2 2\n",
+       2000000000,
+       0,
+       {{1, 1, 1}, {2, 2, 2}},
+       {}},
       // A number that does not parse keeps the previous value.
-      {"unparsed_number_keeps_previous_value", "g 2\nv 1 2 3\nv 4 5 zz\n", 2, 0,
-       {{1, 2, 3}, {4, 5, 3}}, {}},
+      {"unparsed_number_keeps_previous_value",
+       "g 2\nv 1 2 3\nv 4 5 zz\n",
+       2,
+       0,
+       {{1, 2, 3}, {4, 5, 3}},
+       {}},
   };
 }
 
@@ -82,7 +111,8 @@ TEST_P(LeerInt, FileGivesCountsVerticesAndFaces) {
   }
   ASSERT_EQ(m.faces.size(), c.faces.size());
   for (size_t i = 0; i < c.faces.size(); ++i)
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(m.faces[i].indices[k], c.faces[i][k]) << i << "," << k;
+    for (int k = 0; k < 4; ++k)
+      EXPECT_EQ(m.faces[i].indices[k], c.faces[i][k]) << i << "," << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LeerInt, ::testing::ValuesIn(casos()),

@@ -10,9 +10,9 @@ using InstanciaTest = ArmarioFixture;
 
 // Free height plus the accessories' slots always make the compartment's full height, and the
 // running values match the list.
-void esperaCuentasCuadran(const Hueco &h) {
+void esperaCuentasCuadran(const Hueco& h) {
   double usado = 0, fijo = 0;
-  for (const Instancia &a : h.instances) {
+  for (const Instancia& a : h.instances) {
     usado += a.size.y + a.gap;
     if (!a.movable) fijo += a.size.y;
   }
@@ -22,7 +22,7 @@ void esperaCuentasCuadran(const Hueco &h) {
   EXPECT_DOUBLE_EQ(h.size.y, h.height - h.usedHeight);
   // Each slot starts where the previous one ends, and the free space where the last ends.
   double y = h.position.y - h.usedHeight;
-  for (const Instancia &a : h.instances) {
+  for (const Instancia& a : h.instances) {
     EXPECT_DOUBLE_EQ(a.position.y, y);
     y += a.size.y + a.gap;
   }
@@ -36,7 +36,7 @@ void esperaCuentasCuadran(const Hueco &h) {
 // slot (height plus default gap) comes off the free space.
 TEST_F(InstanciaTest, InsertionStacksTheModelOnTopOfTheFreeSpace) {
   struct Caso {
-    const char *nombre;
+    const char* nombre;
     double ancho, alto; // wardrobe
     std::vector<int> modelos;
     Punto tamano, posicion; // of the last accessory
@@ -69,14 +69,14 @@ TEST_F(InstanciaTest, InsertionStacksTheModelOnTopOfTheFreeSpace) {
        0},
       {"tie rack a quarter wide", 84, 250, {Corbatero}, {20, 25, 54}, {2, 6, 2}, 0, 31, 214, 25, 0},
   };
-  for (const Caso &c : casos) {
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     nuevoArmario(c.ancho, c.alto);
     doc.recuentos.fill(0);
     for (int m : c.modelos)
       insertar(*raiz, m);
     ASSERT_EQ(raiz->instances.size(), c.modelos.size());
-    const Instancia &a = raiz->instances.back();
+    const Instancia& a = raiz->instances.back();
     EXPECT_EQ(a.size, c.tamano);
     EXPECT_EQ(a.position, c.posicion);
     EXPECT_DOUBLE_EQ(a.gap, c.hueco);
@@ -103,7 +103,7 @@ TEST_F(InstanciaTest, FittingComparesTheFreeHeightWithTheModelHeightAlone) {
     bool entra;
     double libre;
   } casos[] = {{106, true, -5}, {104, true, -7}, {103, false, 92}};
-  for (const Caso &c : casos) {
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.alto);
     nuevoArmario(300, c.alto);
     host.messages.clear();
@@ -162,7 +162,7 @@ TEST_F(InstanciaTest, InsertionNeedsAClickedLeaf) {
 // back to the free height; the tallies and the selection follow.
 TEST_F(InstanciaTest, RemovalDropsTheAccessoriesAboveAndGivesTheSpaceBack) {
   struct Caso {
-    const char *nombre;
+    const char* nombre;
     std::vector<int> modelos;
     int quitar;
     std::vector<double> ys; // slots left, bottom to top
@@ -202,7 +202,7 @@ TEST_F(InstanciaTest, RemovalDropsTheAccessoriesAboveAndGivesTheSpaceBack) {
        41,
        41},
   };
-  for (const Caso &c : casos) {
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     SetUp();
     doc.recuentos.fill(0);
@@ -243,7 +243,7 @@ TEST_F(InstanciaTest, RemovingAnAccessoryWithoutAModelKeepsTheTally) {
 // the offset, not on how many repaints reach it.
 TEST_F(InstanciaTest, DraggedBarStaysBetweenItsSlotAndTheFreeSpace) {
   struct Caso {
-    const char *nombre;
+    const char* nombre;
     double dz;
     double hueco; // the bar's gap after the drag
   } casos[] = {
@@ -252,7 +252,7 @@ TEST_F(InstanciaTest, DraggedBarStaysBetweenItsSlotAndTheFreeSpace) {
       {"down past its slot", -50, 0},
       {"up past the free space", 500, 98},
   };
-  for (const Caso &c : casos) {
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     SetUp();
     // Drawer 6..30, folding bar slot 30..130 (gap 7), drawer 130..154; 239 - 148 = 91 free...
@@ -267,7 +267,7 @@ TEST_F(InstanciaTest, DraggedBarStaysBetweenItsSlotAndTheFreeSpace) {
       arrastrarAccesorio(*raiz, 1, c.dz, repintado == 0);
     soltar();
 
-    const Instancia &barra = raiz->instances[1];
+    const Instancia& barra = raiz->instances[1];
     EXPECT_DOUBLE_EQ(barra.gap, c.hueco);
     EXPECT_DOUBLE_EQ(barra.position.y, 30); // its slot stays; the bar rises inside it
     EXPECT_DOUBLE_EQ(raiz->instances[0].position.y, 6);
@@ -313,8 +313,8 @@ TEST_F(InstanciaTest, FlipMovesANarrowAccessoryToTheOtherSideAndBack) {
   insertar(*raiz, Corbatero);
   insertar(*raiz, BarraNormal);
   insertar(*raiz, Corbatero);
-  Instancia &corbatero = raiz->instances[0];
-  Instancia &barra = raiz->instances[1];
+  Instancia& corbatero = raiz->instances[0];
+  Instancia& barra = raiz->instances[1];
   corbatero.selected = true;
   barra.selected = true;
 
@@ -337,7 +337,7 @@ TEST_F(InstanciaTest, FlipMovesANarrowAccessoryToTheOtherSideAndBack) {
 TEST_F(InstanciaTest, FlipReachesAccessoriesInNestedParts) {
   dividir(*raiz);
   baldas(*raiz->second);
-  Hueco &arriba = *raiz->second->second;
+  Hueco& arriba = *raiz->second->second;
   insertar(arriba, Corbatero);
   arriba.instances[0].selected = true;
   raiz->flipSide();

@@ -9,7 +9,7 @@ namespace {
 class PaginaTest : public ::testing::Test {
 protected:
   FakeHost host;
-  Pagina doc;  // built after the host, as the window does
+  Pagina doc; // built after the host, as the window does
 };
 
 TEST_F(PaginaTest, ConstructionReadsPanelSizeAndKeepsUnsetDates) {
@@ -35,10 +35,10 @@ TEST_F(PaginaTest, ResetGivesAnEmptyProjectWithDefaults) {
   EXPECT_EQ(doc.altura, 250);
   EXPECT_EQ(doc.pasoRejilla, 25);
   EXPECT_DOUBLE_EQ(doc.escala, 1.0);
-  for (int idx : {doc.puertaSeleccionada, doc.resaltadoPlano, doc.resaltadoFrontal,
-                  doc.resaltadoPuertas, doc.movidoPlano, doc.movidoFrontal,
-                  doc.cajeadoSeleccionado, doc.contadorFrontal, doc.contadorPuertas,
-                  doc.seleccionFrontal, doc.seleccionPuertas})
+  for (int idx :
+       {doc.puertaSeleccionada, doc.resaltadoPlano, doc.resaltadoFrontal, doc.resaltadoPuertas,
+        doc.movidoPlano, doc.movidoFrontal, doc.cajeadoSeleccionado, doc.contadorFrontal,
+        doc.contadorPuertas, doc.seleccionFrontal, doc.seleccionPuertas})
     EXPECT_EQ(idx, -1);
   EXPECT_EQ(doc.letraC, -1);
   EXPECT_EQ(doc.numeroC, -1);
@@ -51,7 +51,9 @@ TEST_F(PaginaTest, FechaIsDayMonthTwoDigitYearWithoutLeadingZeros) {
   const struct {
     Fecha hoy;
     const char* texto;
-  } cases[] = {{{1, 1, 2010}, "1/1/10"}, {{5, 3, 2009}, "5/3/09"}, {{31, 12, 2026}, "31/12/26"},
+  } cases[] = {{{1, 1, 2010}, "1/1/10"},
+               {{5, 3, 2009}, "5/3/09"},
+               {{31, 12, 2026}, "31/12/26"},
                {{12, 10, 2000}, "12/10/00"}};
   for (const auto& c : cases) {
     host.fecha = c.hoy;
@@ -96,7 +98,7 @@ TEST_F(PaginaTest, ResetUndoesADesignAndItsChangedDefaults) {
   EXPECT_EQ(doc.espesorBalda, 2);
   EXPECT_EQ(doc.anchoPerfil, 3);
   EXPECT_DOUBLE_EQ(doc.escala, 1.0);
-  EXPECT_EQ(doc.anchoPlano, 789);  // a zoomed plan returns to one pixel per centimetre
+  EXPECT_EQ(doc.anchoPlano, 789); // a zoomed plan returns to one pixel per centimetre
   EXPECT_EQ(doc.nombre, "");
   EXPECT_EQ(doc.recuentos[4], 0);
   EXPECT_EQ(doc.numBalda, 1);

@@ -118,7 +118,8 @@ TEST_F(PanelesTest, PressingBaldaThreeTimesLeavesFourPartsAndNothingOfTheEarlier
   EXPECT_NE(raiz->rail.get(), primerRiel);
   EXPECT_EQ(hojas().size(), 4u);
   EXPECT_EQ(rieles().size(), 3u);
-  for (HuecoP* h : hojas()) EXPECT_EQ(h->texture, -1);
+  for (HuecoP* h : hojas())
+    EXPECT_EQ(h->texture, -1);
 }
 
 TEST_F(PanelesTest, OnlyTheSelectedPanelIsSplit) {
@@ -145,7 +146,7 @@ TEST_F(PanelesTest, FewerThanTwoPartsIsNoSplit) {
 }
 
 TEST_F(PanelesTest, RemovingTheSelectedRailRestoresThePanelWithItsFinish) {
-  raiz->assignColour(2);  // not selected: nothing
+  raiz->assignColour(2); // not selected: nothing
   EXPECT_EQ(raiz->colour, -1);
   raiz->selected = true;
   raiz->assignColour(2);
@@ -185,8 +186,10 @@ TEST_F(PanelesTest, TextureAndColourExcludeEachOther) {
     int slot, texture, colour;
   } pasos[] = {{true, 5, 5, -1}, {false, 3, -1, 3}, {true, 7, 7, -1}, {false, 0, -1, 0}};
   for (const Paso& p : pasos) {
-    if (p.textura) raiz->assignTexture(p.slot);
-    else raiz->assignColour(p.slot);
+    if (p.textura)
+      raiz->assignTexture(p.slot);
+    else
+      raiz->assignColour(p.slot);
     EXPECT_EQ(medio.texture, p.texture);
     EXPECT_EQ(medio.colour, p.colour);
   }
@@ -199,16 +202,16 @@ TEST_F(PanelesTest, FinishOfASplitPanelStaysOnTheHiddenNode) {
   raiz->assignTexture(4);
   raiz->splitPanel(2, 12);
   EXPECT_EQ(raiz->texture, 4);
-  raiz->assignColour(1);  // the split node is still the selection
+  raiz->assignColour(1); // the split node is still the selection
   EXPECT_EQ(raiz->colour, 1);
   EXPECT_EQ(raiz->lower->colour, -1);
   EXPECT_EQ(raiz->upper->colour, -1);
 }
 
 TEST_F(PanelesTest, HighestAndLowestRailFollowOnlyTheirChains) {
-  partir(*raiz, 2);  // rail at 3 + 112.2
+  partir(*raiz, 2); // rail at 3 + 112.2
   raiz->selected = false;
-  partir(*raiz->lower, 3);  // rails inside the lower half
+  partir(*raiz->lower, 3); // rails inside the lower half
   raiz->lower->selected = false;
   partir(*raiz->upper, 2);
   raiz->upper->selected = false;
@@ -230,16 +233,16 @@ TEST_F(PanelesTest, RailDragStopsAtTheEdgesOfLeafNeighbours) {
   struct Caso {
     double delta, railY, abajo, arriba;
   };
-  const double d = (227.4 - 3) / 2;  // 112.2
-  const double y0 = 3 + d;           // rail bottom
+  const double d = (227.4 - 3) / 2; // 112.2
+  const double y0 = 3 + d;          // rail bottom
   const double total = 2 * d;
   const Caso casos[] = {
       {0, y0, d, d},
       {20, y0 + 20, d + 20, d - 20},
       {-30.5, y0 - 30.5, d - 30.5, d + 30.5},
-      {-500, 3, 0, total},          // the lower leaf goes flat
-      {500, y0 + d, total, 0},      // the upper leaf goes flat
-      {d, y0 + d, total, 0},        // exactly at the limit
+      {-500, 3, 0, total},     // the lower leaf goes flat
+      {500, y0 + d, total, 0}, // the upper leaf goes flat
+      {d, y0 + d, total, 0},   // exactly at the limit
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.delta);
@@ -290,8 +293,8 @@ TEST_F(PanelesTest, RailDragStopsAgainstTheNearestRailOfASplitNeighbour) {
   };
   montar();
   const double y0 = raiz->rail->position.y;
-  const double tope = raiz->lower->highestRailY(0) + 3;             // lowest place of the rail
-  const double techo = raiz->upper->lowestRailY(doc.altura) - 3;    // highest place
+  const double tope = raiz->lower->highestRailY(0) + 3;          // lowest place of the rail
+  const double techo = raiz->upper->lowestRailY(doc.altura) - 3; // highest place
   const double railsL[2] = {raiz->lower->rail->position.y, raiz->lower->upper->rail->position.y};
   const double railU = raiz->upper->rail->position.y;
   const double arribaU = raiz->upper->position.y + raiz->upper->size.y;
@@ -331,7 +334,7 @@ TEST_F(PanelesTest, RailDragStopsAgainstTheNearestRailOfASplitNeighbour) {
 TEST_F(PanelesTest, RefitSubtreeResizesOnlyThePanelNextToTheMovedEdge) {
   partir(*raiz, 3);
   raiz->selected = false;
-  HuecoP& resto = *raiz->upper;  // split: leaf, rail, leaf
+  HuecoP& resto = *raiz->upper; // split: leaf, rail, leaf
   const double railY = resto.rail->position.y;
   const double arriba = resto.upper->size.y;
 

@@ -21,12 +21,12 @@
 
 namespace {
 
-std::string leer(const std::string &ruta) {
+std::string leer(const std::string& ruta) {
   std::ifstream in(ruta, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-QStringList contenido(const QTemporaryDir &dir) {
+QStringList contenido(const QTemporaryDir& dir) {
   return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
@@ -69,7 +69,7 @@ TEST_F(ArchivoProyectoTest, SaveOverAnOlderVersionReplacesItWhole) {
 TEST_F(ArchivoProyectoTest, SaveWhereNoFileCanBeMadeShowsTheMessage) {
   // A folder that is a file stops root as well as anyone else, unlike a read-only folder.
   std::ofstream(dir.path().toStdString() + "/carpeta") << "x";
-  for (const std::string &mala :
+  for (const std::string& mala :
        {dir.path().toStdString() + "/carpeta/casa.qvp", dir.path().toStdString(), std::string()}) {
     host.messages.clear();
     EXPECT_FALSE(guardarArchivoProyecto(doc, mala)) << mala;

@@ -17,7 +17,7 @@
 
 namespace {
 
-std::vector<std::string> partir(const std::string &t) {
+std::vector<std::string> partir(const std::string& t) {
   std::vector<std::string> out;
   std::istringstream in(t);
   for (std::string l; std::getline(in, l);)
@@ -25,14 +25,14 @@ std::vector<std::string> partir(const std::string &t) {
   return out;
 }
 
-std::string unir(const std::vector<std::string> &lineas) {
+std::string unir(const std::vector<std::string>& lineas) {
   std::string t;
-  for (const std::string &l : lineas)
+  for (const std::string& l : lineas)
     t += l + "\n";
   return t;
 }
 
-size_t indice(const std::vector<std::string> &l, const std::string &cabecera) {
+size_t indice(const std::vector<std::string>& l, const std::string& cabecera) {
   for (size_t i = 0; i < l.size(); ++i)
     if (l[i] == cabecera) return i;
   ADD_FAILURE() << cabecera;
@@ -40,12 +40,12 @@ size_t indice(const std::vector<std::string> &l, const std::string &cabecera) {
 }
 
 // The line with the first value of `linea` replaced.
-std::string conPrimero(const std::string &linea, const std::string &valor) {
+std::string conPrimero(const std::string& linea, const std::string& valor) {
   return valor + linea.substr(linea.find('\t'));
 }
 
 // Replaces value k (from 0) of a TAB-separated line.
-std::string conValor(const std::string &linea, size_t k, const std::string &valor) {
+std::string conValor(const std::string& linea, size_t k, const std::string& valor) {
   std::vector<std::string> v;
   std::istringstream in(linea);
   for (std::string x; std::getline(in, x, '\t');)
@@ -79,7 +79,7 @@ protected:
   std::vector<Caso> casos() const {
     const std::vector<std::string> l = partir(rico);
     std::vector<Caso> c;
-    auto variante = [&](const std::string &nombre, size_t i, const std::string &nueva) {
+    auto variante = [&](const std::string& nombre, size_t i, const std::string& nueva) {
       std::vector<std::string> v = l;
       v.at(i) = nueva;
       c.push_back({nombre, unir(v)});
@@ -93,10 +93,10 @@ protected:
 
     // Counts no file could hold, and counts that are not counts.
     const size_t tabiques = indice(l, formato::kTabiques);
-    for (const char *n : {"4294967295", "99999999999999999999999", "-1", "1e9", "1000000"})
+    for (const char* n : {"4294967295", "99999999999999999999999", "-1", "1e9", "1000000"})
       variante(std::string("wall count ") + n, tabiques + 1, n);
     const size_t puertas = indice(l, formato::kPuertas);
-    for (const char *n : {"2147483648", "-3", "400"})
+    for (const char* n : {"2147483648", "-3", "400"})
       variante(std::string("door count ") + n, puertas + 1, n);
     const size_t armario = indice(l, formato::kArmario);
     size_t cuentaAccesorios = armario + 2;
@@ -171,7 +171,7 @@ TEST_F(ProyectoDanadoTest, EveryDamagedFileEndsWithTheMessageAndACleanDocument) 
   const std::string ruta = dir.path().toStdString() + "/danado.qvp";
   const std::vector<Caso> todos = casos();
   ASSERT_GT(todos.size(), 100u);
-  for (const Caso &c : todos) {
+  for (const Caso& c : todos) {
     SCOPED_TRACE(c.nombre);
     {
       std::ofstream out(ruta, std::ios::binary | std::ios::trunc);

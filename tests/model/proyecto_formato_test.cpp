@@ -35,7 +35,7 @@ protected:
     EXPECT_TRUE(textoProyecto(doc, t));
     return t;
   }
-  static std::vector<std::string> lineas(const std::string &t) {
+  static std::vector<std::string> lineas(const std::string& t) {
     std::vector<std::string> out;
     std::istringstream in(t);
     for (std::string l; std::getline(in, l);)
@@ -79,7 +79,7 @@ TEST_F(FormatoProyectoTest, NewDocumentWritesTheExampleFileByteForByte) {
 
 TEST_F(FormatoProyectoTest, WardrobeIsFollowedByOneEmptyLineAndAccessoryCountIsWrittenTwice) {
   doc.armario = std::make_unique<Armario>(300, 250, 64, 2, 8);
-  Hueco &raiz = *doc.armario->rootCompartment;
+  Hueco& raiz = *doc.armario->rootCompartment;
   for (int i = 0; i < 3; ++i)
     proyecto_rico::apilar(raiz, i, 10, 0, 1, false);
   const auto l = lineas(texto());
@@ -98,7 +98,7 @@ TEST_F(FormatoProyectoTest, WardrobeIsFollowedByOneEmptyLineAndAccessoryCountIsW
 TEST_F(FormatoProyectoTest, DoorFrameIsStoredBottomLeftRightTopAndReadBackIntoTheSamePieces) {
   doc.armario = std::make_unique<Armario>(200, 250, 64, 2, 8);
   layDoors(doc, 1);
-  Puerta &p = doc.puertas[0];
+  Puerta& p = doc.puertas[0];
   toggleDoorType(doc, p); // wide frame: four pieces of different sizes
   const auto l = lineas(texto());
   size_t i = 0;
@@ -112,7 +112,7 @@ TEST_F(FormatoProyectoTest, DoorFrameIsStoredBottomLeftRightTopAndReadBackIntoTh
   Pagina leido;
   leido.reiniciar();
   ASSERT_TRUE(leerProyecto(leido, texto()));
-  const Puerta &q = leido.puertas[0];
+  const Puerta& q = leido.puertas[0];
   EXPECT_EQ(q.bottomRail->kind, 1);
   EXPECT_EQ(q.leftStile->kind, 3);
   EXPECT_EQ(q.rightStile->kind, 4);
@@ -169,7 +169,7 @@ TEST(Cp1252, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
   struct Caso {
     std::string utf8, cp1252;
   };
-  for (const Caso &c : std::vector<Caso>{{"中", "?"},
+  for (const Caso& c : std::vector<Caso>{{"中", "?"},
                                          {"a😀b", "a?b"},
                                          {"\xC3", "?"},           // cut sequence
                                          {"\xC0\xAF", "??"},      // overlong
@@ -195,7 +195,7 @@ public:
   LocaleEspanol() {
     anteriorC_ = std::setlocale(LC_ALL, nullptr);
     anteriorCpp_ = std::locale::global(std::locale(std::locale::classic(), new ComaDecimal));
-    for (const char *nombre : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+    for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
       if (std::setlocale(LC_ALL, nombre)) return;
     if (!dir_.isValid()) return;
     const std::string destino = dir_.path().toStdString() + "/es_ES.UTF-8";
@@ -219,7 +219,7 @@ private:
 
 struct CasoNumero {
   double valor;
-  const char *texto;
+  const char* texto;
 };
 const CasoNumero kNumeros[] = {
     {64, "64"},
@@ -244,7 +244,7 @@ const CasoNumero kNumeros[] = {
 
 // The table of numbers written and read in the current locale of the process.
 void comprobarNumeros() {
-  for (const CasoNumero &c : kNumeros) {
+  for (const CasoNumero& c : kNumeros) {
     EXPECT_EQ(textoReal(c.valor), c.texto) << c.valor;
     double leido = 0;
     ASSERT_TRUE(leerReal(c.texto, leido)) << c.texto;
@@ -275,12 +275,12 @@ TEST(NumerosProyecto, ReadingRefusesWhatFormattedInputCouldNotRead) {
   double r = 0;
   int e = 0;
   unsigned long long n = 0;
-  for (const char *malo :
+  for (const char* malo :
        {"", "233,4", "1.5.2", "abc", "nan", "inf", "-inf", "1e999", "0x10", "12abc", "--1", "+"})
     EXPECT_FALSE(leerReal(malo, r)) << malo;
-  for (const char *malo : {"", "1.5", "3000000000", "-3000000000", "7f", "+-2"})
+  for (const char* malo : {"", "1.5", "3000000000", "-3000000000", "7f", "+-2"})
     EXPECT_FALSE(leerEntero(malo, e)) << malo;
-  for (const char *malo : {"-1", "18446744073709551616", "1e3"})
+  for (const char* malo : {"-1", "18446744073709551616", "1e3"})
     EXPECT_FALSE(leerNatural(malo, n)) << malo;
   EXPECT_TRUE(leerReal("+2.5", r));
   EXPECT_EQ(r, 2.5);

@@ -25,7 +25,7 @@ protected:
   }
   void TearDown() override { pagina = nullptr; }
 
-  static std::string texto(const Pagina &doc) {
+  static std::string texto(const Pagina& doc) {
     std::ostringstream out;
     EXPECT_TRUE(escribirProyecto(doc, out));
     return out.str();
@@ -52,7 +52,7 @@ TEST_F(IdaVueltaTest, OpenedDesignEqualsTheSavedOneFieldByFieldWithSelectionClea
   proyecto_rico::igualDocumento(guardado, leido);
   EXPECT_EQ(leido.numPuertas, 3);
   // What the reader rebuilds beyond the file: frame pieces and panel boxes know their door.
-  for (const Puerta &p : leido.puertas) {
+  for (const Puerta& p : leido.puertas) {
     EXPECT_EQ(p.bottomRail->doorIndex, p.index);
     EXPECT_EQ(p.rootPanel->box->doorIndex, p.rootPanel->doorIndex);
   }
@@ -62,7 +62,7 @@ TEST_F(IdaVueltaTest, DoorsAfterAWardrobeEndingInAccessoriesAreRead) {
   // The last compartment of the tree holds accessories, so the wardrobe section ends with
   // an accessory line before its empty line.
   proyecto_rico::construir(guardado);
-  const Hueco *ultimo = guardado.armario->rootCompartment.get();
+  const Hueco* ultimo = guardado.armario->rootCompartment.get();
   while (!ultimo->isLeaf())
     ultimo = ultimo->second.get();
   ASSERT_FALSE(ultimo->instances.empty());
@@ -90,7 +90,7 @@ TEST_F(IdaVueltaTest, OpeningReplacesTheWholeDocument) {
 }
 
 TEST_F(IdaVueltaTest, StoredFilesReadAndWriteBackByteForByte) {
-  for (const char *nombre : {"rico.qvp", "vacio.qvp"}) {
+  for (const char* nombre : {"rico.qvp", "vacio.qvp"}) {
     SCOPED_TRACE(nombre);
     std::ifstream in(std::string(QUARVEL_TEST_DATA_DIR) + "/proyectos/" + nombre, std::ios::binary);
     ASSERT_TRUE(in);
@@ -108,8 +108,8 @@ TEST_F(IdaVueltaTest, StoredFilesReadAndWriteBackByteForByte) {
 }
 
 // A chain of `niveles` compartments, each split by a shelf into a leaf and the next link.
-void cadena(Hueco &h, int niveles) {
-  Hueco *nodo = &h;
+void cadena(Hueco& h, int niveles) {
+  Hueco* nodo = &h;
   for (int i = 1; i < niveles; ++i) {
     nodo->board = std::make_unique<Balda>();
     nodo->first = std::make_unique<Hueco>();
@@ -124,7 +124,7 @@ TEST_F(IdaVueltaTest, DeepestTreeAFileMayHoldIsWrittenAndReadAndOneDeeperIsNotWr
   std::string t;
   ASSERT_TRUE(textoProyecto(guardado, t));
   ASSERT_TRUE(leerProyecto(leido, t));
-  const Hueco *h = leido.armario->rootCompartment.get();
+  const Hueco* h = leido.armario->rootCompartment.get();
   int niveles = 1;
   for (; !h->isLeaf(); h = h->second.get())
     ++niveles;

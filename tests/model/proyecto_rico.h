@@ -15,7 +15,7 @@ namespace proyecto_rico {
 
 // An accessory stacked on top of leaf h as insertion stacks it: its slot starts at the
 // bottom of the free space, which then moves up by its height and gap.
-inline Instancia &apilar(Hueco &h, int modelo, double alto, double hueco, double fraccion,
+inline Instancia& apilar(Hueco& h, int modelo, double alto, double hueco, double fraccion,
                          bool movible) {
   Instancia a;
   a.modelIndex = modelo;
@@ -35,25 +35,25 @@ inline Instancia &apilar(Hueco &h, int modelo, double alto, double hueco, double
 }
 
 // The accessory turned to the right side of its compartment, as a double click leaves it.
-inline void aLaDerecha(const Hueco &h, Instancia &a) {
+inline void aLaDerecha(const Hueco& h, Instancia& a) {
   a.position.x = h.position.x + (1 - a.widthFraction) * h.size.x;
   a.rotation = Punto(0, 180, 0);
   a.rightAligned = 1;
 }
 
 // Splits h as the "Division" or "Balda" command does after a click on it.
-inline void dividir(Hueco &raiz, Hueco &h, int partes) {
+inline void dividir(Hueco& raiz, Hueco& h, int partes) {
   h.selected = true;
   raiz.divide(partes);
   h.selected = false;
 }
-inline void baldas(Hueco &raiz, Hueco &h, int partes) {
+inline void baldas(Hueco& raiz, Hueco& h, int partes) {
   h.selected = true;
   raiz.addShelves(partes);
   h.selected = false;
 }
 
-inline void partirPanel(Puerta &p, HuecoP &panel, int partes) {
+inline void partirPanel(Puerta& p, HuecoP& panel, int partes) {
   panel.selected = true;
   p.rootPanel->splitPanel(partes, p.type);
   panel.selected = false;
@@ -63,7 +63,7 @@ inline void partirPanel(Puerta &p, HuecoP &panel, int partes) {
 // wardrobe with nested divisions and shelves, a pull-out shelf, accessories on both sides
 // (the last compartment of the tree among them), three doors of both types with split,
 // textured and coloured panels, the order form and a client with accented letters.
-inline void construir(Pagina &doc) {
+inline void construir(Pagina& doc) {
   doc.nombre = "Ramón Gómez Núñez";
   doc.direccion = "C/ Mayor 5, 2º";
   doc.localidad = "León";
@@ -92,16 +92,16 @@ inline void construir(Pagina &doc) {
 
   doc.puntos[1].seleccionado = true;
   armarioDeParedesSeleccionadas(doc);
-  Hueco &raiz = *doc.armario->rootCompartment;
+  Hueco& raiz = *doc.armario->rootCompartment;
 
   // Three columns; the middle one gets shelves (one of them pull-out), the right one a
   // drawer and a bar and then shelves over them, whose top part holds a tie rack turned right.
   dividir(raiz, raiz, 3);
-  Hueco &izquierda = *raiz.first;
-  Hueco &centro = *raiz.second->first;
-  Hueco &derecha = *raiz.second->second;
+  Hueco& izquierda = *raiz.first;
+  Hueco& centro = *raiz.second->first;
+  Hueco& derecha = *raiz.second->second;
   apilar(izquierda, 0, 24, 0, 1, false);
-  Instancia &zapatero = apilar(izquierda, 5, 18.5, 3, 0.25, false);
+  Instancia& zapatero = apilar(izquierda, 5, 18.5, 3, 0.25, false);
   aLaDerecha(izquierda, zapatero);
   apilar(izquierda, 9, 4, 93.3333333, 1, true);
   baldas(raiz, centro, 3);
@@ -110,18 +110,18 @@ inline void construir(Pagina &doc) {
   apilar(derecha, 1, 16, 0, 1, false);
   apilar(derecha, 12, 4, 60, 1, true);
   baldas(raiz, derecha, 2);
-  Instancia &corbatero = apilar(*derecha.second, 14, 40, 12.5, 0.25, true);
+  Instancia& corbatero = apilar(*derecha.second, 14, 40, 12.5, 0.25, true);
   aLaDerecha(*derecha.second, corbatero);
 
   // Three doors: a slim one in three panels, a wide one split twice, a plain one.
   doc.numPuertas = 3;
   layDoors(doc, 3);
-  Puerta &p0 = doc.puertas[0];
+  Puerta& p0 = doc.puertas[0];
   partirPanel(p0, *p0.rootPanel, 3);
   p0.rootPanel->lower->texture = 3;
   p0.rootPanel->upper->lower->colour = 5;
   p0.rootPanel->upper->upper->texture = 7;
-  Puerta &p1 = doc.puertas[1];
+  Puerta& p1 = doc.puertas[1];
   toggleDoorType(doc, p1);
   partirPanel(p1, *p1.rootPanel, 2);
   partirPanel(p1, *p1.rootPanel->lower, 2);
@@ -156,10 +156,10 @@ inline void construir(Pagina &doc) {
 }
 
 // Transient flags the file does not keep, set all over the design.
-inline void marcarSeleccion(Pagina &doc) {
+inline void marcarSeleccion(Pagina& doc) {
   doc.puntos[2].seleccionado = true;
   doc.cajeados[0].seleccionado = true;
-  Hueco &raiz = *doc.armario->rootCompartment;
+  Hueco& raiz = *doc.armario->rootCompartment;
   raiz.selected = true;
   raiz.board->selected = true;
   raiz.first->box->selected = true;
@@ -184,7 +184,7 @@ inline std::string r6(double v) { return textoReal(v); }
 
 // `leido` as read back from a file written from `guardado`; every selected flag of `leido`
 // must be clear.
-inline void igualCubo(const Cubo &guardado, const Cubo &leido, const std::string &donde) {
+inline void igualCubo(const Cubo& guardado, const Cubo& leido, const std::string& donde) {
   EXPECT_EQ(guardado.kind, leido.kind) << donde;
   QV_PUNTO(guardado.size, leido.size);
   QV_PUNTO(guardado.position, leido.position);
@@ -193,8 +193,8 @@ inline void igualCubo(const Cubo &guardado, const Cubo &leido, const std::string
   EXPECT_FALSE(leido.selected) << donde;
 }
 
-inline void igualCuboP(const BaldaPuerta &guardado, const BaldaPuerta &leido,
-                       const std::string &donde) {
+inline void igualCuboP(const BaldaPuerta& guardado, const BaldaPuerta& leido,
+                       const std::string& donde) {
   EXPECT_EQ(guardado.kind, leido.kind) << donde;
   EXPECT_EQ(guardado.doorIndex, leido.doorIndex) << donde;
   QV_PUNTO(guardado.size, leido.size);
@@ -203,7 +203,7 @@ inline void igualCuboP(const BaldaPuerta &guardado, const BaldaPuerta &leido,
   EXPECT_FALSE(leido.selected) << donde;
 }
 
-inline void igualInstancia(const Instancia &a, const Instancia &b, const std::string &donde) {
+inline void igualInstancia(const Instancia& a, const Instancia& b, const std::string& donde) {
   QV_PUNTO(a.size, b.size);
   QV_PUNTO(a.position, b.position);
   QV_PUNTO(a.rotation, b.rotation);
@@ -215,7 +215,7 @@ inline void igualInstancia(const Instancia &a, const Instancia &b, const std::st
   EXPECT_FALSE(b.selected) << donde;
 }
 
-inline void igualHueco(const Hueco &guardado, const Hueco &leido, const std::string &donde) {
+inline void igualHueco(const Hueco& guardado, const Hueco& leido, const std::string& donde) {
   EXPECT_EQ(guardado.kind, leido.kind) << donde;
   QV_PUNTO(guardado.size, leido.size);
   QV_PUNTO(guardado.position, leido.position);
@@ -238,7 +238,7 @@ inline void igualHueco(const Hueco &guardado, const Hueco &leido, const std::str
   igualHueco(*guardado.second, *leido.second, donde + ".second");
 }
 
-inline void igualPanel(const HuecoP &guardado, const HuecoP &leido, const std::string &donde) {
+inline void igualPanel(const HuecoP& guardado, const HuecoP& leido, const std::string& donde) {
   EXPECT_EQ(guardado.kind, leido.kind) << donde;
   QV_PUNTO(guardado.size, leido.size);
   QV_PUNTO(guardado.position, leido.position);
@@ -257,7 +257,7 @@ inline void igualPanel(const HuecoP &guardado, const HuecoP &leido, const std::s
 }
 
 // Everything the file keeps, compared field by field.
-inline void igualDocumento(const Pagina &guardado, const Pagina &leido) {
+inline void igualDocumento(const Pagina& guardado, const Pagina& leido) {
   std::string donde = "client";
   EXPECT_EQ(guardado.nombre, leido.nombre);
   EXPECT_EQ(guardado.direccion, leido.direccion);

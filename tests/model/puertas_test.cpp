@@ -42,7 +42,8 @@ TEST_F(PuertasTest, TwoDoorsOnA200WideWardrobeGetWidth97AndStandEdgeToEdge) {
   armario(200, 250, 64);
   layDoors(doc, 2);
   ASSERT_EQ(doc.puertas.size(), 2u);
-  for (const Puerta& p : doc.puertas) esperarPunto(p.size, 97.0, 233.4, 8);
+  for (const Puerta& p : doc.puertas)
+    esperarPunto(p.size, 97.0, 233.4, 8);
   esperarPunto(doc.puertas[0].position, 2, 10, 56);
   esperarPunto(doc.puertas[1].position, 99, 10, 56);
 }

@@ -49,7 +49,8 @@ TEST_F(SeleccionPuertasTest, FreshDoorBoxIsUnsetWithTheFinishOnItsFrontCorners) 
 TEST_F(SeleccionPuertasTest, PickNumbersCountUpInDrawingOrder) {
   BaldaPuerta b = caja(CuboP::KindRail, 0);
   doc.contadorPuertas = -1;
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(registerDoorPick(b, SolidPass).k, k);
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(registerDoorPick(b, SolidPass).k, k);
 }
 
 // In the outline pass the selected door shows red on its frame and panel boxes; rails stay
@@ -67,7 +68,7 @@ TEST_F(SeleccionPuertasTest, OutlineOfTheSelectedDoorIsRedExceptItsRails) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " door " << c.door);
     doc.puertaSeleccionada = 1;
-    doc.resaltadoPuertas = 0;  // hovering does not colour outlines
+    doc.resaltadoPuertas = 0; // hovering does not colour outlines
     doc.contadorPuertas = -1;
     BaldaPuerta b = caja(c.kind, c.door);
     EXPECT_EQ(registerDoorPick(b, OutlinePass).color, c.color);
@@ -79,7 +80,8 @@ TEST_F(SeleccionPuertasTest, SolidColoursAreWhitePanelsBrownFrameAndRedUnderTheM
     int kind;
     bool hover;
     ColorPuerta color;
-  } casos[] = {{CuboP::KindPanelBox, false, kColorPanel}, {CuboP::KindRail, false, kColorMarco},
+  } casos[] = {{CuboP::KindPanelBox, false, kColorPanel},
+               {CuboP::KindRail, false, kColorMarco},
                {CuboP::KindLeftStile, false, kColorMarco},
                {CuboP::KindPanelBox, true, kColorResaltado},
                {CuboP::KindTopRail, true, kColorResaltado}};

@@ -14,11 +14,24 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 Bytes header(int type, int w, int h, int bpp, int colourMap = 0, int idLength = 0) {
-  return {static_cast<unsigned char>(idLength), static_cast<unsigned char>(colourMap),
-          static_cast<unsigned char>(type), 0, 0, 0, 0, 0, 0, 0, 0, 0,
-          static_cast<unsigned char>(w & 255), static_cast<unsigned char>(w >> 8),
-          static_cast<unsigned char>(h & 255), static_cast<unsigned char>(h >> 8),
-          static_cast<unsigned char>(bpp), 0};
+  return {static_cast<unsigned char>(idLength),
+          static_cast<unsigned char>(colourMap),
+          static_cast<unsigned char>(type),
+          0,
+          0,
+          0,
+          0,
+          0,
+          0,
+          0,
+          0,
+          0,
+          static_cast<unsigned char>(w & 255),
+          static_cast<unsigned char>(w >> 8),
+          static_cast<unsigned char>(h & 255),
+          static_cast<unsigned char>(h >> 8),
+          static_cast<unsigned char>(bpp),
+          0};
 }
 
 Bytes operator+(Bytes a, const Bytes& b) {
@@ -36,7 +49,8 @@ std::string writeFixture(const std::string& name, const Bytes& bytes) {
   std::filesystem::create_directories(dir);
   const auto path = (dir / name).string();
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   return path;
 }
 
@@ -45,7 +59,7 @@ struct Caso {
   Bytes file;
   int result;
   int width = 0, height = 0, bpp = 0;
-  Bytes pixels = {};  // expected buffer when the read succeeds
+  Bytes pixels = {}; // expected buffer when the read succeeds
 };
 
 std::vector<Caso> casos() {
@@ -55,8 +69,8 @@ std::vector<Caso> casos() {
        2, 2, 24, kRed + kWhite + kBlue + kGreen},
       {"alpha_kept_32bit", header(2, 1, 1, 32) + Bytes{10, 20, 30, 40}, 0, 1, 1, 32,
        Bytes{30, 20, 10, 40}},
-      {"id_field_skipped", header(2, 1, 1, 24, 0, 3) + Bytes{'a', 'b', 'c'} + kGreenBGR, 0, 1, 1, 24,
-       kGreen},
+      {"id_field_skipped", header(2, 1, 1, 24, 0, 3) + Bytes{'a', 'b', 'c'} + kGreenBGR, 0, 1, 1,
+       24, kGreen},
       {"rle_run_repeats_one_pixel", header(10, 4, 1, 24) + Bytes{0x83} + kRedBGR, 0, 4, 1, 24,
        kRed + kRed + kRed + kRed},
       {"rle_raw_packet_copies_pixels",
@@ -67,8 +81,8 @@ std::vector<Caso> casos() {
        header(10, 2, 2, 24) + Bytes{0x82} + kRedBGR + Bytes{0x00} + kBlueBGR, 0, 2, 2, 24,
        kRed + kBlue + kRed + kRed},
       // Bytes after the last row (a footer, say) are not read.
-      {"rle_stops_when_image_full", header(10, 1, 1, 32) + Bytes{0x80, 1, 2, 3, 4, 0xff, 0xff}, 0, 1,
-       1, 32, Bytes{3, 2, 1, 4}},
+      {"rle_stops_when_image_full", header(10, 1, 1, 32) + Bytes{0x80, 1, 2, 3, 4, 0xff, 0xff}, 0,
+       1, 1, 32, Bytes{3, 2, 1, 4}},
       {"colour_mapped_refused", header(1, 2, 2, 8, 1) + Bytes(4, 0), -1},
       {"greyscale_refused", header(3, 2, 2, 8) + Bytes(4, 0), -1},
       {"sixteen_bit_refused", header(2, 2, 2, 16) + Bytes(8, 0), -2},
@@ -81,8 +95,8 @@ std::vector<Caso> casos() {
       {"id_field_cut_short_damaged", header(2, 1, 1, 24, 0, 200) + Bytes{1, 2}, -4},
       {"plain_pixels_cut_short_damaged", header(2, 2, 2, 24) + kRedBGR + kRedBGR + kRedBGR, -4},
       {"rle_run_past_image_end_damaged", header(10, 1, 1, 24) + Bytes{0x81} + kRedBGR, -4},
-      {"rle_raw_past_image_end_damaged",
-       header(10, 2, 1, 24) + Bytes{0x7f} + Bytes(128 * 3, 0), -4},
+      {"rle_raw_past_image_end_damaged", header(10, 2, 1, 24) + Bytes{0x7f} + Bytes(128 * 3, 0),
+       -4},
       {"rle_header_missing_damaged", header(10, 2, 2, 24) + Bytes{0x81} + kRedBGR, -4},
       {"rle_run_pixel_cut_short_damaged", header(10, 2, 2, 32) + Bytes{0x83, 1, 2}, -4},
       {"rle_raw_pixels_cut_short_damaged", header(10, 2, 2, 24) + Bytes{0x03} + kRedBGR, -4},
@@ -95,7 +109,7 @@ TEST_P(LeerTGA, ResultAndBufferMatchFile) {
   const Caso& c = GetParam();
   const std::string path = writeFixture(std::string(c.name) + ".tga", c.file);
   ImagenTGA img;
-  img.width = -7;  // a failed read must leave the caller's image alone
+  img.width = -7; // a failed read must leave the caller's image alone
   const int r = leerTGA(path, img);
   EXPECT_EQ(r, c.result);
   if (c.result == 0) {

@@ -33,9 +33,9 @@ TEST_F(ArrastreTest, FrontDragRecordsItsStartThenScalesPixelsToModelUnits) {
   EXPECT_EQ(doc.inicioArrastre.z, 200);
   EXPECT_EQ(doc.desplazamiento.x, 0);
 
-  doc.moviendoFrontal = false;  // the dragged object has taken its start
+  doc.moviendoFrontal = false; // the dragged object has taken its start
   estado.mouseX = 140;
-  estado.mouseY = 180;  // 20 pixels up
+  estado.mouseY = 180; // 20 pixels up
   arrastreFrontal(doc, estado);
   EXPECT_DOUBLE_EQ(doc.desplazamiento.x, 20);
   EXPECT_DOUBLE_EQ(doc.desplazamiento.z, 40);
@@ -46,13 +46,13 @@ TEST_F(ArrastreTest, FineDragMovesOneHundredthPerEventWhateverTheDistance) {
   doc.precision = true;
   doc.desplazamiento.z = 1;
   estado.mouseY = 300;
-  arrastreFrontal(doc, estado);  // first event only takes the position
+  arrastreFrontal(doc, estado); // first event only takes the position
   EXPECT_DOUBLE_EQ(doc.desplazamiento.z, 1);
   EXPECT_EQ(estado.fineLastY, 300);
-  estado.mouseY = 200;  // 100 pixels up
+  estado.mouseY = 200; // 100 pixels up
   arrastreFrontal(doc, estado);
   EXPECT_DOUBLE_EQ(doc.desplazamiento.z, 1.01);
-  estado.mouseY = 300;  // 100 pixels down
+  estado.mouseY = 300; // 100 pixels down
   arrastreFrontal(doc, estado);
   EXPECT_DOUBLE_EQ(doc.desplazamiento.z, 1.0);
 }
@@ -88,14 +88,14 @@ TEST_F(ArrastreTest, WallMoveKeepsStartPointsAndOffsetIsStartMinusMouse) {
   arrastrePlano(doc, estado);
   EXPECT_DOUBLE_EQ(doc.desplazamiento.x, -20);
   EXPECT_DOUBLE_EQ(doc.desplazamiento.z, 5);
-  EXPECT_EQ(doc.origenMovido.x, 100);  // the start is taken once
+  EXPECT_EQ(doc.origenMovido.x, 100); // the start is taken once
 }
 
 TEST_F(ArrastreTest, CajeadoMoveSelectsItAndStartsFromItsTruncatedPosition) {
   doc.puntos = {MPunto(0, 0), MPunto(100, 0)};
   doc.cajeados.resize(2);
   doc.cajeados[1].posicion = Punto(40.7, 0, -12.9);
-  doc.movidoPlano = 3;  // number of points + 1
+  doc.movidoPlano = 3; // number of points + 1
   doc.moviendoPlano = true;
   EXPECT_EQ(arrastrePlano(doc, estado), ArrastrePlano::Cajeado);
   EXPECT_EQ(doc.cajeadoSeleccionado, 1);

@@ -16,19 +16,22 @@ Armario armario(double ancho, double alto, double x0) {
 } // namespace
 
 TEST(CamaraFrontal, WithoutWardrobeShowsTheDefaultExtentPlusTen) {
-  const CamaraFrontal c = calcularCamaraFrontal(VistaFrontal::Interior, 400, 300, 250, nullptr, 400, 300);
+  const CamaraFrontal c =
+      calcularCamaraFrontal(VistaFrontal::Interior, 400, 300, 250, nullptr, 400, 300);
   EXPECT_DOUBLE_EQ(c.left, 0);
   EXPECT_DOUBLE_EQ(c.right, 250 * 4.0 / 3 + 10);
   EXPECT_DOUBLE_EQ(c.bottom, 0);
   EXPECT_DOUBLE_EQ(c.top, 260);
   EXPECT_FALSE(c.conArmario);
-  const CamaraFrontal p = calcularCamaraFrontal(VistaFrontal::Puertas, 400, 300, 250, nullptr, 400, 300);
-  EXPECT_DOUBLE_EQ(p.top, 250);  // the doors view has no margin above
+  const CamaraFrontal p =
+      calcularCamaraFrontal(VistaFrontal::Puertas, 400, 300, 250, nullptr, 400, 300);
+  EXPECT_DOUBLE_EQ(p.top, 250); // the doors view has no margin above
 }
 
 TEST(CamaraFrontal, NarrowWardrobeIsCentredAtTheDefaultHeight) {
   const Armario a = armario(200, 240, 30);
-  const CamaraFrontal c = calcularCamaraFrontal(VistaFrontal::Interior, 400, 300, 250, &a, 800, 600);
+  const CamaraFrontal c =
+      calcularCamaraFrontal(VistaFrontal::Interior, 400, 300, 250, &a, 800, 600);
   const double wV = 250 * 4.0 / 3;
   EXPECT_DOUBLE_EQ(c.hV, 250);
   EXPECT_DOUBLE_EQ(c.sx, (wV - 200) / 2);
@@ -54,7 +57,7 @@ TEST(CamaraFrontal, WideWardrobeFitsTheWidthAndIsCentredVertically) {
     EXPECT_DOUBLE_EQ(c.hV, 675);
     EXPECT_DOUBLE_EQ(c.sx, 0);
     EXPECT_DOUBLE_EQ(c.sy, (675 - 240) / 2.0);
-    EXPECT_EQ(c.izquierdaFrontal, -30);  // truncated towards zero
+    EXPECT_EQ(c.izquierdaFrontal, -30); // truncated towards zero
     EXPECT_DOUBLE_EQ(c.right, 900 - 10.5 + 10);
   }
 }

@@ -21,9 +21,9 @@ TEST(Raton3D, TurnWrapsOnlyOnceTheAngleHasReachedTheEnd) {
   struct Caso {
     double angulo, anterior, nuevo, esperado;
   } casos[] = {
-      {10, 100, 130, 40},   {355, 100, 110, 365},  {360, 100, 110, 0},   {365, 100, 101, 5},
-      {10, 100, 90, 0},     {0, 100, 90, 360},     {-5, 100, 99, 355},   {3, 100, 80, -17},
-      {200, 100, 100, 200},
+      {10, 100, 130, 40}, {355, 100, 110, 365}, {360, 100, 110, 0},
+      {365, 100, 101, 5}, {10, 100, 90, 0},     {0, 100, 90, 360},
+      {-5, 100, 99, 355}, {3, 100, 80, -17},    {200, 100, 100, 200},
   };
   for (const Caso& c : casos) {
     EXPECT_DOUBLE_EQ(girarConRaton(c.angulo, c.anterior, c.nuevo), c.esperado)
@@ -37,7 +37,7 @@ TEST(Raton3D, LeftDragTurnsYawWithXAndPitchWithY) {
   raton3DPulsar(e, evento(BotonRaton::Izquierdo, 100, 100));
   raton3DMover(e, distancia, evento(BotonRaton::Izquierdo, 130, 90));
   EXPECT_DOUBLE_EQ(e.yaw3D, 30);
-  EXPECT_DOUBLE_EQ(e.pitch3D, 360);  // pitch was 0 and the mouse went up: a full turn
+  EXPECT_DOUBLE_EQ(e.pitch3D, 360); // pitch was 0 and the mouse went up: a full turn
   EXPECT_DOUBLE_EQ(e.mouseX, 130);
   EXPECT_DOUBLE_EQ(e.mouseY, 90);
   EXPECT_EQ(distancia, 0);

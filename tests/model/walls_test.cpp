@@ -13,7 +13,8 @@ protected:
 
   void SetUp() override { doc.reiniciar(); }
   void chain(std::initializer_list<MPunto> pts) {
-    for (MPunto p : pts) doc.anadirPunto(p);
+    for (MPunto p : pts)
+      doc.anadirPunto(p);
   }
   void expectPoint(int i, int x, int y) {
     EXPECT_EQ(doc.puntos[i].x, x) << "point " << i;
@@ -81,7 +82,7 @@ TEST_F(WallsTest, DeletingWithNothingSelectedOrNoChainDoesNothing) {
   doc.borrarParedSeleccionada();
   EXPECT_EQ(doc.numPuntos(), 0);
   chain({{0, 0}, {100, 0}});
-  doc.puntos[0].seleccionado = true;  // point 0 carries no wall
+  doc.puntos[0].seleccionado = true; // point 0 carries no wall
   doc.borrarParedSeleccionada();
   EXPECT_EQ(doc.numPuntos(), 2);
 }
@@ -97,8 +98,8 @@ TEST_F(WallsTest, MovingAWallFollowsItsNormalOnly) {
     Punto offset;
     int y0, y1;
   } cases[] = {
-      {{0, 0, 30}, -30, -30},  // along the normal (0, 0, -1): up the screen
-      {{30, 0, 0}, 0, 0},      // across x: the normal has no x part
+      {{0, 0, 30}, -30, -30}, // along the normal (0, 0, -1): up the screen
+      {{30, 0, 0}, 0, 0},     // across x: the normal has no x part
       {{0, 0, -20}, 20, 20},
   };
   for (const auto& c : cases) {
@@ -119,7 +120,7 @@ TEST_F(WallsTest, MovingTheLastWallChangesOnlyTheWallBefore) {
   chain({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
   const MPunto before1 = doc.puntos[1];
   beginMove(doc, 3);
-  doc.desplazamiento = Punto(0, 0, 40);  // wall 3 runs at 180: signs flip
+  doc.desplazamiento = Punto(0, 0, 40); // wall 3 runs at 180: signs flip
   doc.moverPared(3);
   expectPoint(2, 100, 60);
   expectPoint(3, 0, 60);
@@ -144,8 +145,11 @@ TEST_F(WallsTest, MovesAlwaysStartFromTheSavedPositions) {
 TEST_F(WallsTest, SnapRoundsHalfStepDownAndOnlyWhenOn) {
   const struct {
     MPunto in, out;
-  } cases[] = {{{12, 13}, {0, 25}}, {{37, 38}, {25, 50}}, {{0, 775}, {0, 775}},
-               {{-12, -13}, {0, 0}}, {{-30, 62}, {-25, 50}}};
+  } cases[] = {{{12, 13}, {0, 25}},
+               {{37, 38}, {25, 50}},
+               {{0, 775}, {0, 775}},
+               {{-12, -13}, {0, 0}},
+               {{-30, 62}, {-25, 50}}};
   for (const auto& c : cases) {
     MPunto p = c.in;
     doc.ajustarARejilla(p, true);

@@ -5,7 +5,8 @@
 #include <cmath>
 
 Color mezcla(const Color& a, const Color& b, double t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
 }
 
 Imagen::Imagen(int w, int h, Color fondo) : w_(w), h_(h), px_(static_cast<size_t>(w) * h, fondo) {}
@@ -17,15 +18,18 @@ void Imagen::pintar(int x, int y, const Color& c, double t) {
 }
 
 void Imagen::rect(double x0, double y0, double x1, double y1, const Color& c, double t) {
-  for (int y = std::max(0, static_cast<int>(std::floor(y0))); y < std::min(h_, static_cast<int>(std::ceil(y1))); ++y)
-    for (int x = std::max(0, static_cast<int>(std::floor(x0))); x < std::min(w_, static_cast<int>(std::ceil(x1))); ++x) {
+  for (int y = std::max(0, static_cast<int>(std::floor(y0)));
+       y < std::min(h_, static_cast<int>(std::ceil(y1))); ++y)
+    for (int x = std::max(0, static_cast<int>(std::floor(x0)));
+         x < std::min(w_, static_cast<int>(std::ceil(x1))); ++x) {
       const double cx = std::min<double>(x + 1, x1) - std::max<double>(x, x0);
       const double cy = std::min<double>(y + 1, y1) - std::max<double>(y, y0);
       pintar(x, y, c, t * std::clamp(cx, 0.0, 1.0) * std::clamp(cy, 0.0, 1.0));
     }
 }
 
-void Imagen::linea(double x0, double y0, double x1, double y1, double ancho, const Color& c, double t) {
+void Imagen::linea(double x0, double y0, double x1, double y1, double ancho, const Color& c,
+                   double t) {
   const double dx = x1 - x0, dy = y1 - y0;
   const double len2 = std::max(dx * dx + dy * dy, 1e-9);
   const double r = ancho / 2;
@@ -85,14 +89,17 @@ void Imagen::texto(int x, int y, const char* s, int escala, const Color& c) {
     if (!g) continue;
     for (int j = 0; j < 7; ++j)
       for (int i = 0; i < 5; ++i)
-        if (g->filas[j][i] == '#') rect(x + i * escala, y + j * escala, x + (i + 1) * escala, y + (j + 1) * escala, c);
+        if (g->filas[j][i] == '#')
+          rect(x + i * escala, y + j * escala, x + (i + 1) * escala, y + (j + 1) * escala, c);
   }
 }
 
 std::vector<unsigned char> Imagen::bgr(int bytesPerPixel) const {
   std::vector<unsigned char> out;
   out.reserve(px_.size() * bytesPerPixel);
-  auto byte = [](double v) { return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+  auto byte = [](double v) {
+    return static_cast<unsigned char>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+  };
   for (const Color& p : px_) {
     out.push_back(byte(p.b));
     out.push_back(byte(p.g));
@@ -103,7 +110,8 @@ std::vector<unsigned char> Imagen::bgr(int bytesPerPixel) const {
 }
 
 double ruidoHash(int x, int y, uint32_t semilla) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + semilla * 2246822519u;
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               semilla * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   h ^= h >> 16;
   return (h & 0xffffff) / static_cast<double>(0x1000000);

@@ -25,7 +25,8 @@ public:
   void pintar(int x, int y, const Color& c, double t = 1);
   void rect(double x0, double y0, double x1, double y1, const Color& c, double t = 1);
   // An anti-aliased straight stroke of the given width.
-  void linea(double x0, double y0, double x1, double y1, double ancho, const Color& c, double t = 1);
+  void linea(double x0, double y0, double x1, double y1, double ancho, const Color& c,
+             double t = 1);
   void circulo(double cx, double cy, double radio, const Color& c, double t = 1);
   // Text in a 5 x 7 pixel font, each font pixel drawn as an escala x escala block.
   void texto(int x, int y, const char* s, int escala, const Color& c);

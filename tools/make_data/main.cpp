@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   }
   namespace fs = std::filesystem;
   const fs::path out = argv[1];
-  for (const char* d : {"instancias", "simbolos", "texturas", "colores"}) fs::create_directories(out / d);
+  for (const char* d : {"instancias", "simbolos", "texturas", "colores"})
+    fs::create_directories(out / d);
 
   int errores = 0;
   for (const ModeloGenerado& m : generarModelos()) {
@@ -50,8 +51,9 @@ int main(int argc, char** argv) {
     }
   }
   for (const ImagenGenerada& g : generarImagenes())
-    if (!escribirTGA((out / g.ruta).string(), vaEnPuertas(g.ruta) ? mediaVuelta(g.imagen) : g.imagen,
-                     g.bits, g.compresion)) {
+    if (!escribirTGA((out / g.ruta).string(),
+                     vaEnPuertas(g.ruta) ? mediaVuelta(g.imagen) : g.imagen, g.bits,
+                     g.compresion)) {
       std::fprintf(stderr, "make_data: cannot write %s\n", g.ruta.c_str());
       ++errores;
     }

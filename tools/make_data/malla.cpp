@@ -9,7 +9,9 @@ V3 operator+(V3 a, V3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 V3 operator*(V3 a, double k) { return {a.x * k, a.y * k, a.z * k}; }
 double dot(V3 a, V3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-V3 cross(V3 a, V3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+V3 cross(V3 a, V3 b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
 V3 normalizado(V3 a) {
   const double n = std::sqrt(dot(a, a));
   return n > 0 ? a * (1 / n) : a;
@@ -116,7 +118,7 @@ std::string Malla::texto() const {
   char line[160];
   auto unit = [](double v, double size) {
     const double u = v / size - 0.5;
-    return std::fabs(u) < 5e-6 ? 0.0 : u;  // no "-0.00000"
+    return std::fabs(u) < 5e-6 ? 0.0 : u; // no "-0.00000"
   };
   std::snprintf(line, sizeof line, "g %zu\ng %zu\n", verts_.size(), tris_.size());
   out += line;

@@ -138,7 +138,8 @@ Malla zapateroCajon() {
   m.caja({1.6, H - 1.6, 2}, {W - 1.6, H, 45});
   // Inner shelf the shoes stand on, seen above the tilted front.
   m.tabla({1.6, 9, 40}, {W - 1.6, 9, 40}, {W - 1.6, 16, 10}, {1.6, 16, 10}, 1.2);
-  for (int i = 1; i < 4; ++i) m.caja({W * i / 4 - 0.5, 1.6, 20}, {W * i / 4 + 0.5, 12, 44});
+  for (int i = 1; i < 4; ++i)
+    m.caja({W * i / 4 - 0.5, 1.6, 20}, {W * i / 4 + 0.5, 12, 44});
   // Front turned 22 degrees out about its bottom edge.
   const double a = 22 * 3.14159265358979 / 180, alto = 22, t = 1.8;
   const V3 b0{0.3, 0.5, 45}, b1{W - 0.3, 0.5, 45};
@@ -198,7 +199,8 @@ Malla barraExtraible() {
   Malla m(W, H, kFondo);
   m.caja({c - 4.5, 3.8, 3}, {c + 4.5, H, 50});
   m.caja({c - 2.5, 2.8, 5}, {c + 2.5, 3.8, 52});
-  for (double z : {10.0, 45.0}) m.caja({c - 0.4, 1.5, z - 0.5}, {c + 0.4, 2.8, z + 0.5});
+  for (double z : {10.0, 45.0})
+    m.caja({c - 0.4, 1.5, z - 0.5}, {c + 0.4, 2.8, z + 0.5});
   m.barra({c, 1.5, 6}, {c, 1.5, 52}, 1.2, 8, 90, true);
   m.caja({c - 3.5, 0, 52}, {c + 3.5, 3.8, 54.8});
   return m;
@@ -226,8 +228,10 @@ Malla cajonPantalonero() {
 Malla pantaloneroMetalico() {
   const double H = 8.5, W = kAncho;
   Malla m(W, H, kFondo);
-  for (double x0 : {0.0, W - 1.2}) m.caja({x0, 2, 3}, {x0 + 1.2, H, 8});
-  for (double x0 : {0.0, W - 1.2}) m.caja({x0, 2, 47}, {x0 + 1.2, H, 52});
+  for (double x0 : {0.0, W - 1.2})
+    m.caja({x0, 2, 3}, {x0 + 1.2, H, 8});
+  for (double x0 : {0.0, W - 1.2})
+    m.caja({x0, 2, 47}, {x0 + 1.2, H, 52});
   m.barra({0, 3, 50}, {W, 3, 50}, 0.8, 6, 90);
   m.barra({0, 3, 5}, {W, 3, 5}, 0.8, 6, 90);
   for (int i = 1; i < 16; ++i) {
@@ -284,7 +288,9 @@ Malla pantaloneroCorbatero() {
   return m;
 }
 
-ModeloGenerado modelo(const char* archivo, const Malla& m) { return {archivo, m.texto(), m.dentroDeLaCaja()}; }
+ModeloGenerado modelo(const char* archivo, const Malla& m) {
+  return {archivo, m.texto(), m.dentroDeLaCaja()};
+}
 
 } // namespace
 

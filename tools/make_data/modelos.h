@@ -6,8 +6,8 @@
 
 struct ModeloGenerado {
   std::string archivo;
-  std::string texto;  // .int contents
-  bool dentro;        // every vertex inside the accessory's box
+  std::string texto; // .int contents
+  bool dentro;       // every vertex inside the accessory's box
 };
 
 std::vector<ModeloGenerado> generarModelos();

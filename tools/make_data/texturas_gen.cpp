@@ -179,7 +179,8 @@ Imagen texturaPersiana() {
       double luz = 1.15 - 0.55 * s;
       if (y % paso == paso - 1) luz = 0.35;
       if (y % paso == 0) luz = 1.3;
-      img.at(x, y) = {std::min(1.0, base.r * luz), std::min(1.0, base.g * luz), std::min(1.0, base.b * luz), 1};
+      img.at(x, y) = {std::min(1.0, base.r * luz), std::min(1.0, base.g * luz),
+                      std::min(1.0, base.b * luz), 1};
     }
   return img;
 }
@@ -216,7 +217,8 @@ Imagen texturaTransparente() {
   for (int y = 0; y < kLado; ++y)
     for (int x = 0; x < kLado; ++x) {
       const double d = (x + (kLado - y)) / static_cast<double>(kLado);
-      const double brillo = std::exp(-std::pow((d - 0.7) * 9, 2)) + 0.6 * std::exp(-std::pow((d - 0.95) * 14, 2));
+      const double brillo =
+          std::exp(-std::pow((d - 0.7) * 9, 2)) + 0.6 * std::exp(-std::pow((d - 0.95) * 14, 2));
       img.at(x, y) = mezcla(img.at(x, y), {1, 1, 1, 0.7}, std::clamp(brillo, 0.0, 1.0) * 0.8);
     }
   return img;
@@ -228,7 +230,8 @@ Imagen texturaEspejo(const Color& tinte) {
     for (int x = 0; x < kLado; ++x) {
       const double v = 0.62 + 0.22 * (1 - y / static_cast<double>(kLado));
       const double d = (x + (kLado - y)) / static_cast<double>(kLado);
-      const double brillo = 0.7 * std::exp(-std::pow((d - 0.6) * 7, 2)) + 0.5 * std::exp(-std::pow((d - 0.85) * 16, 2));
+      const double brillo = 0.7 * std::exp(-std::pow((d - 0.6) * 7, 2)) +
+                            0.5 * std::exp(-std::pow((d - 0.85) * 16, 2));
       const double l = std::min(1.0, v + brillo * 0.4);
       img.at(x, y) = {l * tinte.r, l * tinte.g, l * tinte.b, 1};
     }
@@ -245,10 +248,14 @@ Imagen texturaBiselado() {
       if (m >= b) continue;
       // The bevel catches the light on its upper and left faces.
       double luz;
-      if (m == dt) luz = 0.30;
-      else if (m == dl) luz = 0.18;
-      else if (m == dr) luz = -0.15;
-      else luz = -0.28;
+      if (m == dt)
+        luz = 0.30;
+      else if (m == dl)
+        luz = 0.18;
+      else if (m == dr)
+        luz = -0.15;
+      else
+        luz = -0.28;
       Color c = img.at(x, y);
       const double k = 1 + luz;
       c = {std::min(1.0, c.r * k), std::min(1.0, c.g * k), std::min(1.0, c.b * k), 1};
@@ -267,9 +274,9 @@ struct ColorPuerta {
 };
 
 const ColorPuerta kColores[7] = {
-    {"negro", "NE", {0.09, 0.09, 0.10, 1}},     {"burdeos", "BU", {0.42, 0.05, 0.13, 1}},
-    {"rojo", "RO", {0.80, 0.10, 0.09, 1}},      {"manzano", "MA", {0.55, 0.74, 0.20, 1}},
-    {"naranja", "NA", {0.96, 0.50, 0.10, 1}},   {"amarillo", "AM", {0.98, 0.85, 0.20, 1}},
+    {"negro", "NE", {0.09, 0.09, 0.10, 1}},   {"burdeos", "BU", {0.42, 0.05, 0.13, 1}},
+    {"rojo", "RO", {0.80, 0.10, 0.09, 1}},    {"manzano", "MA", {0.55, 0.74, 0.20, 1}},
+    {"naranja", "NA", {0.96, 0.50, 0.10, 1}}, {"amarillo", "AM", {0.98, 0.85, 0.20, 1}},
     {"blanco", "BL", {0.97, 0.97, 0.95, 1}},
 };
 
@@ -283,21 +290,27 @@ Imagen colorEsquematico(int i) {
     img.rect(0, 0, L, L, tinta);
     break;
   case 1:
-    for (int k = -L; k < L; k += 6) img.linea(k, L, k + L, 0, 2.5, tinta);
-    for (int k = -L; k < L; k += 6) img.linea(k, 0, k + L, L, 2.5, tinta);
+    for (int k = -L; k < L; k += 6)
+      img.linea(k, L, k + L, 0, 2.5, tinta);
+    for (int k = -L; k < L; k += 6)
+      img.linea(k, 0, k + L, L, 2.5, tinta);
     break;
   case 2:
-    for (int k = -L; k < L; k += 8) img.linea(k, L, k + L, 0, 2.5, tinta);
+    for (int k = -L; k < L; k += 8)
+      img.linea(k, L, k + L, 0, 2.5, tinta);
     break;
   case 3:
-    for (int k = 4; k < L; k += 8) img.linea(k, 0, k, L, 2.2, tinta);
+    for (int k = 4; k < L; k += 8)
+      img.linea(k, 0, k, L, 2.2, tinta);
     break;
   case 4:
-    for (int k = 4; k < L; k += 8) img.linea(0, k, L, k, 2.2, tinta);
+    for (int k = 4; k < L; k += 8)
+      img.linea(0, k, L, k, 2.2, tinta);
     break;
   case 5:
     for (int y = 4; y < L; y += 8)
-      for (int x = 4 + (y / 8 % 2) * 4; x < L; x += 8) img.circulo(x, y, 1.6, tinta);
+      for (int x = 4 + (y / 8 % 2) * 4; x < L; x += 8)
+        img.circulo(x, y, 1.6, tinta);
     break;
   default:
     break;
@@ -324,8 +337,10 @@ Imagen colorReal(int i) {
   Imagen img(L, L);
   for (int y = 0; y < L; ++y)
     for (int x = 0; x < L; ++x) {
-      const double g = 1.08 - 0.16 * (x + y) / (2.0 * L) + 0.03 * (ruidoSuave(x / 4.0, y / 4.0, 31 + i) - 0.5);
-      img.at(x, y) = {std::min(1.0, c.r * g + 0.02), std::min(1.0, c.g * g + 0.02), std::min(1.0, c.b * g + 0.02), 1};
+      const double g =
+          1.08 - 0.16 * (x + y) / (2.0 * L) + 0.03 * (ruidoSuave(x / 4.0, y / 4.0, 31 + i) - 0.5);
+      img.at(x, y) = {std::min(1.0, c.r * g + 0.02), std::min(1.0, c.g * g + 0.02),
+                      std::min(1.0, c.b * g + 0.02), 1};
     }
   return img;
 }
@@ -340,8 +355,10 @@ Imagen fondo() {
     for (int x = 0; x < kLado; ++x) {
       const int m = std::min({x, y, kLado - 1 - x, kLado - 1 - y});
       double a = 0;
-      if (m < 2) a = 0.55;
-      else if (m < 8) a = 0.22 * (8 - m) / 6.0;
+      if (m < 2)
+        a = 0.55;
+      else if (m < 8)
+        a = 0.22 * (8 - m) / 6.0;
       // Corner marks.
       const bool esquina = (x < 24 || x >= kLado - 24) && (y < 24 || y >= kLado - 24);
       if (esquina && m >= 2 && m < 4) a = 0.6;

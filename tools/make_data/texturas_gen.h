@@ -8,7 +8,7 @@
 #include "tga_writer.h"
 
 struct ImagenGenerada {
-  std::string ruta;  // relative to the data folder, e.g. "simbolos/madera.tga"
+  std::string ruta; // relative to the data folder, e.g. "simbolos/madera.tga"
   Imagen imagen;
   int bits;
   CompresionTGA compresion;

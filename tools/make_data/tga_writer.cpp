@@ -12,7 +12,9 @@ void packets(const unsigned char* px, size_t count, int bpp, std::vector<unsigne
   while (i < count) {
     // A run of at least two equal pixels becomes a repeat packet.
     size_t run = 1;
-    while (i + run < count && run < 128 && std::memcmp(px + (i + run) * bpp, px + i * bpp, bpp) == 0) ++run;
+    while (i + run < count && run < 128 &&
+           std::memcmp(px + (i + run) * bpp, px + i * bpp, bpp) == 0)
+      ++run;
     if (run >= 2) {
       out.push_back(static_cast<unsigned char>(0x80 | (run - 1)));
       out.insert(out.end(), px + i * bpp, px + (i + 1) * bpp);
@@ -21,7 +23,8 @@ void packets(const unsigned char* px, size_t count, int bpp, std::vector<unsigne
     }
     size_t raw = 1;
     while (i + raw < count && raw < 128 &&
-           !(i + raw + 1 < count && std::memcmp(px + (i + raw) * bpp, px + (i + raw + 1) * bpp, bpp) == 0))
+           !(i + raw + 1 < count &&
+             std::memcmp(px + (i + raw) * bpp, px + (i + raw + 1) * bpp, bpp) == 0))
       ++raw;
     out.push_back(static_cast<unsigned char>(raw - 1));
     out.insert(out.end(), px + i * bpp, px + (i + raw) * bpp);
@@ -36,8 +39,8 @@ bool escribirTGA(const std::string& path, const Imagen& img, int bitsPerPixel, C
   const int w = img.width(), h = img.height();
   const std::vector<unsigned char> px = img.bgr(bpp);
   std::vector<unsigned char> out = {
-      0, 0, static_cast<unsigned char>(c == CompresionTGA::Ninguna ? 2 : 10), 0, 0, 0, 0, 0, 0, 0, 0, 0,
-      static_cast<unsigned char>(w & 255), static_cast<unsigned char>(w >> 8),
+      0, 0, static_cast<unsigned char>(c == CompresionTGA::Ninguna ? 2 : 10), 0, 0, 0, 0, 0, 0, 0,
+      0, 0, static_cast<unsigned char>(w & 255), static_cast<unsigned char>(w >> 8),
       static_cast<unsigned char>(h & 255), static_cast<unsigned char>(h >> 8),
       static_cast<unsigned char>(bitsPerPixel),
       // Top-left origin: the first row stored is the top of the picture.
@@ -48,7 +51,8 @@ bool escribirTGA(const std::string& path, const Imagen& img, int bitsPerPixel, C
   else if (c == CompresionTGA::RLEFilasSeguidas)
     packets(px.data(), static_cast<size_t>(w) * h, bpp, out);
   else
-    for (int y = 0; y < h; ++y) packets(px.data() + y * rowBytes, static_cast<size_t>(w), bpp, out);
+    for (int y = 0; y < h; ++y)
+      packets(px.data() + y * rowBytes, static_cast<size_t>(w), bpp, out);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();

@@ -39,7 +39,8 @@ void dibujarEnCaja(const InstanciaOBJ& m, const Caja& c, int mode, bool plain) {
   glPopMatrix();
 }
 
-void pasadas(const InstanciaOBJ& m, const Caja& c, bool plain, float anchoLinea, GLenum depthOutline) {
+void pasadas(const InstanciaOBJ& m, const Caja& c, bool plain, float anchoLinea,
+             GLenum depthOutline) {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
@@ -120,7 +121,8 @@ void vista3D(const InstanciaOBJ& m, int x, int y, int lado, int alto) {
   glColorMaterial(GL_FRONT_AND_BACK, GL_AMBIENT_AND_DIFFUSE);
   glEnable(GL_NORMALIZE);
   glNormal3f(0, 0, 1);
-  gluLookAt(c.w / 2 + r * 0.75, c.h / 2 + r * 0.6, c.d / 2 + r * 1.35, c.w / 2, c.h / 2, c.d / 2, 0, 1, 0);
+  gluLookAt(c.w / 2 + r * 0.75, c.h / 2 + r * 0.6, c.d / 2 + r * 1.35, c.w / 2, c.h / 2, c.d / 2, 0,
+            1, 0);
   pasadas(m, c, true, 2, GL_LESS);
   glDisable(GL_LIGHTING);
   glDisable(GL_LIGHT0);
@@ -213,7 +215,7 @@ QImage texturas(const std::string& dataDir) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(0, W, H, 0, -1, 1);  // y downwards, like the picture
+  glOrtho(0, W, H, 0, -1, 1); // y downwards, like the picture
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glDisable(GL_DEPTH_TEST);
@@ -247,8 +249,9 @@ QImage texturas(const std::string& dataDir) {
   fbo.release();
   QImage img = fbo.toImage();
   QPainter p(&img);
-  const char* acabados[8] = {"Madera", "Madera Persiana", "Traslucido Normal", "Traslucido Diseño",
-                             "Transparente", "Espejo", "Espejo Rosado", "Biselado"};
+  const char* acabados[8] = {
+      "Madera",       "Madera Persiana", "Traslucido Normal", "Traslucido Diseño",
+      "Transparente", "Espejo",          "Espejo Rosado",     "Biselado"};
   const char* colores[7] = {"Negro", "Burdeos", "Rojo", "Manzano", "Naranja", "Amarillo", "Blanco"};
   auto rot = [&](int fila, int col, const QString& a, const QString& b) {
     const QPoint q = pos(fila, col);
