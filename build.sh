@@ -9,7 +9,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   qt6-translations-l10n libgtest-dev libgmock-dev xvfb xauth fonts-dejavu-core)
 if [ "${1:-}" = test ]; then
-  PACKAGES+=(clang libclang-rt-14-dev locales)
+  PACKAGES+=(clang libclang-rt-14-dev locales clang-format git)
 fi
 
 install_missing() {
@@ -26,8 +26,23 @@ install_missing() {
 }
 
 build() {
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_WERROR=ON >/dev/null
   cmake --build build -j"$(nproc)"
+}
+
+# Every C++ file must be as clang-format leaves it, so that a diff shows only real changes.
+check_format() {
+  local files=()
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.cpp' '*.h')
+  else
+    mapfile -t files < <(find . -path ./build -prune -o -path './build-*' -prune -o \
+      \( -name '*.cpp' -o -name '*.h' \) -print)
+  fi
+  if ! clang-format --dry-run --Werror "${files[@]}"; then
+    echo "Unformatted code: run clang-format -i on the files named above." >&2
+    exit 1
+  fi
 }
 
 case "${1:-}" in
@@ -39,6 +54,7 @@ case "${1:-}" in
     ;;
   test)
     install_missing
+    check_format
     build
     cd build
     # The window and OpenGL tests need a display; CI has none. -noreset keeps the server up

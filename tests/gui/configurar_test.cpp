@@ -83,8 +83,9 @@ TEST_F(ConfigurarTest, EachIconChoiceSizesTheToolBarsAtOnceAndIsStoredOnAcceptan
       EXPECT_EQ(b->iconSize(), QSize(t.imagen, t.imagen)) << nombre;
       EXPECT_EQ(b->height(), t.altoBarra) << nombre;
       for (QToolButton* boton : b->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
-        if (!boton->objectName().startsWith("qt_"))
+        if (!boton->objectName().startsWith("qt_")) {
           EXPECT_EQ(boton->height(), t.altoBoton) << boton->objectName().toStdString();
+        }
     }
   }
 }

@@ -182,8 +182,9 @@ TEST_F(VentanaTest, SwitchesFollowTheCouplingRulesAndTheControlsFollowTheTags) {
       const auto it = kSincronizados.find(a);
       if (it == kSincronizados.end()) continue;
       EXPECT_EQ(control<QToolButton>(it->second.first)->isChecked(), v != 0) << it->second.first;
-      if (const char* item = it->second.second)
+      if (const char* item = it->second.second) {
         EXPECT_EQ(popupS->findChild<QAction*>(item)->isChecked(), v != 0) << item;
+      }
     }
     if (c.comprueba) c.comprueba(*form);
   }

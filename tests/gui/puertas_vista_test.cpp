@@ -339,7 +339,9 @@ TEST_F(PuertasVistaTest, EveryModeLeavesTheMatrixStackAndSkipDrawsNothing) {
     EXPECT_EQ(antes, despues);
     const bool verde = colorCercano(img.pixel(pixelPuerta(0, d.size.x / 2, d.size.y / 2)), 0, 1, 0);
     EXPECT_EQ(verde, caso.mode == SkipPass);
-    if (!caso.tresD) EXPECT_EQ(contador, caso.mode == SkipPass ? -1 : 4 + 5 - 1);
+    if (!caso.tresD) {
+      EXPECT_EQ(contador, caso.mode == SkipPass ? -1 : 4 + 5 - 1);
+    }
   }
 }
 

@@ -267,7 +267,9 @@ TEST_F(HuecoMoverTest, DivisionSpringsBackFromANegativeNeighbour) {
     EXPECT_NEAR(doc.desplazamiento.x, c.corregido, 1e-9);
     EXPECT_NEAR(raiz->board->position.x, c.division, 1e-9);
     // Every board nested in the right part kept its place.
-    if (c.partes == 3) EXPECT_NEAR(raiz->second->board->position.x, 2 + 2 * 292.0 / 3 + 2, 1e-9);
+    if (c.partes == 3) {
+      EXPECT_NEAR(raiz->second->board->position.x, 2 + 2 * 292.0 / 3 + 2, 1e-9);
+    }
     soltar();
   }
 }

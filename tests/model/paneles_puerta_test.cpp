@@ -194,7 +194,9 @@ TEST_F(PanelesTest, TextureAndColourExcludeEachOther) {
     EXPECT_EQ(medio.colour, p.colour);
   }
   for (HuecoP* h : hojas())
-    if (h != &medio) EXPECT_TRUE(h->texture == -1 && h->colour == -1);
+    if (h != &medio) {
+      EXPECT_TRUE(h->texture == -1 && h->colour == -1);
+    }
 }
 
 TEST_F(PanelesTest, FinishOfASplitPanelStaysOnTheHiddenNode) {

@@ -252,7 +252,9 @@ TEST_F(PuertasTest, SelectedDoorIsNullUnlessTheIndexNamesADoor) {
     doc.puertaSeleccionada = c.indice;
     Puerta* p = selectedDoor(doc);
     EXPECT_EQ(p != nullptr, c.existe) << c.indice;
-    if (p) EXPECT_EQ(p->index, c.indice);
+    if (p) {
+      EXPECT_EQ(p->index, c.indice);
+    }
   }
   doc.puertaSeleccionada = 2;
   layDoors(doc, 2);
