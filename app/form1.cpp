@@ -60,8 +60,6 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   estado_.accessoryModels.clear();
   estado_.appDir.clear();
   estado_.fineLastY = 0;
-  setHost(this);
-  pagina = new Pagina;
   inicializarVistas();
   reiniciarDocumento();
   estado_.appDir = QCoreApplication::applicationDirPath().toStdString();
@@ -81,9 +79,7 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   if (opciones.presentacion) FPresen_ = new TFPresen(this, true);
 }
 
-TForm1::~TForm1() {
-  if (&host() == this) setHost(nullptr);
-}
+TForm1::~TForm1() = default;
 
 std::string TForm1::carpetaDeDatos() const { return carpetaDatos(estado_.appDir); }
 
@@ -104,8 +100,8 @@ void TForm1::reiniciarDocumento() {
   setTag(Accion::VerFrontal, 0);
   setTag(Accion::VerPuertas, 0);
   setTag(Accion::VerArmario, 1);
-  pagina->reiniciar();
-  ATBconfigCliente_->setChecked(pagina->nombre.empty());
+  documento_.reiniciar(*this);
+  ATBconfigCliente_->setChecked(documento_.nombre.empty());
 }
 
 void TForm1::ArchivoNuevoExecute() {

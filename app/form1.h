@@ -13,7 +13,8 @@
 #include "app/acciones.h"
 #include "app/dialogo_archivo.h"
 #include "render/estado_ventana.h"
-#include "room/host.h"
+#include "render/view_host.h"
+#include "room/pagina.h"
 
 class GLPanel;
 class RatonOGLP1;
@@ -38,11 +39,15 @@ struct OpcionesArranque {
   bool presentacion = true; // show TFPresen modally while constructing
 };
 
-class TForm1 : public QMainWindow, public Host {
+class TForm1 : public QMainWindow, public ViewHost {
   Q_OBJECT
 public:
   explicit TForm1(OpcionesArranque opciones = {}, QWidget* parent = nullptr);
   ~TForm1() override;
+
+  // The document the window shows and edits; it lives as long as the window.
+  Pagina& documento() { return documento_; }
+  const Pagina& documento() const { return documento_; }
 
   // Host: what the model and the view paths ask of the window.
   int tag(Accion a) const override { return acciones_.tag(a); }
@@ -166,10 +171,9 @@ private:
 
   // The coupling rules shared by the action and the button handlers.
   void cambiarHerramienta(Accion a, bool desdeAccion);
-  // Whether the root compartment of the wardrobe is split or holds accessories.
-  bool interiorOcupado() const;
 
   Acciones acciones_;
+  Pagina documento_;
   EstadoVentana estado_;
   GLPanel* OGLP1_ = nullptr;
   GLPanel* OGLP2_ = nullptr;

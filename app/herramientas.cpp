@@ -38,12 +38,12 @@ void TForm1::cambiarHerramienta(Accion a, bool desdeAccion) {
   const bool on = tag(a) != 0;
 
   if (a == Accion::CrearCajeado && on) {
-    pagina->verGuia = false;
+    documento_.verGuia = false;
     setTag(Accion::CrearPared, 0);
   }
   if (a == Accion::CrearPared) {
     // The guide shows exactly while the wall tool is on.
-    pagina->verGuia = !pagina->verGuia;
+    documento_.verGuia = !documento_.verGuia;
     if (on) setTag(Accion::CrearCajeado, 0);
   }
   if (a == Accion::HerramientasSeleccionar) setTag(Accion::HerramientasMover, on ? 0 : 1);
@@ -56,7 +56,7 @@ void TForm1::cambiarHerramienta(Accion a, bool desdeAccion) {
   if (desdeAccion && a == Accion::HerramientasPrecision) {
     acciones_.setImagen(a, on ? kImagenPrecision : -1);
     if (MIPrecision_) MIPrecision_->setIcon(iconos::porIndice(acciones_.imagen(a)));
-    pagina->precision = on;
+    documento_.precision = on;
   }
   repaintOGLP1();
 }
@@ -69,8 +69,8 @@ void TForm1::VerCambiar(Accion a) {
   for (Accion otra : kVistas)
     if (otra != a) setTag(otra, 0);
   if (a == Accion::VerPuertas) {
-    pagina->resaltadoFrontal = -1;
-    pagina->seleccionFrontal = -1;
+    documento_.resaltadoFrontal = -1;
+    documento_.seleccionFrontal = -1;
   }
   repaintOGLP1();
 }

@@ -3,7 +3,6 @@
 #include <QMenu>
 
 #include "app/form1.h"
-#include "doors/huecop_draw.h"
 #include "interaction/raton_plano.h"
 #include "render/data_dir.h"
 #include "render/gl_panel_widget.h"
@@ -13,16 +12,15 @@
 #include "wardrobe/biblioteca.h"
 
 void TForm1::inicializarVistas() {
-  vistas_ = std::make_unique<Vistas>(*pagina, estado_);
+  vistas_ = std::make_unique<Vistas>(documento_, estado_, *this);
   vistas_->cargarRecursos = [this](TipoPanel panel) {
-    cargarTexturas(estado_.texturas, panel, carpetaDeDatos());
-    cargarColores(estado_.texturas, panel, carpetaDeDatos());
+    cargarTexturas(vistas_->recursos().texturas, panel, carpetaDeDatos());
+    cargarColores(vistas_->recursos().texturas, panel, carpetaDeDatos());
   };
   vistas_->hacerActual = [this](TipoPanel panel) {
     (panel == TipoPanel::Pequeno ? OGLP2_ : OGLP1_)->hacerActual();
   };
-  raton_ = std::make_unique<RatonOGLP1>(*pagina, estado_, *vistas_);
-  setTextureTables(&estado_.texturas);
+  raton_ = std::make_unique<RatonOGLP1>(documento_, estado_, *vistas_, *this);
 
   OGLP1_->onInit = [this] { vistas_->OGLP1Init(OGLP1_->width(), OGLP1_->height()); };
   OGLP1_->onResize = [this] { vistas_->OGLP1Resize(OGLP1_->width(), OGLP1_->height()); };
@@ -49,12 +47,15 @@ void TForm1::inicializarVistas() {
   connect(OGLP1_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& donde) { mostrarPopup(donde); });
 
-  FCajeados_ = new TFCajeados(this);
+  FCajeados_ = new TFCajeados(documento_, *this, this);
   FCajeados_->setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
 void TForm1::cargarBiblioteca() {
-  cargarBibliotecaAccesorios(estado_.accessoryModels, carpetaDeDatos());
+  // Every model file that cannot be read is told, and leaves its place empty.
+  const int fallidos = cargarBibliotecaAccesorios(estado_.accessoryModels, carpetaDeDatos());
+  for (int i = 0; i < fallidos; ++i)
+    message("Error Abriendo Fichero");
 }
 
 void TForm1::mostrarPopup(const QPoint& donde) {

@@ -23,7 +23,7 @@ void TForm1::FormKeyDown(const QKeyEvent& e) {
   const bool ctrl = (e.modifiers() & Qt::ControlModifier) || e.key() == Qt::Key_Control;
   if (ctrl) {
     // Holding Ctrl moves boards in fine steps.
-    pagina->precision = true;
+    documento_.precision = true;
     estado_.fineLastY = 0;
   }
 }
@@ -36,7 +36,7 @@ void TForm1::FormKeyUp(const QKeyEvent& e) {
       e.key() == Qt::Key_Space ||
       accion(Accion::HerramientasPrecision)->shortcuts().contains(QKeySequence(e.keyCombination()));
   if (ctrl || cambiaPrecision) return;
-  pagina->precision = false;
+  documento_.precision = false;
   estado_.fineLastY = 0;
 }
 

@@ -53,8 +53,8 @@ void guardarSitio(QWidget* w) {
 
 } // namespace
 
-TexportarCompleto::TexportarCompleto(QWidget* owner, std::function<void()> configurar)
-    : QDialog(owner), configurar_(std::move(configurar)) {
+TexportarCompleto::TexportarCompleto(QWidget* owner, Pagina& doc, std::function<void()> configurar)
+    : QDialog(owner), doc_(doc), configurar_(std::move(configurar)) {
   setObjectName("exportarCompleto");
   setWindowTitle("Pedido");
   setAccessibleName("Pedido");
@@ -301,8 +301,9 @@ QWidget* TexportarCompleto::crearRecuentos() {
   return banda;
 }
 
-TexportarCompleto& exportarCompletoDe(QWidget& owner, std::function<void()> configurar) {
+TexportarCompleto& exportarCompletoDe(QWidget& owner, Pagina& doc,
+                                      std::function<void()> configurar) {
   if (auto* f = owner.findChild<TexportarCompleto*>("exportarCompleto", Qt::FindDirectChildrenOnly))
     return *f;
-  return *new TexportarCompleto(&owner, std::move(configurar));
+  return *new TexportarCompleto(&owner, doc, std::move(configurar));
 }

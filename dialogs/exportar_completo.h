@@ -6,6 +6,7 @@
 #include <functional>
 
 class EditCuenta;
+class Pagina;
 class EditSufijo;
 class QButtonGroup;
 class QCheckBox;
@@ -18,9 +19,10 @@ class QRadioButton;
 class TexportarCompleto : public QDialog {
   Q_OBJECT
 public:
-  // `configurar` opens the configuration dialog; a click on the client's name or phone
-  // runs it. The form is made once and shown again at every opening.
-  TexportarCompleto(QWidget* owner, std::function<void()> configurar);
+  // The form fills in and stores the order of `doc`. `configurar` opens the configuration
+  // dialog; a click on the client's name or phone runs it. The form is made once and shown
+  // again at every opening.
+  TexportarCompleto(QWidget* owner, Pagina& doc, std::function<void()> configurar);
 
   // Centred on its owner, modal; returns when it closes.
   int abrir();
@@ -74,6 +76,7 @@ private:
   // Unchecks both radios of an exclusive pair.
   static void desmarcar(QButtonGroup* grupo);
 
+  Pagina& doc_;
   std::function<void()> configurar_;
   QFileDialog* exportar_ = nullptr;
   QLabel* cabecera_ = nullptr;
@@ -115,4 +118,5 @@ private:
 };
 
 // The order form of `owner`, made on first use.
-TexportarCompleto& exportarCompletoDe(QWidget& owner, std::function<void()> configurar);
+TexportarCompleto& exportarCompletoDe(QWidget& owner, Pagina& doc,
+                                      std::function<void()> configurar);

@@ -58,10 +58,10 @@ void TexportarCompleto::showEvent(QShowEvent* e) {
 }
 
 void TexportarCompleto::mostrarCliente() {
-  AENombre_->setText(QString::fromStdString(pagina->nombre));
-  AETelefono_->setText(QString::fromStdString(pagina->telefono));
-  colorCliente(AENombre_, pagina->nombre.empty());
-  colorCliente(AETelefono_, pagina->telefono.empty());
+  AENombre_->setText(QString::fromStdString(doc_.nombre));
+  AETelefono_->setText(QString::fromStdString(doc_.telefono));
+  colorCliente(AENombre_, doc_.nombre.empty());
+  colorCliente(AETelefono_, doc_.telefono.empty());
 }
 
 void TexportarCompleto::IniciaFormulario() {
@@ -94,7 +94,7 @@ void TexportarCompleto::IniciaFormulario() {
 }
 
 void TexportarCompleto::ActualizarFormulario() {
-  Pagina& doc = *pagina;
+  Pagina& doc = doc_;
   if (doc.tipoPedido >= 1 && doc.tipoPedido <= 3) {
     static const char* const kCaptions[] = {"Completo", "Interior", "Frente"};
     cabecera_->setText(kCaptions[doc.tipoPedido - 1]);
@@ -224,7 +224,7 @@ bool TexportarCompleto::verificarPuertas() const {
   int total = 0;
   for (const EditCuenta* e : paneles_)
     if (e->text() != kSinCuenta) total += cambiarToInt(e);
-  return total == static_cast<int>(pagina->puertas.size());
+  return total == static_cast<int>(doc_.puertas.size());
 }
 
 void TexportarCompleto::ATBAcepConfigClick() {
@@ -256,7 +256,7 @@ void TexportarCompleto::FormClose() {
 }
 
 void TexportarCompleto::guardar() {
-  Pagina& doc = *pagina;
+  Pagina& doc = doc_;
   doc.interior = AEInterior_->text().toStdString();
   doc.madera = ACBMadera_->currentIndex();
   doc.terminal = ACBTerminal_->currentIndex();

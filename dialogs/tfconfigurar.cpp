@@ -211,7 +211,7 @@ QWidget* TFConfigurar::crearArmario() {
 }
 
 void TFConfigurar::rellenar() {
-  const Pagina& doc = *pagina;
+  const Pagina& doc = form1_.documento();
   AENombre_->setText(deTexto(doc.nombre).toUpper());
   AEDireccion_->setText(deTexto(doc.direccion).toUpper());
   AELocalidad_->setText(deTexto(doc.localidad).toUpper());
@@ -238,7 +238,7 @@ EleccionIconos TFConfigurar::eleccionIconos() const {
 void TFConfigurar::RBIL16Click() { aplicarTamanoIconos(form1_, eleccionIconos()); }
 
 void TFConfigurar::ASEGrosorChange() {
-  pagina->grosor = ASEGrosor_->value();
+  form1_.documento().grosor = ASEGrosor_->value();
   form1_.repaintOGLP1();
 }
 
@@ -263,7 +263,7 @@ void TFConfigurar::done(int resultado) {
 }
 
 void TFConfigurar::guardar() {
-  Pagina& doc = *pagina;
+  Pagina& doc = form1_.documento();
   doc.nombre = aTexto(AENombre_);
   doc.direccion = aTexto(AEDireccion_);
   doc.localidad = aTexto(AELocalidad_);
@@ -284,7 +284,7 @@ void TFConfigurar::guardar() {
 void TFConfigurar::FormClose() {
   if (tag == 1) guardar();
   if (auto* b = form1_.findChild<QToolButton*>("ATBconfigCliente"))
-    b->setChecked(pagina->nombre.empty());
+    b->setChecked(form1_.documento().nombre.empty());
   for (const char* nombre : {"ATBconfigPared", "ATBconfigArmario"})
     if (auto* b = form1_.findChild<QToolButton*>(nombre)) {
       b->setChecked(false);

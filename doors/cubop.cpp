@@ -15,8 +15,7 @@ CuboP::CuboP()
   corners[7].u = 2, corners[7].v = 0;
 }
 
-PickPuerta registerDoorPick(BaldaPuerta& box, int mode) {
-  Pagina& doc = *pagina;
+PickPuerta registerDoorPick(Pagina& doc, BaldaPuerta& box, int mode) {
   PickPuerta pick;
   pick.k = ++doc.contadorPuertas;
   const int k = pick.k;

@@ -6,6 +6,8 @@
 
 #include "room/geometria.h"
 
+class Pagina;
+
 // An axis-aligned box given by its size and lower-left-back corner, drawn as a unit cube
 // scaled and moved into place. Its front corners carry texture coordinates so that a finish
 // shows twice across and twice up the front face.
@@ -22,12 +24,16 @@ public:
   Punto rotation; // degrees; only y is used, always 0 for door boxes
   int kind = KindUnset;
   bool selected = false;
+
+  bool operator==(const CuboP&) const = default;
 };
 
 // Every box of a door: knows which door it belongs to.
 class BaldaPuerta : public CuboP {
 public:
   int doorIndex = -1;
+
+  bool operator==(const BaldaPuerta&) const = default;
 };
 
 struct ColorPuerta {
@@ -51,4 +57,4 @@ struct PickPuerta {
 // The bookkeeping of a doors-view box without drawing it: takes the next door pick number,
 // turns the document's pick numbers into the selection flags of the box and of the document,
 // and gives the colour to draw the box with in this mode.
-PickPuerta registerDoorPick(BaldaPuerta& box, int mode);
+PickPuerta registerDoorPick(Pagina& doc, BaldaPuerta& box, int mode);

@@ -3,18 +3,20 @@
 
 #include <GL/gl.h>
 
+#include "render/contexto_dibujo.h"
 #include "render/pases.h"
-#include "room/cotas.h"
-#include "room/host.h"
+#include "render/view_host.h"
+#include "room/cotas_draw.h"
+#include "room/pagina.h"
 
 namespace {
 
 // Each face clockwise seen from outside: the views draw with glFrontFace(GL_CW).
-struct Cara {
+struct CaraCubo {
   float nx, ny, nz;
   int v[4];
 };
-constexpr Cara kCaras[] = {
+constexpr CaraCubo kCaras[] = {
     {0, 0, -1, {0, 1, 2, 3}}, // back
     {1, 0, 0, {1, 5, 6, 2}},  // right
     {-1, 0, 0, {4, 0, 3, 7}}, // left
@@ -60,7 +62,7 @@ void cruzSeleccion(const CuboP& b) {
 } // namespace
 
 void drawUnitBoxDoorsView(const CuboP& box) {
-  for (const Cara& cara : kCaras) {
+  for (const CaraCubo& cara : kCaras) {
     glNormal3f(cara.nx, cara.ny, cara.nz);
     glBegin(GL_POLYGON);
     for (int i : cara.v) {
@@ -76,7 +78,7 @@ void drawUnitBox3D(const CuboP& box) {
   static constexpr double kTex[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   glBegin(GL_QUADS);
   for (int f = 0; f < 6; ++f) {
-    const Cara& cara = kCaras[f];
+    const CaraCubo& cara = kCaras[f];
     glNormal3f(cara.nx, cara.ny, cara.nz);
     for (int j = 0; j < 4; ++j) {
       if (f == kFrente)
@@ -89,9 +91,9 @@ void drawUnitBox3D(const CuboP& box) {
   glEnd();
 }
 
-void drawBoxPicked(BaldaPuerta& box, int mode) {
+void drawBoxPicked(ContextoDibujo& c, BaldaPuerta& box, int mode) {
   glPushMatrix();
-  const PickPuerta pick = registerDoorPick(box, mode);
+  const PickPuerta pick = registerDoorPick(c.doc, box, mode);
   color(pick.color);
   if (mode == DoorPickPass) glLoadName(static_cast<GLuint>(pick.k));
 
@@ -102,13 +104,14 @@ void drawBoxPicked(BaldaPuerta& box, int mode) {
   if (box.selected) cruzSeleccion(box);
   glPopMatrix();
 
-  if (box.kind == CuboP::KindPanelBox && tagOn(Accion::HerramientasCinta) && mode == SolidPass) {
+  if (box.kind == CuboP::KindPanelBox && c.host.tagOn(Accion::HerramientasCinta) &&
+      mode == SolidPass) {
     glPushMatrix();
     if (box.size.x < 0 || box.size.y < 0)
       glColor3f(1, 0, 0);
     else
       glColor3f(0.1f, 0.1f, 0.1f);
-    cotasCaja(box.position, box.size);
+    cotasCaja(c, box.position, box.size);
     glPopMatrix();
   }
 }

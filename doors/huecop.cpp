@@ -7,10 +7,6 @@ HuecoP::HuecoP()
     : corners{{Punto(-0.5, -0.5, 0.5), Punto(0.5, -0.5, 0.5), Punto(0.5, 0.5, 0.5),
                Punto(-0.5, 0.5, 0.5)}} {}
 
-HuecoP::~HuecoP() = default;
-HuecoP::HuecoP(HuecoP&&) noexcept = default;
-HuecoP& HuecoP::operator=(HuecoP&&) noexcept = default;
-
 std::unique_ptr<HuecoP> HuecoP::makePanel(int doorIndex, const Punto& size, const Punto& position) {
   auto p = std::make_unique<HuecoP>();
   p->kind = KindPanel;
@@ -33,21 +29,21 @@ void HuecoP::buildBox() {
   box->position = position;
 }
 
-void HuecoP::splitPanel(int n, int doorType) {
+bool HuecoP::splitPanel(int n, int doorType) {
   if (!selected) {
-    if (lower) lower->splitPanel(n, doorType);
-    if (upper) upper->splitPanel(n, doorType);
-    return;
+    bool cortado = false;
+    if (lower) cortado = lower->splitPanel(n, doorType) || cortado;
+    if (upper) cortado = upper->splitPanel(n, doorType) || cortado;
+    return cortado;
   }
   // One part is no split; none would divide by zero.
-  if (n < 2) return;
+  if (n < 2) return false;
 
   rail.reset();
   lower.reset();
   upper.reset();
 
-  const double t = doorType == 12 ? 3.0 : 5.5;
-  pagina->anchoPerfil = t;
+  const double t = railThickness(doorType);
   const double d = (size.y - (n - 1) * t) / n;
   const double x = position.x, y = position.y, z = position.z;
 
@@ -72,6 +68,7 @@ void HuecoP::splitPanel(int n, int doorType) {
     upper->splitPanel(n, doorType);
     upper->selected = false;
   }
+  return true;
 }
 
 void HuecoP::removeRail() {
@@ -122,9 +119,8 @@ double HuecoP::lowestRailY(double runningMin) const {
   return runningMin;
 }
 
-void HuecoP::dragRail() {
+void HuecoP::dragRail(Pagina& doc) {
   if (!isSplit()) return;
-  Pagina& doc = *pagina;
   BaldaPuerta& r = *rail;
   HuecoP& L = *lower;
   HuecoP& U = *upper;
@@ -211,8 +207,8 @@ void HuecoP::refitSubtree(Side side) {
   if (upper->isSplit()) upper->refitSubtree(side);
 }
 
-void HuecoP::dragRailAndRefit() {
-  dragRail();
+void HuecoP::dragRailAndRefit(Pagina& doc) {
+  dragRail(doc);
   if (!isSplit()) return;
   if (lower->isSplit()) lower->refitSubtree(Side::Lower);
   if (upper->isSplit()) upper->refitSubtree(Side::Upper);

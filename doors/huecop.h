@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "doors/cubop.h"
+#include "room/deep_ptr.h"
 #include "room/geometria.h"
+
+class Pagina;
 
 class HuecoP {
 public:
@@ -17,11 +20,6 @@ public:
   enum class Side { Lower, Upper };
 
   HuecoP();
-  ~HuecoP();
-  HuecoP(HuecoP&&) noexcept;
-  HuecoP& operator=(HuecoP&&) noexcept;
-  HuecoP(const HuecoP&) = delete;
-  HuecoP& operator=(const HuecoP&) = delete;
 
   // A program-made panel: kind 6, no finish, not selected, its box built.
   static std::unique_ptr<HuecoP> makePanel(int doorIndex, const Punto& size, const Punto& position);
@@ -34,12 +32,14 @@ public:
   int kind = KindPanel;
   bool selected = false;
   int doorIndex = -1;
-  int texture = -1;                  // finish slot, -1 none
-  int colour = -1;                   // colour slot, -1 none
-  std::unique_ptr<HuecoP> lower;     // below the rail; null for a leaf
-  std::unique_ptr<BaldaPuerta> rail; // null for a leaf
-  std::unique_ptr<HuecoP> upper;     // above the rail; null for a leaf
-  std::unique_ptr<BaldaPuerta> box;  // kind-10 box drawn and picked for a leaf
+  int texture = -1;          // finish slot, -1 none
+  int colour = -1;           // colour slot, -1 none
+  DeepPtr<HuecoP> lower;     // below the rail; null for a leaf
+  DeepPtr<BaldaPuerta> rail; // null for a leaf
+  DeepPtr<HuecoP> upper;     // above the rail; null for a leaf
+  DeepPtr<BaldaPuerta> box;  // kind-10 box drawn and picked for a leaf
+
+  bool operator==(const HuecoP&) const = default;
 
   bool isSplit() const { return rail != nullptr; }
 
@@ -48,9 +48,11 @@ public:
 
   // Cuts every selected panel of this tree into n equal parts separated by n - 1 rails,
   // dropping the rails and sub-panels of an earlier split of it. The rail thickness follows
-  // the door type (3.0 for the slim profile 12, 5.5 otherwise) and is stored as the
-  // document's anchoPerfil.
-  void splitPanel(int n, int doorType);
+  // the door type (railThickness). Returns whether a panel was cut (the document's
+  // anchoPerfil then takes that thickness).
+  bool splitPanel(int n, int doorType);
+  // The rail of a split: 3.0 for the slim profile 12, 5.5 otherwise.
+  static double railThickness(int doorType) { return doorType == 12 ? 3.0 : 5.5; }
   // Removes the selected rail of this tree with both its sub-panels; the panel it split
   // shows again with the finish it had before.
   void removeRail();
@@ -68,9 +70,9 @@ public:
   // start state on the first call of a drag (moviendoFrontal). The rail stops against the
   // bottom of a lower leaf, the top of an upper leaf, or the nearest rail of a split
   // neighbour, so the two neighbours always keep their summed height.
-  void dragRail();
+  void dragRail(Pagina& doc);
   // Refits the sub-panel next to an edge of this node that a drag moved; other rails stay.
   void refitSubtree(Side side);
   // dragRail, then refits the split neighbours of the rail.
-  void dragRailAndRefit();
+  void dragRailAndRefit(Pagina& doc);
 };

@@ -4,14 +4,13 @@
 #include <GL/gl.h>
 
 #include "doors/cubop_draw.h"
+#include "render/contexto_dibujo.h"
 #include "render/pases.h"
-#include "render/texturas.h"
-#include "room/host.h"
+#include "render/recursos_gl.h"
+#include "render/view_host.h"
 #include "room/pagina.h"
 
 namespace {
-
-const TablasTexturas* gTablas = nullptr;
 
 // A slot read from a file may lie outside the table; it then binds no texture.
 unsigned nombreEn(const unsigned (&tabla)[12], int slot) {
@@ -19,8 +18,7 @@ unsigned nombreEn(const unsigned (&tabla)[12], int slot) {
 }
 
 // Binds the leaf's finish; the colour binds last, so it shows when both are set.
-void aplicarAcabado(const HuecoP& hoja, bool esquematico) {
-  const TablasTexturas* t = gTablas;
+void aplicarAcabado(const TablasTexturas& t, const HuecoP& hoja, bool esquematico) {
   auto atar = [&](unsigned nombre) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, nombre);
@@ -32,9 +30,9 @@ void aplicarAcabado(const HuecoP& hoja, bool esquematico) {
     }
   };
   if (hoja.texture != -1)
-    atar(t ? nombreEn(esquematico ? t->symbolTextures : t->materialTextures, hoja.texture) : 0);
+    atar(nombreEn(esquematico ? t.symbolTextures : t.materialTextures, hoja.texture));
   if (hoja.colour != -1)
-    atar(t ? nombreEn(esquematico ? t->plainColourTextures : t->colourTextures, hoja.colour) : 0);
+    atar(nombreEn(esquematico ? t.plainColourTextures : t.colourTextures, hoja.colour));
 }
 
 // Blue veil 10 units in front of a selected panel, over whatever it covers.
@@ -60,27 +58,24 @@ void resaltar(const HuecoP& n) {
 
 } // namespace
 
-void setTextureTables(const TablasTexturas* tablas) { gTablas = tablas; }
-const TablasTexturas* textureTables() { return gTablas; }
-
-void drawPanels(HuecoP& node, int mode) {
-  Pagina& doc = *pagina;
+void drawPanels(ContextoDibujo& c, HuecoP& node, int mode) {
+  Pagina& doc = c.doc;
   glPushMatrix();
   if (node.isSplit()) {
-    if (tagOn(Accion::HerramientasMover) && doc.movidoFrontal == -1 && node.box)
+    if (c.host.tagOn(Accion::HerramientasMover) && doc.movidoFrontal == -1 && node.box)
       node.box->selected = false;
     if (node.rail->selected && doc.movidoFrontal != -1 && node.rail->kind == CuboP::KindRail)
-      node.dragRailAndRefit();
-    drawBoxPicked(*node.rail, mode);
-    drawPanels(*node.lower, mode);
-    drawPanels(*node.upper, mode);
+      node.dragRailAndRefit(doc);
+    drawBoxPicked(c, *node.rail, mode);
+    drawPanels(c, *node.lower, mode);
+    drawPanels(c, *node.upper, mode);
     // Once a panel is picked the split counters restart, and a split panel kept selected
     // for the next "Balda" lets go.
     if (doc.numDivision == 1 && doc.numBaldaPuerta == 1 && node.box) node.box->selected = false;
   } else if (node.box) {
     // Outlines keep their own colour: no finish on them.
-    if (mode != OutlinePass) aplicarAcabado(node, true);
-    drawBoxPicked(*node.box, mode);
+    if (mode != OutlinePass) aplicarAcabado(c.gl.texturas, node, true);
+    drawBoxPicked(c, *node.box, mode);
     glDisable(GL_TEXTURE_2D);
   }
 
@@ -92,14 +87,14 @@ void drawPanels(HuecoP& node, int mode) {
   glPopMatrix();
 }
 
-void drawPanels3D(HuecoP& node, int mode) {
+void drawPanels3D(const ContextoDibujo& c, const HuecoP& node, int mode) {
   glPushMatrix();
   if (node.isSplit()) {
     drawBoxSolid(*node.rail, mode);
-    drawPanels3D(*node.lower, mode);
-    drawPanels3D(*node.upper, mode);
+    drawPanels3D(c, *node.lower, mode);
+    drawPanels3D(c, *node.upper, mode);
   } else if (node.box) {
-    if (mode != OutlinePass) aplicarAcabado(node, false);
+    if (mode != OutlinePass) aplicarAcabado(c.gl.texturas, node, false);
     drawBoxSolid(*node.box, mode);
     glDisable(GL_TEXTURE_2D);
   }

@@ -1,18 +1,14 @@
 // OpenGL drawing of door panel trees, with the selection bookkeeping and rail drags of the
-// doors view, and the texture tables the panels take their finishes from.
+// doors view. Panels take their finishes from the views' texture tables: the doors view
+// and printing the schematic ones, the 3-D view the realistic ones.
 #pragma once
 
 #include "doors/huecop.h"
 
-struct TablasTexturas;
-
-// The window's texture tables, set once when they exist (null: panels draw without finish).
-// The doors view and printing use the schematic tables, the 3-D view the realistic ones.
-void setTextureTables(const TablasTexturas* tablas);
-const TablasTexturas* textureTables();
+struct ContextoDibujo;
 
 // Doors view and picking: rails and leaf boxes with pick numbers, the blue highlight of the
 // selected panel, and the move of a rail being dragged.
-void drawPanels(HuecoP& node, int mode);
+void drawPanels(ContextoDibujo& c, HuecoP& node, int mode);
 // 3-D view.
-void drawPanels3D(HuecoP& node, int mode);
+void drawPanels3D(const ContextoDibujo& c, const HuecoP& node, int mode);

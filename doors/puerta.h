@@ -17,20 +17,18 @@ public:
 
   // A door with zero size, position and rotation, no frame pieces and no panels.
   explicit Puerta(int index = 0, int type = TypeSlim);
-  Puerta(Puerta&&) noexcept = default;
-  Puerta& operator=(Puerta&&) noexcept = default;
-  Puerta(const Puerta&) = delete;
-  Puerta& operator=(const Puerta&) = delete;
 
   Punto size;     // width x, height y, depth z
   Punto position; // lower-left-back corner in wardrobe coordinates
   Punto rotation; // always (0, 0, 0)
   // Frame pieces and the root panel, in the door's own coordinates (origin at its
   // lower-left-back corner).
-  std::unique_ptr<BaldaPuerta> bottomRail, topRail, leftStile, rightStile;
-  std::unique_ptr<HuecoP> rootPanel;
+  DeepPtr<BaldaPuerta> bottomRail, topRail, leftStile, rightStile;
+  DeepPtr<HuecoP> rootPanel;
   int index = 0; // place in the document's list, 0 for the leftmost
   int type = TypeSlim;
+
+  bool operator==(const Puerta&) const = default;
 
   // Rail height and stile width of a profile type.
   static double railHeight(int type) { return type == TypeSlim ? 3.0 : 10.0; }

@@ -5,31 +5,32 @@
 #include <GL/gl.h>
 
 #include "doors/cubop_draw.h"
+#include "render/contexto_dibujo.h"
 #include "render/pases.h"
-#include "room/cotas.h"
+#include "room/cotas_draw.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 
-void drawDoor(Puerta& puerta, int mode) {
+void drawDoor(ContextoDibujo& c, Puerta& puerta, int mode) {
   glPushMatrix();
   glTranslated(puerta.position.x, puerta.position.y, puerta.position.z);
   if (mode != SkipPass) {
     for (BaldaPuerta* p : {puerta.leftStile.get(), puerta.rightStile.get(), puerta.bottomRail.get(),
                            puerta.topRail.get()})
-      if (p) drawBoxPicked(*p, mode);
-    if (puerta.rootPanel) drawPanels(*puerta.rootPanel, mode);
+      if (p) drawBoxPicked(c, *p, mode);
+    if (puerta.rootPanel) drawPanels(c, *puerta.rootPanel, mode);
   }
   glPopMatrix();
 }
 
-void drawDoor3D(Puerta& puerta, int mode) {
+void drawDoor3D(const ContextoDibujo& c, const Puerta& puerta, int mode) {
   glPushMatrix();
   glTranslated(puerta.position.x, puerta.position.y, puerta.position.z);
   if (mode != SkipPass) {
-    for (BaldaPuerta* p : {puerta.leftStile.get(), puerta.rightStile.get(), puerta.bottomRail.get(),
-                           puerta.topRail.get()})
+    for (const BaldaPuerta* p : {puerta.leftStile.get(), puerta.rightStile.get(),
+                                 puerta.bottomRail.get(), puerta.topRail.get()})
       if (p) drawBoxSolid(*p, mode);
-    if (puerta.rootPanel) drawPanels3D(*puerta.rootPanel, mode);
+    if (puerta.rootPanel) drawPanels3D(c, *puerta.rootPanel, mode);
   }
   glPopMatrix();
 }
@@ -65,29 +66,32 @@ template <typename F> void enFila(Pagina& doc, F dibujar) {
 
 } // namespace
 
-void drawDoorsRow(Pagina& doc, int mode) {
+void drawDoorsRow(ContextoDibujo& c, int mode) {
+  Pagina& doc = c.doc;
   doc.contadorPuertas = -1;
-  enFila(doc, [&](int i) { drawDoor(doc.puertas[i], mode); });
+  enFila(doc, [&](int i) { drawDoor(c, doc.puertas[i], mode); });
 }
 
-void drawDoorsRowOutline(Pagina& doc) {
+void drawDoorsRowOutline(ContextoDibujo& c) {
+  Pagina& doc = c.doc;
   enFila(doc, [&](int i) {
     glLineWidth(i == doc.puertaSeleccionada ? 3 : 1);
-    drawDoor(doc.puertas[i], OutlinePass);
+    drawDoor(c, doc.puertas[i], OutlinePass);
   });
 }
 
-void drawDoorDimensions(Pagina& doc) {
+void drawDoorDimensions(ContextoDibujo& c) {
+  Pagina& doc = c.doc;
   enFila(doc, [&](int i) {
     const Puerta& p = doc.puertas[i];
     glTranslated(p.position.x, p.position.y, p.position.z);
     // In front of the door, just below its bottom edge.
     glPushMatrix();
-    cotaAncho(0, 0, p.size.x, p.size.z + 1);
+    cotaAncho(c, 0, 0, p.size.x, p.size.z + 1);
     glPopMatrix();
     if (i == 0) {
       glPushMatrix();
-      cotaAlturaTotal(0, 0, p.size.y, 0);
+      cotaAlturaTotal(c, 0, 0, p.size.y, 0);
       glPopMatrix();
     }
   });

@@ -29,17 +29,17 @@ bool escribir(const std::string& texto, const std::string& ruta) {
 
 } // namespace
 
-bool guardarArchivoProyecto(const Pagina& doc, const std::string& ruta) {
+bool guardarArchivoProyecto(const Pagina& doc, const std::string& ruta, Host& host) {
   std::string texto;
   if (textoProyecto(doc, texto) && escribir(texto, ruta)) return true;
-  host().message("Error al guardar el archivo: " + ruta);
+  host.message("Error al guardar el archivo: " + ruta);
   return false;
 }
 
-bool abrirArchivoProyecto(Pagina& doc, const std::string& ruta) {
+bool abrirArchivoProyecto(Pagina& doc, const std::string& ruta, Host& host) {
   std::ifstream in(ruta, std::ios::binary);
   if (in && leerProyecto(doc, in)) return true;
-  doc.reiniciar();
-  host().message("Error al abrir el archivo: " + ruta);
+  doc.reiniciar(host);
+  host.message("Error al abrir el archivo: " + ruta);
   return false;
 }

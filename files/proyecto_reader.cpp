@@ -273,8 +273,10 @@ std::string sinRetornos(std::string t) {
 bool leerProyecto(Pagina& doc, const std::string& contenido) {
   const std::string texto = sinRetornos(contenido);
   Lector in(texto);
+  // A file refused half way leaves the document exactly as it was given.
+  const Pagina antes = doc;
   if (documento(in, doc)) return true;
-  doc.reiniciar();
+  doc = antes;
   return false;
 }
 
@@ -283,15 +285,9 @@ bool leerProyecto(Pagina& doc, std::istream& in) {
   char bloque[65536];
   while (in.read(bloque, sizeof bloque) || in.gcount() > 0) {
     contenido.append(bloque, static_cast<std::size_t>(in.gcount()));
-    if (contenido.size() > formato::kBytesMaximos) {
-      doc.reiniciar();
-      return false;
-    }
+    if (contenido.size() > formato::kBytesMaximos) return false;
     if (!in) break;
   }
-  if (in.bad()) {
-    doc.reiniciar();
-    return false;
-  }
+  if (in.bad()) return false;
   return leerProyecto(doc, contenido);
 }

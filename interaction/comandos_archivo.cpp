@@ -5,23 +5,23 @@
 
 // The dialog comes first: cancelling it leaves the design as it was.
 void TForm1::ArchivoAbrirAccept() {
-  PeticionArchivo peticion{false, carpetaProyectos(), pagina->archivo};
+  PeticionArchivo peticion{false, carpetaProyectos(), documento_.archivo};
   const std::string ruta = elegir(peticion);
   if (!ruta.empty()) abrirProyecto(ruta);
 }
 
 void TForm1::ArchivoGuardarExecute() {
-  if (pagina->archivo.empty())
+  if (documento_.archivo.empty())
     ArchivoGuardarComoAccept();
   else
-    guardarProyecto(pagina->archivo);
+    guardarProyecto(documento_.archivo);
 }
 
 void TForm1::ArchivoGuardarComoAccept() {
-  PeticionArchivo peticion{true, carpetaProyectos(), pagina->archivo};
+  PeticionArchivo peticion{true, carpetaProyectos(), documento_.archivo};
   const std::string ruta = elegir(peticion);
   if (ruta.empty()) return;
-  pagina->archivo = ruta;
+  documento_.archivo = ruta;
   guardarProyecto(ruta);
 }
 

@@ -33,22 +33,22 @@ std::string TForm1::elegir(const PeticionArchivo& peticion) {
 
 void TForm1::abrirProyecto(const std::string& ruta) {
   ArchivoNuevoExecute();
-  pagina->archivo = ruta;
+  documento_.archivo = ruta;
   // On failure the message has been shown and the document is a new one again.
-  if (abrirArchivoProyecto(*pagina, ruta)) {
+  if (abrirArchivoProyecto(documento_, ruta, *this)) {
     setWindowTitle(" Quarvel - " + QString::fromStdString(nombreSinCarpeta(ruta)));
-    ATBconfigCliente_->setChecked(pagina->nombre.empty());
+    ATBconfigCliente_->setChecked(documento_.nombre.empty());
     mostrarFechaEntrega();
   }
   repaintOGLP1();
 }
 
 bool TForm1::guardarProyecto(const std::string& ruta) {
-  return guardarArchivoProyecto(*pagina, rutaProyecto(ruta, carpetaProyectos()));
+  return guardarArchivoProyecto(documento_, rutaProyecto(ruta, carpetaProyectos()), *this);
 }
 
 void TForm1::mostrarFechaEntrega() {
-  const std::string& fecha = pagina->fechaEntrega;
+  const std::string& fecha = documento_.fechaEntrega;
   // A new document leaves the date empty; "0/0/00" is the date of one never reset.
   if (fecha.empty() || fecha == "0/0/00") {
     PDPF_Entrega_->setColorFondo(kColorFechaVacia);

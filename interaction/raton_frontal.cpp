@@ -1,34 +1,27 @@
 // OGLP1 mouse handling in the front and doors views: hover by picking, the selection
 // toggles, drag start and end, double clicks.
-#include "doors/puertas_pick.h"
+#include "commands/comandos.h"
 #include "interaction/raton_plano.h"
-#include "room/host.h"
+#include "render/frontal_pick.h"
+#include "render/puertas_pick.h"
+#include "render/view_host.h"
+#include "render/vistas.h"
 #include "room/pagina.h"
-#include "wardrobe/frontal_pick.h"
 
-namespace {
+void RatonOGLP1::seleccionFrontal() { pulsarEnFrontal(doc_, host_); }
 
-// Clicking the selected item again deselects it; anything else selects what is under
-// the mouse, or nothing.
-void alternar(int resaltado, int& seleccion) {
-  if (tagOn(Accion::HerramientasSeleccionar) && resaltado != -1)
-    seleccion = seleccion == resaltado ? -1 : resaltado;
-  else
-    seleccion = -1;
-}
-
-} // namespace
-
-void RatonOGLP1::seleccionFrontal() { alternar(doc_.resaltadoFrontal, doc_.seleccionFrontal); }
-
-void RatonOGLP1::seleccionPuertas() { alternar(doc_.resaltadoPuertas, doc_.seleccionPuertas); }
+void RatonOGLP1::seleccionPuertas() { pulsarEnPuertas(doc_, host_); }
 
 void RatonOGLP1::pickVistaFrontal() {
-  pickFrontal(trunca(estado_.mouseX), trunca(estado_.mouseY), host().planPanelWidth(),
-              host().planPanelHeight());
+  ContextoDibujo c = vistas_.contexto();
+  pickFrontal(c, trunca(estado_.mouseX), trunca(estado_.mouseY), host_.planPanelWidth(),
+              host_.planPanelHeight());
 }
 
-void RatonOGLP1::pickVistaPuertas() { pickPuertas(trunca(estado_.mouseX), trunca(estado_.mouseY)); }
+void RatonOGLP1::pickVistaPuertas() {
+  ContextoDibujo c = vistas_.contexto();
+  pickPuertas(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
+}
 
 void RatonOGLP1::empezarArrastreFrontal() {
   doc_.moviendoFrontal = true;
@@ -43,15 +36,12 @@ void RatonOGLP1::empezarArrastrePuertas() {
   if (doc_.movidoFrontal == -1) doc_.moviendoFrontal = false;
 }
 
-void RatonOGLP1::terminarArrastreFrontal() {
-  doc_.moviendoFrontal = false;
-  doc_.movidoFrontal = -1;
-}
+void RatonOGLP1::terminarArrastreFrontal() { ::terminarArrastreFrontal(doc_); }
 
 void RatonOGLP1::dobleClicFrontal() {
-  if (tagOn(Accion::VerFrontal) && doc_.armario) {
-    doc_.armario->rootCompartment->flipSide();
-    host().repaintOGLP1(); // show the accessory on its new side at once
+  if (host_.tagOn(Accion::VerFrontal) && doc_.armario) {
+    voltearAccesorios(doc_);
+    host_.repaintOGLP1(); // show the accessory on its new side at once
   }
-  if (tagOn(Accion::VerPuertas) && !doc_.puertas.empty()) pickVistaPuertas();
+  if (host_.tagOn(Accion::VerPuertas) && !doc_.puertas.empty()) pickVistaPuertas();
 }

@@ -1,88 +1,91 @@
 // OGLP1 mouse handling in the top view, branch by branch in the order the events run them.
 #include "interaction/raton_plano.h"
 
+#include "commands/comandos.h"
+#include "render/plano_pick.h"
+#include "render/view_host.h"
 #include "render/vistas.h"
-#include "room/host.h"
 #include "room/pagina.h"
-#include "room/plano_pick.h"
 
-RatonOGLP1::RatonOGLP1(Pagina& doc, EstadoVentana& estado, Vistas& vistas)
-    : doc_(doc), estado_(estado), vistas_(vistas) {}
+RatonOGLP1::RatonOGLP1(Pagina& doc, EstadoVentana& estado, Vistas& vistas, ViewHost& host)
+    : doc_(doc), estado_(estado), vistas_(vistas), host_(host) {}
 
-bool RatonOGLP1::vistaSuperior() const { return tagOn(Accion::VerSuperior); }
+bool RatonOGLP1::vistaSuperior() const { return host_.tagOn(Accion::VerSuperior); }
 
 MPunto RatonOGLP1::puntoDePulsacion(const EventoRaton& ev) const {
   // The pixel of the press scaled to the plan, not the tracked mouse position.
   MPunto p(trunca(ev.x * doc_.escala), trunca(ev.y * doc_.escala));
-  doc_.ajustarARejilla(p, tagOn(Accion::HerramientasSnap));
+  doc_.ajustarARejilla(p, host_.tagOn(Accion::HerramientasSnap));
   return p;
 }
 
 void RatonOGLP1::OGLP1MouseDown(const EventoRaton& ev) {
   estado_.mouseButton = static_cast<int>(ev.boton);
   estado_.mouseReleased = false;
-  if (tagOn(Accion::Ver_3D)) {
+  if (host_.tagOn(Accion::Ver_3D)) {
     vistas_.raton3DDown(ev);
     return;
   }
   const bool izquierdo = ev.boton == BotonRaton::Izquierdo;
-  if (tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) seleccionPlano();
-  if (tagOn(Accion::VerFrontal)) seleccionFrontal();
-  if (tagOn(Accion::VerPuertas)) seleccionPuertas();
+  if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) seleccionPlano();
+  if (host_.tagOn(Accion::VerFrontal)) seleccionFrontal();
+  if (host_.tagOn(Accion::VerPuertas)) seleccionPuertas();
   // A left press anywhere freezes the zoom.
-  if (izquierdo && tagOn(Accion::HerramientasZoom)) host().setTag(Accion::HerramientasZoom, 0);
-  if (izquierdo && tagOn(Accion::CrearCajeado) && vistaSuperior()) pulsarCajeado(ev);
-  if (izquierdo && tagOn(Accion::CrearPared) && vistaSuperior()) pulsarPared(ev);
-  if (izquierdo && tagOn(Accion::HerramientasMover) && vistaSuperior()) empezarMovimiento();
-  if (izquierdo && tagOn(Accion::HerramientasMover) && tagOn(Accion::VerFrontal))
+  if (izquierdo && host_.tagOn(Accion::HerramientasZoom)) host_.setTag(Accion::HerramientasZoom, 0);
+  if (izquierdo && host_.tagOn(Accion::CrearCajeado) && vistaSuperior()) pulsarCajeado(ev);
+  if (izquierdo && host_.tagOn(Accion::CrearPared) && vistaSuperior()) pulsarPared(ev);
+  if (izquierdo && host_.tagOn(Accion::HerramientasMover) && vistaSuperior()) empezarMovimiento();
+  if (izquierdo && host_.tagOn(Accion::HerramientasMover) && host_.tagOn(Accion::VerFrontal))
     empezarArrastreFrontal();
-  if (izquierdo && tagOn(Accion::HerramientasMover) && tagOn(Accion::VerPuertas))
+  if (izquierdo && host_.tagOn(Accion::HerramientasMover) && host_.tagOn(Accion::VerPuertas))
     empezarArrastrePuertas();
 }
 
 void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
-  if (tagOn(Accion::Ver_3D)) {
+  if (host_.tagOn(Accion::Ver_3D)) {
     vistas_.raton3DMove(ev);
-    host().repaintOGLP1();
+    host_.repaintOGLP1();
     return;
   }
   actualizarCoordenadas(ev);
-  if (tagOn(Accion::HerramientasSeleccionar) && vistaSuperior())
-    pickPlano(trunca(estado_.mouseX), trunca(estado_.mouseY));
-  if (tagOn(Accion::HerramientasSeleccionar) && doc_.armario) {
-    if (tagOn(Accion::VerFrontal)) pickVistaFrontal();
-    if (tagOn(Accion::VerPuertas)) pickVistaPuertas();
+  if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) {
+    ContextoDibujo c = vistas_.contexto();
+    pickPlano(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
   }
-  host().repaintOGLP1();
+  if (host_.tagOn(Accion::HerramientasSeleccionar) && doc_.armario) {
+    if (host_.tagOn(Accion::VerFrontal)) pickVistaFrontal();
+    if (host_.tagOn(Accion::VerPuertas)) pickVistaPuertas();
+  }
+  host_.repaintOGLP1();
 }
 
 void RatonOGLP1::OGLP1MouseUp(const EventoRaton& ev) {
   estado_.mouseButton = static_cast<int>(ev.boton);
   estado_.mouseReleased = true;
-  if (tagOn(Accion::Ver_3D)) {
+  if (host_.tagOn(Accion::Ver_3D)) {
     vistas_.raton3DUp(ev);
     return;
   }
   soltarCajeado();
   soltarPared();
   if (ev.boton == BotonRaton::Izquierdo) terminarMovimiento(ev);
-  if (ev.boton == BotonRaton::Izquierdo && tagOn(Accion::HerramientasMover) &&
-      (tagOn(Accion::VerFrontal) || tagOn(Accion::VerPuertas)))
+  if (ev.boton == BotonRaton::Izquierdo && host_.tagOn(Accion::HerramientasMover) &&
+      (host_.tagOn(Accion::VerFrontal) || host_.tagOn(Accion::VerPuertas)))
     terminarArrastreFrontal();
 }
 
 void RatonOGLP1::OGLP1DblClick(const EventoRaton&) {
   if (vistaSuperior()) {
-    host().setTag(Accion::CrearPared, 0);
+    host_.setTag(Accion::CrearPared, 0);
     doc_.verGuia = false;
   }
   dobleClicFrontal();
 }
 
 void RatonOGLP1::actualizarCoordenadas(const EventoRaton& ev) {
-  const int ancho = host().planPanelWidth();
-  const int alto = host().planPanelHeight();
-  if (tagOn(Accion::HerramientasZoom) && alto > 0) doc_.escala = 2.0 - double(ev.y) / alto;
+  const int ancho = host_.planPanelWidth();
+  const int alto = host_.planPanelHeight();
+  if (host_.tagOn(Accion::HerramientasZoom) && alto > 0) doc_.escala = 2.0 - double(ev.y) / alto;
   if (vistaSuperior()) {
     doc_.altoPlano = trunca(alto * doc_.escala);
     doc_.anchoPlano = trunca(ancho * doc_.escala);
@@ -104,14 +107,14 @@ void RatonOGLP1::seleccionPlano() {
       doc_.puntos[i].seleccionado = i == r;
     for (Pilar& c : doc_.cajeados)
       c.seleccionado = false;
-    host().showCajeadosPanel(false);
+    host_.showCajeadosPanel(false);
   } else if (r >= n && r - n < doc_.numCajeados()) {
     const int k = r - n;
-    host().showCajeadosPanel(true);
+    host_.showCajeadosPanel(true);
     doc_.cajeadoSeleccionado = k;
     for (int j = 0; j < doc_.numCajeados(); ++j)
       doc_.cajeados[j].seleccionado = j == k;
-    host().cajeadoSelec(k);
+    host_.cajeadoSelec(k);
     for (int i = 1; i < n; ++i)
       doc_.puntos[i].seleccionado = false;
   }
@@ -127,15 +130,7 @@ void RatonOGLP1::pulsarCajeado(const EventoRaton& ev) {
 }
 
 void RatonOGLP1::soltarCajeado() {
-  if (!doc_.esquina1 || !doc_.esquina2) return;
-  doc_.cajeados.push_back(Pilar::desdeEsquinas(*doc_.esquina1, *doc_.esquina2, doc_.altura));
-  doc_.esquina1.reset();
-  doc_.esquina2.reset();
-  host().setTag(Accion::CrearCajeado, 0);
-  if (doc_.puntos.empty()) {
-    doc_.puntoCursor = doc_.puntoActual;
-    doc_.cursorEsActual = true;
-  }
+  if (crearCajeado(doc_)) host_.setTag(Accion::CrearCajeado, 0);
 }
 
 void RatonOGLP1::pulsarPared(const EventoRaton& ev) {
@@ -147,26 +142,17 @@ void RatonOGLP1::pulsarPared(const EventoRaton& ev) {
 
 void RatonOGLP1::soltarPared() {
   if (!newPoint_ || doc_.cursorEsActual) return;
-  doc_.anadirPunto(*newPoint_);
-  doc_.puntoActual = *newPoint_;
+  anadirPuntoPared(doc_, *newPoint_);
   newPoint_.reset();
 }
 
 void RatonOGLP1::empezarMovimiento() {
   doc_.moviendoPlano = true;
-  pickPlano(trunca(estado_.mouseX), trunca(estado_.mouseY));
+  ContextoDibujo c = vistas_.contexto();
+  pickPlano(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
   if (doc_.movidoPlano == -1) doc_.moviendoPlano = false;
 }
 
 void RatonOGLP1::terminarMovimiento(const EventoRaton&) {
-  const int m = doc_.movidoPlano;
-  if (m == -1) return;
-  doc_.moviendoPlano = false;
-  doc_.finMovido = MPunto(trunca(estado_.mouseX), trunca(estado_.mouseY));
-  const int n = doc_.numPuntos();
-  if (m >= 1 && m < n)
-    doc_.puntos[m].seleccionado = false;
-  else if (m >= n && m - n < doc_.numCajeados())
-    doc_.cajeados[m - n].seleccionado = false;
-  doc_.movidoPlano = -1;
+  terminarMovimientoPlano(doc_, trunca(estado_.mouseX), trunca(estado_.mouseY));
 }

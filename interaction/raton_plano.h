@@ -11,11 +11,12 @@
 #include "room/geometria.h"
 
 class Pagina;
+class ViewHost;
 class Vistas;
 
 class RatonOGLP1 {
 public:
-  RatonOGLP1(Pagina& doc, EstadoVentana& estado, Vistas& vistas);
+  RatonOGLP1(Pagina& doc, EstadoVentana& estado, Vistas& vistas, ViewHost& host);
 
   // Window events, x and y in pixels from the top-left corner.
   void OGLP1MouseDown(const EventoRaton& ev);
@@ -50,5 +51,6 @@ private:
   Pagina& doc_;
   EstadoVentana& estado_;
   Vistas& vistas_;
+  ViewHost& host_;
   std::optional<MPunto> newPoint_;
 };

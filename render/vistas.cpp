@@ -6,18 +6,12 @@
 
 #include "render/fuente2d.h"
 #include "render/vistas_raton3d.h"
-#include "room/host.h"
 #include "room/plano_draw.h"
-#include "wardrobe/biblioteca.h"
 
-// The wardrobe draws its accessories with the models of the window's library.
-Vistas::Vistas(Pagina& doc, EstadoVentana& estado) : doc_(doc), estado_(estado) {
-  usarBibliotecaAccesorios(&estado_.accessoryModels);
-}
+Vistas::Vistas(Pagina& doc, EstadoVentana& estado, ViewHost& host)
+    : doc_(doc), estado_(estado), host_(host) {}
 
-Vistas::~Vistas() {
-  if (bibliotecaAccesorios() == &estado_.accessoryModels) usarBibliotecaAccesorios(nullptr);
-}
+Vistas::~Vistas() = default;
 
 void Vistas::activar(TipoPanel panel) {
   if (hacerActual) hacerActual(panel);
@@ -31,11 +25,10 @@ Fuente2D* fuenteDe(const QFont& plantilla, int puntos) {
   return crearFuente2D(f, 32, 96);
 }
 
-void reemplazar(Fuente2D*& destino, Fuente2D* nueva) {
+void reemplazar(std::unique_ptr<Fuente2D>& destino, Fuente2D* nueva) {
   // A previous handle belongs to a context that is gone (the panel was re-created), so
   // its lists are not deleted here, only the handle.
-  delete destino;
-  destino = nueva;
+  destino.reset(nueva);
 }
 
 } // namespace
@@ -48,13 +41,13 @@ void Vistas::OGLP1Init(int w, int h) {
 
   fontTemplate.setPointSize(7);
   fontTemplate.setFamily(QStringLiteral("Arial"));
-  reemplazar(estado_.smallFont[0], crearFuente2D(fontTemplate, 32, 96));
-  reemplazar(estado_.smallFont[1], crearFuente2D(fontTemplate, 32, 96));
-  reemplazar(doc_.fuente, fuenteDe(fontTemplate, 8));
-  reemplazar(doc_.fuenteGrande, fuenteDe(fontTemplate, 20));
+  reemplazar(recursos_.smallFont[0], crearFuente2D(fontTemplate, 32, 96));
+  reemplazar(recursos_.smallFont[1], crearFuente2D(fontTemplate, 32, 96));
+  reemplazar(recursos_.fuente, fuenteDe(fontTemplate, 8));
+  reemplazar(recursos_.fuenteGrande, fuenteDe(fontTemplate, 20));
 
-  construirRejilla(doc_.anchoPlano, doc_.altoPlano, 1);
-  construirRejilla(2500, 2500, 2);
+  construirRejilla(recursos_, doc_.pasoRejilla, doc_.anchoPlano, doc_.altoPlano, 1);
+  construirRejilla(recursos_, doc_.pasoRejilla, 2500, 2500, 2);
   if (cargarRecursos) cargarRecursos(TipoPanel::Principal);
 }
 
@@ -63,7 +56,7 @@ void Vistas::OGLP2Init(int w, int h) {
   glViewport(0, 0, w, h);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  construirRejilla(1500, 1500, 2);
+  construirRejilla(recursos_, doc_.pasoRejilla, 1500, 1500, 2);
   if (cargarRecursos) cargarRecursos(TipoPanel::Pequeno);
 }
 
@@ -72,7 +65,7 @@ void Vistas::OGLP1Resize(int w, int h) {
   glViewport(0, 0, w, h);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  if (tagOn(Accion::VerSuperior)) {
+  if (host_.tagOn(Accion::VerSuperior)) {
     doc_.altoPlano = trunca(h * doc_.escala);
     doc_.anchoPlano = trunca(w * doc_.escala);
   } else {
@@ -81,8 +74,8 @@ void Vistas::OGLP1Resize(int w, int h) {
   }
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  construirRejilla(doc_.anchoPlano, doc_.altoPlano, 1);
-  construirRejilla(2500, 2500, 2);
+  construirRejilla(recursos_, doc_.pasoRejilla, doc_.anchoPlano, doc_.altoPlano, 1);
+  construirRejilla(recursos_, doc_.pasoRejilla, 2500, 2500, 2);
 }
 
 void Vistas::OGLP2Resize(int w, int h) {
@@ -92,7 +85,7 @@ void Vistas::OGLP2Resize(int w, int h) {
   glViewport(0, 0, w, h);
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
-  construirRejilla(1500, 1500, 2);
+  construirRejilla(recursos_, doc_.pasoRejilla, 1500, 1500, 2);
 }
 
 void Vistas::OGLP1Paint(int w, int h) {
@@ -101,13 +94,13 @@ void Vistas::OGLP1Paint(int w, int h) {
   glEnable(GL_COLOR_MATERIAL);
   glEnable(GL_NORMALIZE);
 
-  host().syncControls();
-  if (!tagOn(Accion::HerramientasSeleccionar)) {
+  host_.syncControls();
+  if (!host_.tagOn(Accion::HerramientasSeleccionar)) {
     doc_.resaltadoPlano = -1;
     doc_.resaltadoFrontal = -1;
     doc_.resaltadoPuertas = -1;
   }
-  if (tagOn(Accion::HerramientasMover)) {
+  if (host_.tagOn(Accion::HerramientasMover)) {
     doc_.seleccionFrontal = -1;
     doc_.resaltadoFrontal = -1;
     doc_.seleccionPuertas = -1;
@@ -115,17 +108,17 @@ void Vistas::OGLP1Paint(int w, int h) {
   }
 
   // Normally one view is on; after "Nuevo" in the 3-D view two are, and both draw.
-  if (tagOn(Accion::VerSuperior)) vistaSuperior(TipoPanel::Principal, 0, w, h);
-  if (tagOn(Accion::VerFrontal)) vistaFrontal(TipoPanel::Principal, w, h);
-  if (tagOn(Accion::VerPuertas)) vistaPuertas(TipoPanel::Principal, w, h);
-  if (tagOn(Accion::Ver_3D)) vista3D(w, h);
+  if (host_.tagOn(Accion::VerSuperior)) vistaSuperior(TipoPanel::Principal, 0, w, h);
+  if (host_.tagOn(Accion::VerFrontal)) vistaFrontal(TipoPanel::Principal, w, h);
+  if (host_.tagOn(Accion::VerPuertas)) vistaPuertas(TipoPanel::Principal, w, h);
+  if (host_.tagOn(Accion::Ver_3D)) vista3D(w, h);
 
   glDisable(GL_NORMALIZE);
 }
 
 void Vistas::OGLP2Paint(int w, int h) {
   activar(TipoPanel::Pequeno);
-  host().syncVisibilityButtons();
+  host_.syncVisibilityButtons();
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(doc_.fovy, static_cast<double>(w) / h, doc_.zNear, doc_.zFar);
@@ -138,7 +131,7 @@ void Vistas::OGLP2Paint(int w, int h) {
 void Vistas::dibujarFondo(int) {
   // Until the overlay image is loaded its name is 0, which would draw an opaque white
   // quad over the whole view: nothing is drawn then.
-  const GLuint textura = estado_.texturas.overlayTexture;
+  const GLuint textura = recursos_.texturas.overlayTexture;
   if (textura == 0 || !glIsTexture(textura)) return;
 
   glMatrixMode(GL_MODELVIEW);

@@ -1,19 +1,23 @@
 // The view paths of the main window: panel set-up, paint dispatch, the camera of each view,
-// the render passes and the overlay, over the document, the window state and the host.
+// the render passes and the overlay, over the document, the window state and the host. The
+// views own the OpenGL objects they draw with.
 #pragma once
 
 #include <QFont>
 #include <functional>
 
+#include "render/contexto_dibujo.h"
 #include "render/estado_ventana.h"
 #include "render/raton.h"
+#include "render/recursos_gl.h"
 #include "render/texturas.h"
+#include "render/view_host.h"
 #include "render/vistas_camaras.h"
 #include "room/pagina.h"
 
 class Vistas {
 public:
-  Vistas(Pagina& doc, EstadoVentana& estado);
+  Vistas(Pagina& doc, EstadoVentana& estado, ViewHost& host);
   ~Vistas();
   Vistas(const Vistas&) = delete;
   Vistas& operator=(const Vistas&) = delete;
@@ -56,6 +60,11 @@ public:
   // The front or doors camera for a panel of w x h (also what picking must repeat).
   CamaraFrontal camaraFrontal(VistaFrontal vista, int w, int h) const;
 
+  // What drawing and picking work with: the document, the host, the views' OpenGL objects
+  // and the window's accessory library.
+  ContextoDibujo contexto() { return {doc_, host_, recursos_, estado_.accessoryModels}; }
+  RecursosGL& recursos() { return recursos_; }
+
   // Mouse control of the 3-D camera; the caller repaints.
   void raton3DDown(const EventoRaton& ev);
   void raton3DMove(const EventoRaton& ev);
@@ -67,4 +76,6 @@ private:
 
   Pagina& doc_;
   EstadoVentana& estado_;
+  ViewHost& host_;
+  RecursosGL recursos_;
 };

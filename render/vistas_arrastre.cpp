@@ -1,10 +1,6 @@
 // Drag offsets of the top, front and doors views.
 #include "render/vistas_arrastre.h"
 
-#include "room/host.h"
-#include "room/pilar_draw.h"
-#include "room/plano_draw.h"
-
 namespace {
 
 void actualizarDesplazamiento(Pagina& doc, const EstadoVentana& estado) {
@@ -20,10 +16,10 @@ void actualizarDesplazamiento(Pagina& doc, const EstadoVentana& estado) {
 
 } // namespace
 
-ArrastrePlano arrastrePlano(Pagina& doc, const EstadoVentana& estado) {
+ArrastrePlano arrastrePlano(Pagina& doc, const EstadoVentana& estado, ViewHost& host) {
   const int n = doc.numPuntos();
   const int m = doc.movidoPlano;
-  const bool mover = tagOn(Accion::HerramientasMover) && m != -1;
+  const bool mover = host.tagOn(Accion::HerramientasMover) && m != -1;
   // Wall numbers start at 1; a number past the lists (a stale pick) moves nothing.
   if (mover && m >= 1 && m < n) {
     if (doc.moviendoPlano) {
@@ -36,7 +32,7 @@ ArrastrePlano arrastrePlano(Pagina& doc, const EstadoVentana& estado) {
     return ArrastrePlano::Pared;
   }
   if (mover && m >= n && m - n < doc.numCajeados()) {
-    host().showCajeadosPanel(true);
+    host.showCajeadosPanel(true);
     const int k = m - n;
     if (doc.moviendoPlano) {
       const Punto& p = doc.cajeados[k].posicion;
@@ -46,14 +42,15 @@ ArrastrePlano arrastrePlano(Pagina& doc, const EstadoVentana& estado) {
     doc.cajeadoSeleccionado = k;
     doc.cajeados[k].seleccionado = true;
     doc.moverCajeado(k);
+    host.cajeadoSelec(k);
     return ArrastrePlano::Cajeado;
   }
-  if (!tagOn(Accion::HerramientasSeleccionar)) host().showCajeadosPanel(false);
+  if (!host.tagOn(Accion::HerramientasSeleccionar)) host.showCajeadosPanel(false);
   return ArrastrePlano::Nada;
 }
 
-void arrastreFrontal(Pagina& doc, EstadoVentana& estado) {
-  if (!tagOn(Accion::HerramientasMover) || doc.movidoFrontal == -1) return;
+void arrastreFrontal(Pagina& doc, EstadoVentana& estado, const Host& host) {
+  if (!host.tagOn(Accion::HerramientasMover) || doc.movidoFrontal == -1) return;
   if (doc.moviendoFrontal) {
     // The dragged object clears moviendoFrontal when it records its own start.
     doc.inicioArrastre.x = estado.mouseX;

@@ -23,3 +23,8 @@ enum class VistaFrontal { Interior, Puertas };
 // pixels the drag scales are for.
 CamaraFrontal calcularCamaraFrontal(VistaFrontal vista, int w, int h, int altura,
                                     const Armario* armario, int anchoOGLP1, int altoOGLP1);
+
+// Multiplies the current matrix by the camera: its orthographic projection (near 1, far
+// 1000) and the eye looking down -z at (-sx, -sy). The front and doors views and their picks
+// all place their camera with this, so a pick sees exactly what the view drew.
+void proyectarCamaraFrontal(const CamaraFrontal& c);

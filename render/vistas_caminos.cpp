@@ -6,9 +6,10 @@
 #include "render/pases.h"
 #include "render/vistas.h"
 #include "render/vistas_arrastre.h"
-#include "room/host.h"
+#include "room/guia_draw.h"
 #include "room/pilar_draw.h"
 #include "room/plano_draw.h"
+#include "wardrobe/armario_draw.h"
 
 namespace {
 
@@ -19,14 +20,15 @@ namespace {
 // draws, the tape tag is off.
 class SinCinta {
 public:
-  SinCinta() : antes_(host().tag(Accion::HerramientasCinta)) {
-    host().setTag(Accion::HerramientasCinta, 0);
+  explicit SinCinta(Host& host) : host_(host), antes_(host.tag(Accion::HerramientasCinta)) {
+    host_.setTag(Accion::HerramientasCinta, 0);
   }
-  ~SinCinta() { host().setTag(Accion::HerramientasCinta, antes_); }
+  ~SinCinta() { host_.setTag(Accion::HerramientasCinta, antes_); }
   SinCinta(const SinCinta&) = delete;
   SinCinta& operator=(const SinCinta&) = delete;
 
 private:
+  Host& host_;
   int antes_;
 };
 
@@ -46,7 +48,8 @@ void camaraPlano() {
 
 void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
-  host().setPopup(Popup::OGLP1_S);
+  host_.setPopup(Popup::OGLP1_S);
+  ContextoDibujo c = contexto();
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
 
@@ -66,45 +69,46 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   glDisable(GL_DEPTH_TEST);
   glPushMatrix();
   glColor3f(0.45f, 0.45f, 0.45f);
-  if (tagOn(Accion::HerramientasZoom)) {
+  if (host_.tagOn(Accion::HerramientasZoom)) {
     proyeccionPlano(0, doc_.anchoPlano, doc_.altoPlano);
     camaraPlano();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    construirRejilla(doc_.anchoPlano, doc_.altoPlano, 1);
+    construirRejilla(recursos_, doc_.pasoRejilla, doc_.anchoPlano, doc_.altoPlano, 1);
   }
-  if (tagOn(Accion::HerramientasRejilla) && !impresion) glCallList(doc_.listaRejilla);
+  if (host_.tagOn(Accion::HerramientasRejilla) && !impresion) glCallList(recursos_.listaRejilla);
   glPopMatrix();
 
   if (doc_.verGuia) {
     if (!doc_.guia) doc_.guia = std::make_unique<Guia>();
-    doc_.guia->dibujar(doc_.anchoPlano, doc_.altoPlano, estado_.mouseX, estado_.mouseY);
+    doc_.guia->colocar(doc_.anchoPlano, doc_.altoPlano, estado_.mouseX, estado_.mouseY);
+    dibujarGuia(*doc_.guia);
   }
 
-  arrastrePlano(doc_, estado_);
+  arrastrePlano(doc_, estado_, host_);
 
   glColor3f(0, 0, 0);
-  dibujarParedes(SolidPass);
+  dibujarParedes(c, SolidPass);
 
   if (doc_.armario) {
-    SinCinta sinCinta;
-    doc_.armario->drawFront(SolidPass, TopViewCode);
+    SinCinta sinCinta(host_);
+    drawFront(c, *doc_.armario, SolidPass, TopViewCode);
   }
 
   if (doc_.dibujando) {
-    if (tagOn(Accion::CrearCajeado) && doc_.esquina1) dibujarRectanguloCajeado(estado_);
-    if (tagOn(Accion::CrearPared)) dibujarGoma(estado_);
+    if (host_.tagOn(Accion::CrearCajeado) && doc_.esquina1) dibujarRectanguloCajeado(c, estado_);
+    if (host_.tagOn(Accion::CrearPared)) dibujarGoma(c, estado_);
   }
 
-  dibujarCajeados(panel, OutlinePass, FrontViewCode);
+  dibujarCajeados(c, panel, OutlinePass, FrontViewCode);
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
   dibujarFondo(2);
 }
 
 CamaraFrontal Vistas::camaraFrontal(VistaFrontal vista, int w, int h) const {
-  return calcularCamaraFrontal(vista, w, h, doc_.altura, doc_.armario.get(),
-                               host().planPanelWidth(), host().planPanelHeight());
+  return calcularCamaraFrontal(vista, w, h, doc_.altura, doc_.armario.get(), host_.planPanelWidth(),
+                               host_.planPanelHeight());
 }
 
 void Vistas::aplicarCamaraFrontal(const CamaraFrontal& c) {
@@ -115,22 +119,15 @@ void Vistas::aplicarCamaraFrontal(const CamaraFrontal& c) {
   }
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
+  proyectarCamaraFrontal(c);
 }
 
 namespace {
 
-void camaraFrente(const CamaraFrontal& c) {
-  glMatrixMode(GL_PROJECTION);
-  gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-}
-
-Popup popupFrente(Popup seleccion) {
+Popup popupFrente(const Host& host, Popup seleccion) {
   Popup p = seleccion;
-  if (tagOn(Accion::HerramientasMover)) p = Popup::OGLP1_F_M;
-  if (tagOn(Accion::HerramientasSeleccionar)) p = seleccion;
+  if (host.tagOn(Accion::HerramientasMover)) p = Popup::OGLP1_F_M;
+  if (host.tagOn(Accion::HerramientasSeleccionar)) p = seleccion;
   return p;
 }
 
@@ -138,21 +135,21 @@ Popup popupFrente(Popup seleccion) {
 
 void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
-  SinCinta sinCinta;
-  host().setPopup(popupFrente(Popup::OGLP1_F_S));
+  SinCinta sinCinta(host_);
+  host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S));
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
 
-  const CamaraFrontal c = camaraFrontal(VistaFrontal::Interior, w, h);
-  aplicarCamaraFrontal(c);
+  aplicarCamaraFrontal(camaraFrontal(VistaFrontal::Interior, w, h));
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
     glClearColor(1, 1, 0.8f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  camaraFrente(c);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
 
-  arrastreFrontal(doc_, estado_);
+  arrastreFrontal(doc_, estado_, host_);
 
   glEnable(GL_LINE_SMOOTH);
   glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
@@ -161,8 +158,8 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   glDisable(GL_LINE_SMOOTH);
 
   if (!impresion) {
-    dibujarEjes(200);
-    host().repaintOGLP2();
+    dibujarEjes(doc_, 200);
+    host_.repaintOGLP2();
     activar(panel); // painting the small view made its context current
   }
   glMatrixMode(GL_MODELVIEW);
@@ -173,29 +170,32 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
 void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
   // The tape shows the sizes of the doors; the doors themselves draw without it.
-  const bool cinta = tagOn(Accion::HerramientasCinta);
-  SinCinta sinCinta;
-  host().setPopup(popupFrente(Popup::OGLP1_F_S_P));
+  const bool cinta = host_.tagOn(Accion::HerramientasCinta);
+  SinCinta sinCinta(host_);
+  host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S_P));
 
-  const CamaraFrontal c = camaraFrontal(VistaFrontal::Puertas, w, h);
-  aplicarCamaraFrontal(c);
+  aplicarCamaraFrontal(camaraFrontal(VistaFrontal::Puertas, w, h));
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
     glClearColor(0.88f, 0.9f, 0.8f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  camaraFrente(c);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
 
-  arrastreFrontal(doc_, estado_);
+  arrastreFrontal(doc_, estado_, host_);
 
   glEnable(GL_LINE_SMOOTH);
   glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
   puertasFrontal(SolidPass);
-  if (cinta) drawDoorDimensions(doc_);
+  if (cinta) {
+    ContextoDibujo c = contexto();
+    drawDoorDimensions(c);
+  }
   glDisable(GL_LINE_SMOOTH);
 
   if (!impresion) {
-    host().repaintOGLP2();
+    host_.repaintOGLP2();
     activar(panel);
   }
   dibujarFondo(2);
@@ -204,8 +204,8 @@ void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {
 void Vistas::vista3D(int w, int h) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  host().setPopup(Popup::None);
-  host().syncVisibilityButtons();
+  host_.setPopup(Popup::None);
+  host_.syncVisibilityButtons();
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   gluPerspective(doc_.fovy, static_cast<double>(w) / h, doc_.zNear, doc_.zFar);

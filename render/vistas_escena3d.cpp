@@ -4,9 +4,9 @@
 #include "doors/puerta_draw.h"
 #include "render/pases.h"
 #include "render/vistas.h"
-#include "room/host.h"
 #include "room/pilar_draw.h"
 #include "room/plano_draw.h"
+#include "wardrobe/armario_draw.h"
 
 namespace {
 
@@ -36,16 +36,17 @@ void contornosDetras() {
 } // namespace
 
 void Vistas::pasadaSolida(TipoPanel panel, int pass, int viewCode) {
+  ContextoDibujo c = contexto();
   preparacionSolida();
   if (doc_.armario) {
     if (viewCode == FrontViewCode) {
-      doc_.armario->drawFront(pass, FrontViewCode);
-      dibujarCajeados(panel, SolidPass, TopViewCode);
-      dibujarCajeados(panel, OutlinePass, TopViewCode);
+      drawFront(c, *doc_.armario, pass, FrontViewCode);
+      dibujarCajeados(c, panel, SolidPass, TopViewCode);
+      dibujarCajeados(c, panel, OutlinePass, TopViewCode);
     } else {
-      doc_.armario->draw3D(pass, viewCode);
-      dibujarCajeados(panel, SolidPass, FrontViewCode);
-      dibujarCajeados(panel, OutlinePass, FrontViewCode);
+      draw3D(c, *doc_.armario, pass, viewCode);
+      dibujarCajeados(c, panel, SolidPass, FrontViewCode);
+      dibujarCajeados(c, panel, OutlinePass, FrontViewCode);
     }
   }
   glDisable(GL_CULL_FACE);
@@ -58,7 +59,8 @@ void Vistas::pasadaContorno() {
   glCullFace(GL_FRONT);
   glDepthFunc(GL_LEQUAL);
   glLineWidth(1);
-  if (doc_.armario) doc_.armario->drawFront(OutlinePass, FrontViewCode);
+  ContextoDibujo c = contexto();
+  if (doc_.armario) drawFront(c, *doc_.armario, OutlinePass, FrontViewCode);
   glDepthFunc(GL_LESS);
   glCullFace(GL_BACK);
   glLineWidth(1);
@@ -72,7 +74,8 @@ void Vistas::pasadaContornoGrueso() {
   glCullFace(GL_FRONT);
   glDepthFunc(GL_LESS);
   glLineWidth(3);
-  if (doc_.armario) doc_.armario->draw3D(OutlinePass, TopViewCode);
+  ContextoDibujo c = contexto();
+  if (doc_.armario) draw3D(c, *doc_.armario, OutlinePass, TopViewCode);
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
   glLineWidth(1);
@@ -83,9 +86,10 @@ void Vistas::puertasFrontal(int pass) {
   preparacionSolida();
   // The same row the doors pick draws, so a click lands on what is shown.
   if (!doc_.puertas.empty()) {
-    drawDoorsRow(doc_, pass);
+    ContextoDibujo c = contexto();
+    drawDoorsRow(c, pass);
     contornosDetras();
-    drawDoorsRowOutline(doc_);
+    drawDoorsRowOutline(c);
   }
   restaurarTrasPuertas();
 }
@@ -95,20 +99,22 @@ void Vistas::puertas3D(int pass) {
   if (!doc_.puertas.empty()) {
     glPushMatrix();
     doc_.contadorPuertas = -1;
-    for (Puerta& p : doc_.puertas)
-      drawDoor3D(p, pass);
+    const ContextoDibujo c = contexto();
+    for (const Puerta& p : doc_.puertas)
+      drawDoor3D(c, p, pass);
     contornosDetras();
     glLineWidth(2);
-    for (Puerta& p : doc_.puertas)
-      drawDoor3D(p, OutlinePass);
+    for (const Puerta& p : doc_.puertas)
+      drawDoor3D(c, p, OutlinePass);
     glPopMatrix();
   }
   restaurarTrasPuertas();
 }
 
 void Vistas::escena3D(TipoPanel panel) {
-  const int cinta = host().tag(Accion::HerramientasCinta);
-  host().setTag(Accion::HerramientasCinta, 0);
+  const int cinta = host_.tag(Accion::HerramientasCinta);
+  host_.setTag(Accion::HerramientasCinta, 0);
+  const ContextoDibujo c = contexto();
 
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
@@ -121,11 +127,11 @@ void Vistas::escena3D(TipoPanel panel) {
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
   glEnable(GL_LIGHTING);
-  glLightfv(GL_LIGHT0, GL_AMBIENT, doc_.luzAmbiente);
-  glLightfv(GL_LIGHT0, GL_DIFFUSE, doc_.luzDifusa);
-  glLightfv(GL_LIGHT0, GL_SPECULAR, doc_.luzEspecular);
-  glLightfv(GL_LIGHT0, GL_POSITION, doc_.luzPosicion);
-  glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, doc_.luzDireccion);
+  glLightfv(GL_LIGHT0, GL_AMBIENT, recursos_.luzAmbiente);
+  glLightfv(GL_LIGHT0, GL_DIFFUSE, recursos_.luzDifusa);
+  glLightfv(GL_LIGHT0, GL_SPECULAR, recursos_.luzEspecular);
+  glLightfv(GL_LIGHT0, GL_POSITION, recursos_.luzPosicion);
+  glLightfv(GL_LIGHT0, GL_SPOT_DIRECTION, recursos_.luzDireccion);
   glEnable(GL_LIGHT0);
   glPushMatrix();
   glEnable(GL_NORMALIZE);
@@ -133,11 +139,11 @@ void Vistas::escena3D(TipoPanel panel) {
 
   Armario* armario = doc_.armario.get();
   auto armarioYPuertas = [&] {
-    if (armario && tagOn(Accion::VerArmario)) {
+    if (armario && host_.tagOn(Accion::VerArmario)) {
       pasadaSolida(panel, SolidPass, TopViewCode);
       pasadaContornoGrueso();
     }
-    if (!doc_.puertas.empty() && tagOn(Accion::VerPuerta)) {
+    if (!doc_.puertas.empty() && host_.tagOn(Accion::VerPuerta)) {
       glPushMatrix();
       if (armario) {
         glTranslated(armario->position.x, 0, armario->position.z);
@@ -148,23 +154,23 @@ void Vistas::escena3D(TipoPanel panel) {
     }
   };
 
-  if (tagOn(Accion::VerParedes)) {
+  if (host_.tagOn(Accion::VerParedes)) {
     glRotated(estado_.yaw3D, 0, 1, 0);
     glRotated(estado_.pitch3D, 1, 0, 0);
     glColor4f(0.3f, 0.3f, 0.3f, 1);
-    glCallList(doc_.listaSuelo);
+    glCallList(recursos_.listaSuelo);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    dibujarParedes3D();
+    dibujarParedes3D(c);
     glDisable(GL_DEPTH_TEST);
-    dibujarCajeados(panel, SolidPass, FrontViewCode);
-    dibujarCajeados(panel, OutlinePass, FrontViewCode);
+    dibujarCajeados(c, panel, SolidPass, FrontViewCode);
+    dibujarCajeados(c, panel, OutlinePass, FrontViewCode);
     glEnable(GL_DEPTH_TEST);
     armarioYPuertas();
     glDisable(GL_LINE_SMOOTH);
   } else {
     glColor4f(0.3f, 0.3f, 0.3f, 1);
-    glCallList(doc_.listaSuelo);
+    glCallList(recursos_.listaSuelo);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glPushMatrix();
@@ -192,5 +198,5 @@ void Vistas::escena3D(TipoPanel panel) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_NORMALIZE);
-  host().setTag(Accion::HerramientasCinta, cinta);
+  host_.setTag(Accion::HerramientasCinta, cinta);
 }

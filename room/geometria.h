@@ -11,9 +11,7 @@ struct Punto {
 
   Punto() = default;
   Punto(double x_, double y_, double z_) : x(x_), y(y_), z(z_) {}
-  bool operator==(const Punto& o) const {
-    return x == o.x && y == o.y && z == o.z && u == o.u && v == o.v;
-  }
+  bool operator==(const Punto&) const = default;
 };
 
 // A point of the wall chain: integer plan coordinates plus the data of the wall that ends here.
@@ -27,11 +25,13 @@ struct MPunto {
 
   MPunto() = default;
   MPunto(int x_, int y_) : x(x_), y(y_) {}
+  bool operator==(const MPunto&) const = default;
 };
 
 struct Linea {
   Punto inicio;
   Punto fin;
+  bool operator==(const Linea&) const = default;
 };
 
 // A plan point with real coordinates (plan x, plan y).

@@ -8,6 +8,8 @@ public:
   Linea horizontal;
   Linea vertical;
 
-  // Places both lines for a plan of ancho x alto with the mouse at plan (x, z) and draws them.
-  void dibujar(double ancho, double alto, double x, double z);
+  // Places both lines for a plan of ancho x alto, crossing at the mouse at plan (x, z).
+  void colocar(double ancho, double alto, double x, double z);
+
+  bool operator==(const Guia&) const = default;
 };

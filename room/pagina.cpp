@@ -1,11 +1,7 @@
 // Construction and the two resets of the document.
 #include "room/pagina.h"
 
-#include <GL/glu.h>
-
 #include "room/host.h"
-
-Pagina* pagina = nullptr;
 
 std::string fechaCorta(int dia, int mes, int anio) {
   // The year is written in full and its first two characters dropped.
@@ -14,17 +10,7 @@ std::string fechaCorta(int dia, int mes, int anio) {
          (year.size() > 2 ? year.substr(2) : year);
 }
 
-Pagina::Pagina() {
-  cuadrica = gluNewQuadric();
-  altoPlano = trunca(host().planPanelHeight() * escala);
-  anchoPlano = trunca(host().planPanelWidth() * escala);
-}
-
-Pagina::~Pagina() {
-  if (cuadrica) gluDeleteQuadric(cuadrica);
-}
-
-void Pagina::reiniciar() {
+void Pagina::reiniciar(const Host& host) {
   nombre.clear();
   direccion.clear();
   localidad.clear();
@@ -63,8 +49,8 @@ void Pagina::reiniciar() {
   zNear = 15;
   zFar = 13000;
   escala = 1.0;
-  altoPlano = trunca(host().planPanelHeight() * escala);
-  anchoPlano = trunca(host().planPanelWidth() * escala);
+  altoPlano = trunca(host.planPanelHeight() * escala);
+  anchoPlano = trunca(host.planPanelWidth() * escala);
   escalaFrontalY = 1.0;
   escalaFrontalX = 1.0;
   izquierdaFrontal = 0;
@@ -92,7 +78,7 @@ void Pagina::reiniciar() {
 
   reiniciarPedido();
 
-  const Fecha hoy = host().today();
+  const Fecha hoy = host.today();
   fecha = fechaCorta(hoy.dia, hoy.mes, hoy.anio);
 }
 

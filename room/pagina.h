@@ -1,33 +1,31 @@
-// The one document: the room, the wardrobe, its doors, the defaults, the order form,
-// and the view and selection state the views and mouse handlers share.
+// The document: the room, the wardrobe, its doors, the defaults, the order form, and the
+// view and selection state the views and mouse handlers share. Plain data: a copy is a
+// snapshot of the whole design, and two documents compare equal field by field.
 #pragma once
 
 #include <array>
 #include <deque>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "doors/puerta.h"
+#include "room/deep_ptr.h"
 #include "room/geometria.h"
 #include "room/guia.h"
 #include "room/pared.h"
 #include "room/pilar.h"
 #include "wardrobe/armario.h"
 
-class Fuente2D;
-struct GLUquadric;
+class Host;
 
 class Pagina {
 public:
-  Pagina();
-  ~Pagina();
-  Pagina(const Pagina&) = delete;
-  Pagina& operator=(const Pagina&) = delete;
+  bool operator==(const Pagina&) const = default;
 
-  // A new empty project (start-up, "Nuevo", before a file is read).
-  void reiniciar();
+  // A new empty project (start-up, "Nuevo", before a file is read): the plan takes the
+  // size of the host's main view and the order date is the host's today.
+  void reiniciar(const Host& host);
   // Clears the order form, the tallies and the file name.
   void reiniciarPedido();
 
@@ -101,17 +99,13 @@ public:
   double escala = 1.0;
   double escalaFrontalX = 1.0, escalaFrontalY = 1.0;
   int izquierdaFrontal = 0;
-  std::unique_ptr<Guia> guia;
+  DeepPtr<Guia> guia;
   bool verGuia = false;
-  unsigned listaRejilla = 0;
-  unsigned listaSuelo = 0;
   int pasoRejilla = 25;
   float anguloActual = 0;
   Punto origenEjes;
-  Fuente2D* fuente = nullptr;
-  Fuente2D* fuenteGrande = nullptr;
   bool dibujando = false;
-  std::unique_ptr<Armario> armario;
+  DeepPtr<Armario> armario;
   std::vector<Puerta> puertas;
 
   // Construction defaults of a new wardrobe.
@@ -127,21 +121,12 @@ public:
       movidoPlano = -1, movidoFrontal = -1, cajeadoSeleccionado = -1, contadorFrontal = -1,
       contadorPuertas = -1, seleccionFrontal = -1, seleccionPuertas = -1;
 
-  // Rendering resources and tallies.
+  // The 3-D camera's distance and the order-form tallies.
   float distanciaCamara = 0;
-  GLUquadric* cuadrica = nullptr;
-  float luzPosicion[4] = {0, 50000, 100000, 0};
-  float luzAmbiente[4] = {0.5f, 0.5f, 0.5f, 1};
-  float luzDifusa[4] = {0.8f, 0.8f, 0.8f, 1};
-  float luzEspecular[4] = {1, 1, 1, 1};
-  float luzDireccion[4] = {0, 100, 500, 1};
   std::array<int, 16> recuentos{};
   int recuentoA = 0, recuentoB = 0;
   bool precision = false;
 };
-
-// The one document of the program.
-extern Pagina* pagina;
 
 // d/m/yy without leading zeros: 5 March 2009 gives "5/3/09".
 std::string fechaCorta(int dia, int mes, int anio);

@@ -2,13 +2,16 @@
 // and the distances from a selected cajeado to the walls.
 #include <GL/gl.h>
 
+#include "render/contexto_dibujo.h"
 #include "render/estado_ventana.h"
 #include "render/fuente2d.h"
 #include "render/pases.h"
-#include "room/cotas.h"
-#include "room/host.h"
+#include "render/recursos_gl.h"
+#include "render/view_host.h"
+#include "room/cotas_draw.h"
 #include "room/pagina.h"
 #include "room/plano_draw.h"
+#include "wardrobe/cubo_draw.h"
 
 namespace {
 
@@ -24,27 +27,27 @@ void colorPared(const Pagina& doc, int i, float r, float g, float b) {
 
 } // namespace
 
-void dibujarParedes(int pasada) {
-  Pagina& doc = *pagina;
+void dibujarParedes(const ContextoDibujo& c, int pasada) {
+  const Pagina& doc = c.doc;
   for (int i = 1; i < doc.numPuntos(); ++i) {
     if (pasada == SelectPass) glLoadName(i);
     colorPared(doc, i, 0, 0, 0);
-    if (tagOn(Accion::HerramientasCinta)) cotaPared(doc.puntos[i - 1], doc.puntos[i]);
-    doc.paredDe(i).drawPlan();
+    if (c.host.tagOn(Accion::HerramientasCinta)) cotaPared(c, doc.puntos[i - 1], doc.puntos[i]);
+    drawPlan(doc.paredDe(i));
   }
 }
 
-void dibujarParedes3D() {
-  Pagina& doc = *pagina;
+void dibujarParedes3D(const ContextoDibujo& c) {
+  const Pagina& doc = c.doc;
   for (int i = 1; i < doc.numPuntos(); ++i) {
     colorPared(doc, i, 0.98f, 0.9f, 0.63f);
-    doc.paredDe(i).drawPlan();
+    drawPlan(doc.paredDe(i));
   }
 }
 
-void cotaPared(const MPunto& a, const MPunto& b) {
+void cotaPared(const ContextoDibujo& c, const MPunto& a, const MPunto& b) {
   const Punto m = b.normal.value_or(Punto());
-  const int d = host().escalaPosition();
+  const int d = c.host.escalaPosition();
   const int e = d / 4 + 2;
   const int mx = trunca(a.x + d * m.x + (b.x - a.x) * 0.5 + e * m.x);
   const int mz = trunca(a.y + d * m.z + (b.y - a.y) * 0.5 + e * m.z);
@@ -57,7 +60,7 @@ void cotaPared(const MPunto& a, const MPunto& b) {
     glRasterPos3d(mx + 20 * m.x, 0, mz + 10 * m.z);
   else
     glRasterPos3d(mx, 0, mz + 10 * m.z);
-  dibujarTexto2D(pagina->fuente, textoCotaPlano(b.longitud));
+  dibujarTexto2D(c.gl.fuente.get(), textoCotaPlano(b.longitud));
   glPopMatrix();
 
   const double ax = a.x + d * m.x, az = a.y + d * m.z;
@@ -78,8 +81,8 @@ void cotaPared(const MPunto& a, const MPunto& b) {
   glPopMatrix();
 }
 
-void dibujarGoma(const EstadoVentana& estado) {
-  Pagina& doc = *pagina;
+void dibujarGoma(const ContextoDibujo& c, const EstadoVentana& estado) {
+  Pagina& doc = c.doc;
   doc.puntoCursor.x = trunca(estado.mouseX);
   doc.puntoCursor.y = trunca(estado.mouseY);
   if (doc.cursorEsActual) {
@@ -93,31 +96,31 @@ void dibujarGoma(const EstadoVentana& estado) {
   glPushMatrix();
   glColor3f(0, 0, 0.6f);
   glRasterPos3d(estado.mouseX + 20, 0, estado.mouseY + 50 * doc.escala);
-  dibujarTexto2D(estado.smallFont[0], "ang: " + numeroCota(doc.anguloActual, 2));
+  dibujarTexto2D(c.gl.smallFont[0].get(), "ang: " + numeroCota(doc.anguloActual, 2));
   glColor3f(0, 0, 0);
   glRasterPos3d(estado.mouseX + 20, 0, estado.mouseY + 35 * doc.escala);
-  dibujarTexto2D(estado.smallFont[1], numeroCota(doc.longitudActual, 2) + " cm");
+  dibujarTexto2D(c.gl.smallFont[1].get(), numeroCota(doc.longitudActual, 2) + " cm");
   glPopMatrix();
 
   const Punto& n = doc.normalActual;
   const double g = doc.grosor;
   const MPunto& a = doc.puntoActual;
-  const MPunto& c = doc.puntoCursor;
+  const MPunto& q = doc.puntoCursor;
   glColor3f(1, 0, 0);
   glBegin(GL_LINE_LOOP);
   glVertex3d(a.x, 0, a.y);
   glVertex3d(a.x + g * n.x, 0, a.y + g * n.z);
-  glVertex3d(c.x + g * n.x, 0, c.y + g * n.z);
-  glVertex3d(c.x, 0, c.y);
+  glVertex3d(q.x + g * n.x, 0, q.y + g * n.z);
+  glVertex3d(q.x, 0, q.y);
   glEnd();
 }
 
-void cotasCajeado(int k, int cx, int cz) {
-  Pagina& doc = *pagina;
+void cotasCajeado(const ContextoDibujo& c, int k, int cx, int cz) {
+  const Pagina& doc = c.doc;
   if (k < 0 || k >= doc.numCajeados()) return;
   const Pilar& p = doc.cajeados[k];
   const double w = p.tamano.x, pr = p.tamano.z;
-  const MPunto c(cx, cz);
+  const MPunto centro(cx, cz);
   struct Sonda {
     MPunto punto;
     double angulo;
@@ -138,14 +141,14 @@ void cotasCajeado(int k, int cx, int cz) {
       if (!s.paraPared(m)) continue;
       if (!aLaIzquierda(s.punto, a, b)) continue;
       const MPunto q =
-          s.real
-              ? interseccionReal({double(c.x), double(c.y)}, {double(s.punto.x), double(s.punto.y)},
-                                 {double(a.x), double(a.y)}, {double(b.x), double(b.y)})
-              : interseccion(c, s.punto, a, b);
+          s.real ? interseccionReal({double(centro.x), double(centro.y)},
+                                    {double(s.punto.x), double(s.punto.y)},
+                                    {double(a.x), double(a.y)}, {double(b.x), double(b.y)})
+                 : interseccion(centro, s.punto, a, b);
       if (!seCortan(q, s.punto, a, b)) continue;
-      if (tagOn(Accion::VerSuperior)) {
+      if (c.host.tagOn(Accion::VerSuperior)) {
         glPushMatrix();
-        cotaPlano(s.punto.x, s.punto.y, distancia(q, s.punto), s.angulo);
+        cotaPlano(c, s.punto.x, s.punto.y, distancia(q, s.punto), s.angulo);
         glPopMatrix();
       }
     }

@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 
-#include "room/host.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 
@@ -36,7 +35,6 @@ void Pagina::moverCajeado(int k) {
   Punto& pos = cajeados[k].posicion;
   pos = Punto(origenMovido.x - trunca(desplazamiento.x), trunca(pos.y),
               origenMovido.y - trunca(desplazamiento.z));
-  host().cajeadoSelec(k);
 }
 
 void Pagina::borrarCajeadoSeleccionado() {

@@ -14,15 +14,14 @@ public:
   // The cajeado the tool makes from two clicked corners: on the floor, as high as the room.
   static Pilar desdeEsquinas(const MPunto& e1, const MPunto& e2, int altura);
 
-  // Draws the box in the current colour, moved by (dx, 0, dz) and turned `giro` further.
-  void dibujar(double giro, double dx, double dz) const;
-
   std::array<Punto, 8> esquinas; // unit cube centred on the origin
   Punto tamano;                  // x along plan x, y height, z along plan y
   Punto posicion;                // centre of the base: plan x, height of the base, plan y
   Punto rotacion;                // only y is used
   int tipo = 13;
   bool seleccionado = false;
+
+  bool operator==(const Pilar&) const = default;
 };
 
 // Where the front view shows a cajeado: its centre turned about the wardrobe's origin

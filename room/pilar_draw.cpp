@@ -5,25 +5,27 @@
 
 #include <algorithm>
 
+#include "render/contexto_dibujo.h"
 #include "render/estado_ventana.h"
 #include "render/pases.h"
-#include "room/cotas.h"
-#include "room/host.h"
+#include "render/view_host.h"
+#include "room/cotas_draw.h"
 #include "room/pagina.h"
 #include "room/plano_draw.h"
 #include "wardrobe/armario.h"
 
-void Pilar::dibujar(double giro, double dx, double dz) const {
+void dibujarPilar(const Pilar& p, double giro, double dx, double dz) {
+  const std::array<Punto, 8>& esquinas = p.esquinas;
   static const int caras[6][4] = {{0, 1, 2, 3}, {1, 5, 6, 2}, {4, 0, 3, 7},
                                   {4, 5, 1, 0}, {3, 2, 6, 7}, {5, 4, 7, 6}};
   static const float normales[6][3] = {{0, 0, -1}, {1, 0, 0}, {-1, 0, 0},
                                        {0, -1, 0}, {0, 1, 0}, {0, 0, 1}};
   glPushMatrix();
   glTranslated(dx, 0, dz);
-  glTranslated(posicion.x, posicion.y, posicion.z);
-  glRotated(rotacion.y, 0, 1, 0);
+  glTranslated(p.posicion.x, p.posicion.y, p.posicion.z);
+  glRotated(p.rotacion.y, 0, 1, 0);
   glRotated(giro, 0, 1, 0);
-  glScaled(tamano.x, tamano.y, tamano.z);
+  glScaled(p.tamano.x, p.tamano.y, p.tamano.z);
   glTranslatef(0, 0.5f, 0);
   for (int f = 0; f < 6; ++f) {
     glBegin(GL_QUADS);
@@ -52,13 +54,13 @@ void prepararPasada(int pasada) {
 }
 
 // The height of a raised base, beside the wardrobe's front edge in the front view.
-void cotaBase(const Pilar& p, const Armario& a, int dx) {
+void cotaBase(const ContextoDibujo& c, const Pilar& p, const Armario& a, int dx) {
   glPushMatrix();
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   const double m = std::min(p.tamano.x, p.tamano.z);
-  cotaAltura(a.position.x, p.posicion.x - m / 2 + dx, p.posicion.y, a.size.z);
+  cotaAltura(c, a.position.x, p.posicion.x - m / 2 + dx, p.posicion.y, a.size.z);
   glEnable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glPopMatrix();
@@ -66,8 +68,8 @@ void cotaBase(const Pilar& p, const Armario& a, int dx) {
 
 } // namespace
 
-void dibujarCajeados(TipoPanel panel, int pasada, int vista) {
-  Pagina& doc = *pagina;
+void dibujarCajeados(const ContextoDibujo& c, TipoPanel panel, int pasada, int vista) {
+  const Pagina& doc = c.doc;
   prepararPasada(pasada);
   for (int k = 0; k < doc.numCajeados(); ++k) {
     const Pilar& p = doc.cajeados[k];
@@ -81,25 +83,25 @@ void dibujarCajeados(TipoPanel panel, int pasada, int vista) {
     else
       glColor4f(0.68f, 0.6f, 0.33f, 1);
 
-    if (!tagOn(Accion::VerSuperior) && pasada == SolidPass && host().printPage() < 4) {
+    if (!c.host.tagOn(Accion::VerSuperior) && pasada == SolidPass && c.host.printPage() < 4) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_ONE, GL_SRC_ALPHA);
       glColor4f(0, 0.5f, 1, 0.5f);
     }
 
     if (p.seleccionado && panel == TipoPanel::Principal) {
-      cotasCajeado(k, trunca(p.posicion.x), trunca(p.posicion.z));
+      cotasCajeado(c, k, trunca(p.posicion.x), trunca(p.posicion.z));
       n == doc.resaltadoPlano ? glColor3f(0, 1, 0) : glColor3f(1, 1, 0);
     }
 
     if (!doc.armario || vista != TopViewCode) {
-      p.dibujar(0, 0, 0);
+      dibujarPilar(p, 0, 0, 0);
       continue;
     }
     const Armario& a = *doc.armario;
     const OffsetArmario o = offsetEnArmario(p, a);
-    p.dibujar(a.rotation.y, o.dx, o.dz);
-    if (pasada != OutlinePass) cotaBase(p, a, o.dx);
+    dibujarPilar(p, a.rotation.y, o.dx, o.dz);
+    if (pasada != OutlinePass) cotaBase(c, p, a, o.dx);
   }
   if (pasada == OutlinePass) {
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
@@ -110,22 +112,22 @@ void dibujarCajeados(TipoPanel panel, int pasada, int vista) {
   glDisable(GL_BLEND);
 }
 
-void dibujarRectanguloCajeado(const EstadoVentana& estado) {
-  Pagina& doc = *pagina;
+void dibujarRectanguloCajeado(const ContextoDibujo& c, const EstadoVentana& estado) {
+  Pagina& doc = c.doc;
   if (!doc.esquina1) return;
   const MPunto& e = *doc.esquina1;
-  MPunto& c = doc.puntoCursor;
-  c.x = trunca(estado.mouseX);
-  c.y = trunca(estado.mouseY);
+  MPunto& q = doc.puntoCursor;
+  q.x = trunca(estado.mouseX);
+  q.y = trunca(estado.mouseY);
   glColor3f(1, 0, 0);
   glBegin(GL_LINE_LOOP);
   glVertex3d(e.x, 0, e.y);
-  glVertex3d(c.x, 0, e.y);
-  glVertex3d(c.x, 0, c.y);
-  glVertex3d(e.x, 0, c.y);
+  glVertex3d(q.x, 0, e.y);
+  glVertex3d(q.x, 0, q.y);
+  glVertex3d(e.x, 0, q.y);
   glEnd();
   glColor3f(0, 0, 0);
   glPushMatrix();
-  cotasRectangulo(e, MPunto(c.x - e.x, c.y - e.y), 0);
+  cotasRectangulo(c, e, MPunto(q.x - e.x, q.y - e.y), 0);
   glPopMatrix();
 }

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
+#include "render/recursos_gl.h"
 #include "room/pagina.h"
 
-void construirRejilla(float ancho, float alto, int modo) {
-  Pagina& doc = *pagina;
+void construirRejilla(RecursosGL& gl, int paso, float ancho, float alto, int modo) {
   const float a = std::max(ancho, alto);
-  unsigned& lista = modo == 1 ? doc.listaRejilla : doc.listaSuelo;
+  unsigned& lista = modo == 1 ? gl.listaRejilla : gl.listaSuelo;
   if (lista == 0) lista = glGenLists(1);
   if (lista == 0) return; // no context: nothing to compile into
   glNewList(lista, GL_COMPILE);
@@ -21,14 +21,14 @@ void construirRejilla(float ancho, float alto, int modo) {
     glVertex3f(f, 0, a);
     glVertex3f(-a, 0, f);
     glVertex3f(a, 0, f);
-    f = f + static_cast<float>(doc.pasoRejilla);
+    f = f + static_cast<float>(paso);
   }
   glEnd();
   glEndList();
 }
 
-void dibujarEjes(int largo) {
-  const Punto& o = pagina->origenEjes;
+void dibujarEjes(const Pagina& doc, int largo) {
+  const Punto& o = doc.origenEjes;
   glBegin(GL_LINES);
   glColor4f(0, 1, 0, 1);
   glVertex3d(o.x, o.y, o.z);

@@ -12,7 +12,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "room/host.h"
+#include "render/view_host.h"
 #include "room/pagina.h"
 
 namespace {
@@ -35,11 +35,10 @@ QLabel* etiqueta(const QString& texto, QWidget* parent) {
 }
 
 // The cajeado the panel edits, or none when the number is past the end of the list.
-Pilar* cajeadoEditado() {
-  if (!pagina) return nullptr;
-  const int k = pagina->cajeadoSeleccionado;
-  if (k < 0 || k >= pagina->numCajeados()) return nullptr;
-  return &pagina->cajeados[k];
+Pilar* cajeadoEditado(Pagina& doc) {
+  const int k = doc.cajeadoSeleccionado;
+  if (k < 0 || k >= doc.numCajeados()) return nullptr;
+  return &doc.cajeados[k];
 }
 
 // The edit's text as a number; empty text means no change.
@@ -54,7 +53,8 @@ bool leer(const QDoubleSpinBox* s, double& valor) {
 
 } // namespace
 
-TFCajeados::TFCajeados(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+TFCajeados::TFCajeados(Pagina& doc, ViewHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), doc_(doc), host_(host) {
   setObjectName("FCajeados");
   setWindowTitle("Cofiguración Cajeados");
   setAccessibleName("Cofiguración Cajeados");
@@ -135,8 +135,8 @@ bool TFCajeados::eventFilter(QObject* obj, QEvent* ev) {
 }
 
 void TFCajeados::cajeadoSelec(int k) {
-  if (!pagina || k < 0 || k >= pagina->numCajeados()) return;
-  const Pilar p = pagina->cajeados[k];
+  if (k < 0 || k >= doc_.numCajeados()) return;
+  const Pilar p = doc_.cajeados[k];
   PosX->setValue(trunca(p.posicion.x));
   PosY->setValue(trunca(p.posicion.y));
   PosZ->setValue(trunca(p.posicion.z));
@@ -150,57 +150,57 @@ void TFCajeados::cajeadoSelec(int k) {
 // The position edits act only while they have the focus, so loading the panel during a
 // move writes nothing back; the size and turn edits store the loaded whole numbers.
 void TFCajeados::PosXChange() {
-  Pilar* c = cajeadoEditado();
+  Pilar* c = cajeadoEditado(doc_);
   double v;
   if (!c || !PosX->hasFocus() || !leer(PosX, v)) return;
   c->posicion.x = trunca(v);
-  host().repaintOGLP1();
+  host_.repaintOGLP1();
 }
 
 void TFCajeados::PosYChange() {
-  Pilar* c = cajeadoEditado();
+  Pilar* c = cajeadoEditado(doc_);
   double v;
   if (!c || !PosY->hasFocus() || !leer(PosY, v)) return;
   c->posicion.y = v;
-  host().repaintOGLP1();
+  host_.repaintOGLP1();
 }
 
 void TFCajeados::PosZChange() {
-  Pilar* c = cajeadoEditado();
+  Pilar* c = cajeadoEditado(doc_);
   double v;
   if (!c || !PosZ->hasFocus() || !leer(PosZ, v)) return;
   c->posicion.z = v;
-  host().repaintOGLP1();
+  host_.repaintOGLP1();
 }
 
 void TFCajeados::LargoChange() {
-  Pilar* c = cajeadoEditado();
+  Pilar* c = cajeadoEditado(doc_);
   double v;
   if (!c || !leer(Largo, v)) return;
   c->tamano.x = v;
-  host().repaintOGLP1();
+  host_.repaintOGLP1();
 }
 
 void TFCajeados::AlturaChange() {
-  Pilar* c = cajeadoEditado();
+  Pilar* c = cajeadoEditado(doc_);
   double v;
   if (!c || !leer(Altura, v)) return;
   c->tamano.y = v;
-  host().repaintOGLP1();
+  host_.repaintOGLP1();
 }
 
 void TFCajeados::ProfundoChange() {
-  Pilar* c = cajeadoEditado();
+  Pilar* c = cajeadoEditado(doc_);
   double v;
   if (!c || !leer(Profundo, v)) return;
   c->tamano.z = v;
-  host().repaintOGLP1();
+  host_.repaintOGLP1();
 }
 
 void TFCajeados::rotacionYChange() {
   pbRotY->setValue(rotacionY->value());
-  if (Pilar* c = cajeadoEditado()) {
+  if (Pilar* c = cajeadoEditado(doc_)) {
     c->rotacion.y = rotacionY->value();
-    host().repaintOGLP1();
+    host_.repaintOGLP1();
   }
 }

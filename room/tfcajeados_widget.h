@@ -3,14 +3,17 @@
 
 #include <QDialog>
 
+class Pagina;
 class QDoubleSpinBox;
 class QProgressBar;
 class QScrollBar;
+class ViewHost;
 
 class TFCajeados : public QDialog {
   Q_OBJECT
 public:
-  explicit TFCajeados(QWidget* parent = nullptr);
+  // The panel edits the cajeados of `doc` and has `host` repaint after each change.
+  TFCajeados(Pagina& doc, ViewHost& host, QWidget* parent = nullptr);
 
   // Loads the controls from cajeado k, each value truncated to a whole number.
   void cajeadoSelec(int k);
@@ -35,4 +38,7 @@ private:
   void ProfundoChange();
   void AlturaChange();
   void rotacionYChange();
+
+  Pagina& doc_;
+  ViewHost& host_;
 };

@@ -26,10 +26,9 @@ Armario::Armario() : rootCompartment(std::make_unique<Hueco>()) {
   rightSide.kind = Cubo::KindRightSide;
 }
 
-Armario::Armario(double width, double height, double depth, double backThickness_,
-                 double doorSpace_)
+Armario::Armario(const Pagina& doc, double width, double height, double depth,
+                 double backThickness_, double doorSpace_)
     : size(width, height, depth), backThickness(backThickness_), doorSpace(doorSpace_) {
-  const Pagina& doc = *pagina;
   const double W = width, H = height, D = depth;
   const double p = doc.zocalo, a = doc.altillo, t = doc.espesorBalda, f = doc.grosorF,
                e = doc.espacioPuertas;
@@ -40,11 +39,8 @@ Armario::Armario(double width, double height, double depth, double backThickness
   rightSide = pieza(Cubo::KindRightSide, Punto(t, H - a - p, D), Punto(W - t, p, 0));
   // The interior runs from the back panel to the door space at the front.
   rootCompartment =
-      Hueco::make(Punto(t, p, backThickness), Punto(W - 2 * t, H - p - a, D - (f + e)));
+      Hueco::make(Punto(t, p, backThickness), Punto(W - 2 * t, H - p - a, D - (f + e)), f);
 }
-
-// Out of line: destroying the root destroys the whole interior tree.
-Armario::~Armario() = default;
 
 double redondeoPar(double v) {
   const double abajo = std::floor(v);
@@ -58,7 +54,7 @@ std::unique_ptr<Armario> armarioDePared(const Pagina& doc, int i) {
   if (i < 1 || i >= doc.numPuntos()) return nullptr;
   const MPunto& inicio = doc.puntos[static_cast<size_t>(i - 1)];
   const MPunto& fin = doc.puntos[static_cast<size_t>(i)];
-  auto armario = std::make_unique<Armario>(redondeoPar(fin.longitud), doc.altura - doc.moldura,
+  auto armario = std::make_unique<Armario>(doc, redondeoPar(fin.longitud), doc.altura - doc.moldura,
                                            doc.profundidad, doc.grosorF, doc.espacioPuertas);
   armario->position = Punto(inicio.x, 0, inicio.y);
   armario->rotation = Punto(0, fin.angulo, 0);

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "room/deep_ptr.h"
 #include "room/geometria.h"
 #include "wardrobe/cubo.h"
 #include "wardrobe/hueco.h"
@@ -18,12 +19,8 @@ public:
   Armario();
   // Builds the plinth, top panel, sides and root compartment from the document's
   // construction defaults (zocalo, altillo, espesorBalda, grosorF, espacioPuertas).
-  Armario(double width, double height, double depth, double backThickness, double doorSpace);
-  Armario(const Armario&) = delete;
-  Armario& operator=(const Armario&) = delete;
-  Armario(Armario&&) = default;
-  Armario& operator=(Armario&&) = default;
-  ~Armario();
+  Armario(const Pagina& doc, double width, double height, double depth, double backThickness,
+          double doorSpace);
 
   Punto size;               // width x, height y, depth z
   Punto position;           // origin of the wardrobe frame in the room: the wall's start point
@@ -34,13 +31,9 @@ public:
   Cubo topPanel;            // kind 2
   Cubo leftSide;            // kind 3
   Cubo rightSide;           // kind 4
-  std::unique_ptr<Hueco> rootCompartment;
+  DeepPtr<Hueco> rootCompartment;
 
-  // Front and top views (SolidPass, OutlinePass, SelectPass with FrontViewCode or
-  // TopViewCode): the carcass gets pick numbers 0 to 3, then the interior tree.
-  void drawFront(int pass, int viewCode);
-  // 3-D view: shaded boxes, no pick numbers.
-  void draw3D(int pass, int viewCode);
+  bool operator==(const Armario&) const = default;
 };
 
 // The wardrobe the "Armario" command builds against wall i (from point i-1 to point i of

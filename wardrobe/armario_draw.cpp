@@ -1,10 +1,14 @@
 // OpenGL drawing of the wardrobe: backdrop, carcass and interior, front and 3-D.
+#include "wardrobe/armario_draw.h"
+
 #include <GL/gl.h>
 
+#include "render/contexto_dibujo.h"
 #include "render/pases.h"
-#include "room/host.h"
+#include "render/view_host.h"
 #include "room/pagina.h"
-#include "wardrobe/armario.h"
+#include "wardrobe/cubo_draw.h"
+#include "wardrobe/hueco_draw.h"
 
 namespace {
 
@@ -26,48 +30,49 @@ void colocar(const Armario& a, int viewCode) {
 
 } // namespace
 
-void Armario::drawFront(int pass, int viewCode) {
+void drawFront(ContextoDibujo& c, Armario& a, int pass, int viewCode) {
   glPushMatrix();
   // The first box drawn in every pass gets pick number 0.
-  pagina->contadorFrontal = -1;
-  colocar(*this, viewCode);
+  c.doc.contadorFrontal = -1;
+  colocar(a, viewCode);
 
   if (pass != SelectPass) {
-    if (host().printPage() == 1) {
+    if (c.host.printPage() == 1) {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     } else {
       glDisable(GL_BLEND);
     }
     glColor4f(0.9f, 0.8f, 1, 1);
-    fondo(*this);
+    fondo(a);
   }
 
-  leftSide.drawBoxPicked(pass);
-  rightSide.drawBoxPicked(pass);
-  plinth.drawBoxPicked(pass);
-  topPanel.drawBoxPicked(pass);
-  if (!tagOn(Accion::VerSuperior) && rootCompartment) rootCompartment->drawInterior(pass);
+  drawBoxPicked(c, a.leftSide, pass);
+  drawBoxPicked(c, a.rightSide, pass);
+  drawBoxPicked(c, a.plinth, pass);
+  drawBoxPicked(c, a.topPanel, pass);
+  if (!c.host.tagOn(Accion::VerSuperior) && a.rootCompartment)
+    drawInterior(c, *a.rootCompartment, pass);
 
   glDisable(GL_BLEND);
   glPopMatrix();
 }
 
-void Armario::draw3D(int pass, int viewCode) {
+void draw3D(ContextoDibujo& c, Armario& a, int pass, int viewCode) {
   glPushMatrix();
-  colocar(*this, viewCode);
+  colocar(a, viewCode);
 
   if (pass != SelectPass) {
     glColor4f(0.69f, 0.41f, 0.22f, 1);
     glDisable(GL_CULL_FACE);
-    fondo(*this);
+    fondo(a);
     glEnable(GL_CULL_FACE);
   }
 
-  leftSide.drawBoxSolid(pass);
-  rightSide.drawBoxSolid(pass);
-  plinth.drawBoxSolid(pass);
-  topPanel.drawBoxSolid(pass);
-  if (rootCompartment) rootCompartment->drawInterior3D(pass);
+  drawBoxSolid(a.leftSide, pass);
+  drawBoxSolid(a.rightSide, pass);
+  drawBoxSolid(a.plinth, pass);
+  drawBoxSolid(a.topPanel, pass);
+  if (a.rootCompartment) drawInterior3D(c, *a.rootCompartment, pass);
   glPopMatrix();
 }

@@ -20,28 +20,41 @@ const ModeloAccesorio kModelos[16] = {
     {"Pantalonero-Corbatero", "cp_extra.int", 1, 25, 0, true},
 };
 
-void cargarBibliotecaAccesorios(std::vector<InstanciaOBJ>& models, const std::string& dataDir) {
-  for (const ModeloAccesorio& m : kModelos) {
-    InstanciaOBJ model;
-    model.load(dataDir + "/instancias/" + m.file);
-    model.extent.x = m.ancho;
-    model.extent.y = m.alto;
-    model.offset.y = m.hueco;
-    model.movable = m.movil;
-    model.colour = Punto(1, 1, 1);
-    models.push_back(model);
-  }
+namespace {
+
+// The fitting data of the table over whatever the file gave.
+void conDatosDe(InstanciaOBJ& model, const ModeloAccesorio& m) {
+  model.extent.x = m.ancho;
+  model.extent.y = m.alto;
+  model.offset.y = m.hueco;
+  model.movable = m.movil;
+  model.colour = Punto(1, 1, 1);
 }
 
-namespace {
-const std::vector<InstanciaOBJ>* biblioteca = nullptr;
 } // namespace
 
-void usarBibliotecaAccesorios(const std::vector<InstanciaOBJ>* models) { biblioteca = models; }
+int cargarBibliotecaAccesorios(BibliotecaAccesorios& models, const std::string& dataDir) {
+  int fallidos = 0;
+  for (const ModeloAccesorio& m : kModelos) {
+    InstanciaOBJ model;
+    if (!model.load(dataDir + "/instancias/" + m.file)) ++fallidos;
+    conDatosDe(model, m);
+    models.push_back(model);
+  }
+  return fallidos;
+}
 
-const std::vector<InstanciaOBJ>* bibliotecaAccesorios() { return biblioteca; }
+BibliotecaAccesorios bibliotecaSinMallas() {
+  BibliotecaAccesorios models;
+  for (const ModeloAccesorio& m : kModelos) {
+    InstanciaOBJ model;
+    conDatosDe(model, m);
+    models.push_back(model);
+  }
+  return models;
+}
 
-const InstanciaOBJ* modeloAccesorio(int index) {
-  if (!biblioteca || index < 0 || index >= static_cast<int>(biblioteca->size())) return nullptr;
-  return &(*biblioteca)[static_cast<size_t>(index)];
+const InstanciaOBJ* modeloAccesorio(const BibliotecaAccesorios& models, int index) {
+  if (index < 0 || index >= static_cast<int>(models.size())) return nullptr;
+  return &models[static_cast<size_t>(index)];
 }

@@ -18,13 +18,17 @@ struct ModeloAccesorio {
 // In library order: the index is the accessory's model index and its button's tag.
 extern const ModeloAccesorio kModelos[16];
 
-// Appends the sixteen models read from dataDir/instancias/, in order. A file that cannot be
-// read still gives its (empty) model, so the indices never shift.
-void cargarBibliotecaAccesorios(std::vector<InstanciaOBJ>& models, const std::string& dataDir);
+// The models the window loads at start-up, in library order. Commands insert from it and
+// the views draw accessories with it; it is passed to them, never reached globally.
+using BibliotecaAccesorios = std::vector<InstanciaOBJ>;
 
-// The library the wardrobe drawing takes its accessory models from: the main window's
-// accessoryModels, set once the window state exists (null: accessories draw as nothing).
-void usarBibliotecaAccesorios(const std::vector<InstanciaOBJ>* models);
-const std::vector<InstanciaOBJ>* bibliotecaAccesorios();
-// Model `index` of that library, or null when there is no library or no such model.
-const InstanciaOBJ* modeloAccesorio(int index);
+// Appends the sixteen models read from dataDir/instancias/, in order. A file that cannot be
+// read still gives its (empty) model, so the indices never shift. Returns how many files
+// could not be opened.
+int cargarBibliotecaAccesorios(BibliotecaAccesorios& models, const std::string& dataDir);
+
+// The library with the fitting data of every model and no meshes: what insertion needs.
+BibliotecaAccesorios bibliotecaSinMallas();
+
+// Model `index` of the library, or null when there is no such model.
+const InstanciaOBJ* modeloAccesorio(const BibliotecaAccesorios& models, int index);

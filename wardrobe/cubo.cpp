@@ -2,7 +2,6 @@
 #include "wardrobe/cubo.h"
 
 #include "render/pases.h"
-#include "room/host.h"
 #include "room/pagina.h"
 
 Cubo::Cubo()
@@ -10,8 +9,7 @@ Cubo::Cubo()
                Punto(-0.5, 0.5, -0.5), Punto(-0.5, -0.5, 0.5), Punto(0.5, -0.5, 0.5),
                Punto(0.5, 0.5, 0.5), Punto(-0.5, 0.5, 0.5)}} {}
 
-Cubo::Pick Cubo::anotarPick(int mode) {
-  Pagina& doc = *pagina;
+Cubo::Pick Cubo::anotarPick(Pagina& doc, int mode, int printPage) {
   Pick pick;
   pick.k = ++doc.contadorFrontal;
   const int k = pick.k;
@@ -44,7 +42,7 @@ Cubo::Pick Cubo::anotarPick(int mode) {
     }
   } else if (kind == KindCompartmentBox) {
     pick.color = {0.85f, 0.85f, 0.85f, 1};
-  } else if (host().printPage() == 1) {
+  } else if (printPage == 1) {
     pick.color = {0.9f, 0.8f, 0.22f, 1};
   } else {
     pick.color = {0.69f, 0.41f, 0.22f, 1};

@@ -5,6 +5,8 @@
 
 #include "room/geometria.h"
 
+class Pagina;
+
 // Colour of a box in a front-view pass.
 struct ColorRGBA {
   float r = 0, g = 0, b = 0, a = 1;
@@ -36,25 +38,17 @@ public:
   bool selected = false;
   int shelfType = ShelfPlain; // meaningful for shelves (kind 0) only
 
-  // The unit cube in the current matrix and colour, with the pull-out arrowheads and the
-  // selection cross when they apply.
-  void drawUnitBox() const;
-  // Plain drawing used for walls; sets no colour.
-  void drawPlan() const;
-  // Front-view drawing: takes the next front pick number and keeps the document's
-  // selection bookkeeping (SolidPass, OutlinePass or SelectPass).
-  void drawBoxPicked(int mode);
-  // 3-D drawing (SolidPass or OutlinePass); no pick number, no selection change.
-  void drawBoxSolid(int mode) const;
+  bool operator==(const Cubo&) const = default;
 
-  // The bookkeeping of drawBoxPicked without drawing: advances contadorFrontal, updates
-  // the selection flags of this box and of the document, and gives the pick number k and
-  // the colour to draw with in this mode.
+  // The front view's bookkeeping of a box (its drawing is in cubo_draw.h): advances the
+  // document's contadorFrontal, updates the selection flags of this box and of the document,
+  // and gives the pick number k and the colour to draw with in this mode. Boards take
+  // another colour on the first print page.
   struct Pick {
     int k = -1;
     ColorRGBA color;
   };
-  Pick anotarPick(int mode);
+  Pick anotarPick(Pagina& doc, int mode, int printPage);
 };
 
 // A board: a shelf (kind 0) or a division (kind 8).

@@ -1,9 +1,12 @@
 // OpenGL drawing of boxes: the unit cube, the plan drawing, the front-view and 3-D drawings.
+#include "wardrobe/cubo_draw.h"
+
 #include <GL/gl.h>
 
+#include "render/contexto_dibujo.h"
 #include "render/pases.h"
+#include "render/view_host.h"
 #include "room/pagina.h"
-#include "wardrobe/cubo.h"
 
 namespace {
 
@@ -13,20 +16,20 @@ void vertice(const Punto& p, double dx, double dy, double dz) {
 }
 
 // Each face clockwise seen from outside: the views draw with glFrontFace(GL_CW).
-struct Cara {
+struct CaraCubo {
   float nx, ny, nz;
   int v[4];
 };
-constexpr Cara carasSinFrente[] = {
+constexpr CaraCubo carasSinFrente[] = {
     {0, 0, -1, {0, 1, 2, 3}}, // back
     {1, 0, 0, {1, 5, 6, 2}},  // right
     {-1, 0, 0, {4, 0, 3, 7}}, // left
     {0, -1, 0, {4, 5, 1, 0}}, // bottom
     {0, 1, 0, {3, 2, 6, 7}},  // top
 };
-constexpr Cara caraFrontal = {0, 0, 1, {5, 4, 7, 6}};
+constexpr CaraCubo caraFrontal = {0, 0, 1, {5, 4, 7, 6}};
 
-void emitirCara(const std::array<Punto, 8>& c, const Cara& cara) {
+void emitirCara(const std::array<Punto, 8>& c, const CaraCubo& cara) {
   glNormal3f(cara.nx, cara.ny, cara.nz);
   glBegin(GL_QUADS);
   for (int i : cara.v)
@@ -59,18 +62,20 @@ void colocar(const Cubo& b) {
 
 } // namespace
 
-void Cubo::drawUnitBox() const {
-  for (const Cara& cara : carasSinFrente)
+void drawUnitBox(const Cubo& box) {
+  const std::array<Punto, 8>& corners = box.corners;
+  for (const CaraCubo& cara : carasSinFrente)
     emitirCara(corners, cara);
 
-  if (shelfType == ShelfPlain || shelfType == ShelfPullOut) emitirCara(corners, caraFrontal);
-  if (shelfType == ShelfPullOut) {
+  if (box.shelfType == Cubo::ShelfPlain || box.shelfType == Cubo::ShelfPullOut)
+    emitirCara(corners, caraFrontal);
+  if (box.shelfType == Cubo::ShelfPullOut) {
     puntasExtraible(corners, GL_TRIANGLES);
     glColor3f(0, 0, 0);
     puntasExtraible(corners, GL_LINE_LOOP);
   }
 
-  if (selected) {
+  if (box.selected) {
     glPushMatrix();
     glTranslatef(0, 0, 0.05f);
     glColor3f(1, 0, 0);
@@ -90,43 +95,43 @@ void Cubo::drawUnitBox() const {
   }
 }
 
-void Cubo::drawPlan() const {
+void drawPlan(const Cubo& box) {
   glPushMatrix();
-  colocar(*this);
+  colocar(box);
   glTranslatef(-0.5f, 0.5f, -0.5f);
-  drawUnitBox();
+  drawUnitBox(box);
   glPopMatrix();
 }
 
-void Cubo::drawBoxPicked(int mode) {
+void drawBoxPicked(ContextoDibujo& c, Cubo& box, int mode) {
   glPushMatrix();
-  const Pick pick = anotarPick(mode);
+  const Cubo::Pick pick = box.anotarPick(c.doc, mode, c.host.printPage());
   glColor4f(pick.color.r, pick.color.g, pick.color.b, pick.color.a);
   if (mode == SelectPass) glLoadName(static_cast<GLuint>(pick.k));
 
-  colocar(*this);
+  colocar(box);
   glTranslatef(0.5f, 0.5f, 0.5f);
   // A board being dragged shows three times thicker and a little longer, about its centre.
-  if (pagina->movidoFrontal == pick.k) {
-    if (kind == KindShelf)
+  if (c.doc.movidoFrontal == pick.k) {
+    if (box.kind == Cubo::KindShelf)
       glScalef(1.05f, 3, 1);
-    else if (kind == KindDivision)
+    else if (box.kind == Cubo::KindDivision)
       glScalef(3, 1.05f, 1);
   }
-  drawUnitBox();
+  drawUnitBox(box);
   glPopMatrix();
 }
 
-void Cubo::drawBoxSolid(int mode) const {
+void drawBoxSolid(const Cubo& box, int mode) {
   glPushMatrix();
   if (mode == OutlinePass)
     glColor4f(0, 0, 0, 1);
-  else if (kind == KindCompartmentBox)
+  else if (box.kind == Cubo::KindCompartmentBox)
     glColor4f(0.85f, 0.85f, 0.85f, 1);
   else
     glColor4f(0.69f, 0.41f, 0.22f, 1);
-  colocar(*this);
+  colocar(box);
   glTranslatef(0.5f, 0.5f, 0.5f);
-  drawUnitBox();
+  drawUnitBox(box);
   glPopMatrix();
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "room/host.h"
 #include "room/pagina.h"
 
 Hueco::Hueco()
@@ -15,44 +14,38 @@ Hueco::Hueco()
   box->kind = Cubo::KindCompartmentBox;
 }
 
-// Out of line: the parts are destroyed recursively through their unique_ptr.
-Hueco::~Hueco() = default;
-
-std::unique_ptr<Hueco> Hueco::make(const Punto& position, const Punto& size) {
+DeepPtr<Hueco> Hueco::make(const Punto& position, const Punto& size, double grosorF) {
   auto h = std::make_unique<Hueco>();
   h->kind = KindCompartment;
   h->selected = false;
   h->position = position;
   h->size = size;
   h->height = size.y;
-  h->buildBox();
+  h->buildBox(grosorF);
   return h;
 }
 
-void Hueco::buildBox() {
+void Hueco::buildBox(double grosorF) {
   box = std::make_unique<Cubo>();
   box->kind = Cubo::KindCompartmentBox;
   box->selected = false;
-  box->size = Punto(size.x, size.y, pagina->grosorF);
+  box->size = Punto(size.x, size.y, grosorF);
   box->position = Punto(position.x, position.y, 0);
 }
 
-void Hueco::divide(int& n) {
+bool Hueco::divide(const Pagina& doc, int& n) {
   if (!selected) {
-    if (first) first->divide(n);
-    if (second) second->divide(n);
-    return;
+    bool hecha = true;
+    if (first) hecha = first->divide(doc, n) && hecha;
+    if (second) hecha = second->divide(doc, n) && hecha;
+    return hecha;
   }
-  if (!instances.empty()) {
-    host().message(
-        "Para crear una division en este hueco primero es necesario borrar sus instancias");
-    return;
-  }
+  if (!instances.empty()) return false;
   board.reset();
   first.reset();
   second.reset();
 
-  const double t = pagina->espesorBalda, f = pagina->grosorF;
+  const double t = doc.espesorBalda, f = doc.grosorF;
   const double w = (size.x - (n - 1) * t) / n;
   const Punto& p = position;
 
@@ -63,30 +56,31 @@ void Hueco::divide(int& n) {
   board->position = Punto(p.x + w, p.y, p.z - f);
   board->size = Punto(t, size.y, size.z + f);
 
-  first = make(p, Punto(w, size.y, size.z));
+  first = make(p, Punto(w, size.y, size.z), f);
   --n;
-  second = make(Punto(p.x + w + t, p.y, p.z), Punto(size.x - w - t, size.y, size.z));
+  second = make(Punto(p.x + w + t, p.y, p.z), Punto(size.x - w - t, size.y, size.z), f);
 
   // More parts: the right part is divided again, so the parts form a chain to the right.
   if (n > 1) {
     second->selected = true;
-    second->divide(n);
+    second->divide(doc, n);
     --n;
     second->selected = false;
   }
+  return true;
 }
 
-void Hueco::addShelves(int& n) {
+void Hueco::addShelves(const Pagina& doc, int& n) {
   if (!selected) {
-    if (first) first->addShelves(n);
-    if (second) second->addShelves(n);
+    if (first) first->addShelves(doc, n);
+    if (second) second->addShelves(doc, n);
     return;
   }
   // The lower part stays with its accessories: a re-split shares out the free space again.
   board.reset();
   second.reset();
 
-  const double t = pagina->espesorBalda;
+  const double t = doc.espesorBalda, f = doc.grosorF;
   const double h = std::trunc((size.y - (n - 1) * t) / n);
   const Punto& p = position;
 
@@ -107,7 +101,7 @@ void Hueco::addShelves(int& n) {
   }
   first->position = p;
   first->size = Punto(size.x, h, size.z);
-  first->buildBox();
+  first->buildBox(f);
 
   // The accessories go down into the lower part, where they already stand.
   const bool conInstancias = !instances.empty();
@@ -118,7 +112,7 @@ void Hueco::addShelves(int& n) {
     first->instances.insert(first->instances.end(), instances.begin(), instances.end());
   }
   --n;
-  second = make(Punto(p.x, board->position.y + t, p.z), Punto(size.x, size.y - h - t, size.z));
+  second = make(Punto(p.x, board->position.y + t, p.z), Punto(size.x, size.y - h - t, size.z), f);
 
   if (conInstancias) {
     // The box covers the whole compartment again; the drawing copies its extent back into
@@ -133,28 +127,28 @@ void Hueco::addShelves(int& n) {
 
   if (n > 1) {
     second->selected = true;
-    second->addShelves(n);
+    second->addShelves(doc, n);
     --n;
     second->selected = false;
   }
 }
 
-void Hueco::removeSelected() {
+void Hueco::removeSelected(Pagina& doc) {
   if (!isLeaf()) {
     if (board->selected) {
       board.reset();
       first.reset();
       second.reset();
     } else {
-      first->removeSelected();
-      second->removeSelected();
+      first->removeSelected(doc);
+      second->removeSelected(doc);
     }
   }
   if (instanceCount != 0) {
     for (size_t i = 0; i < instances.size(); ++i) {
       if (instances[i].selected) {
-        removeInstance(static_cast<int>(i));
-        pagina->seleccionFrontal = -1;
+        removeInstance(doc, static_cast<int>(i));
+        doc.seleccionFrontal = -1;
         break;
       }
     }
@@ -171,8 +165,7 @@ void Hueco::toggleShelfType() {
   second->toggleShelfType();
 }
 
-void Hueco::countParts() const {
-  Pagina& doc = *pagina;
+void Hueco::countParts(Pagina& doc) const {
   // instanceCount is the stored count; the list bounds it, so a file whose count disagrees
   // with its records cannot index past the list.
   const size_t n = std::min(instances.size(), static_cast<size_t>(std::max(0.0, instanceCount)));
@@ -186,6 +179,6 @@ void Hueco::countParts() const {
     if (board->shelfType == Cubo::ShelfPlain) ++doc.recuentoA;
     if (board->shelfType == Cubo::ShelfPullOut) ++doc.recuentoB;
   }
-  first->countParts();
-  second->countParts();
+  first->countParts(doc);
+  second->countParts(doc);
 }

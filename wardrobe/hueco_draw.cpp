@@ -1,11 +1,15 @@
 // OpenGL drawing of the compartment tree: front view with pick numbers, and 3-D view.
+#include "wardrobe/hueco_draw.h"
+
 #include <GL/gl.h>
 
+#include "render/contexto_dibujo.h"
 #include "render/pases.h"
-#include "room/cotas.h"
-#include "room/host.h"
+#include "render/view_host.h"
+#include "room/cotas_draw.h"
 #include "room/pagina.h"
-#include "wardrobe/hueco.h"
+#include "wardrobe/cubo_draw.h"
+#include "wardrobe/instancia_draw.h"
 
 namespace {
 
@@ -32,50 +36,53 @@ void resaltar(const Hueco& h) {
 
 } // namespace
 
-void Hueco::drawInterior(int mode) {
+void drawInterior(ContextoDibujo& c, Hueco& h, int mode) {
   glPushMatrix();
-  if (isLeaf()) {
-    box->drawBoxPicked(mode);
+  if (h.isLeaf()) {
+    drawBoxPicked(c, *h.box, mode);
   } else {
-    beginSplitPass();
-    board->drawBoxPicked(mode);
-    first->drawInterior(mode);
-    second->drawInterior(mode);
-    endSplitPass();
+    h.beginSplitPass(c.doc, c.host.tagOn(Accion::HerramientasMover));
+    drawBoxPicked(c, *h.board, mode);
+    drawInterior(c, *h.first, mode);
+    drawInterior(c, *h.second, mode);
+    h.endSplitPass(c.doc);
   }
 
-  if (updateSelection()) resaltar(*this);
+  if (h.updateSelection(c.doc)) resaltar(h);
 
-  for (int i = 0; i < static_cast<int>(instances.size()); ++i) {
-    if (instanceDragged(i)) dragInstance(i);
-    instances[static_cast<size_t>(i)].drawPicked(mode);
+  for (int i = 0; i < static_cast<int>(h.instances.size()); ++i) {
+    if (h.instanceDragged(c.doc, i)) {
+      c.host.setTag(Accion::HerramientasPrecision, 0);
+      h.dragInstance(c.doc, i);
+    }
+    drawPicked(c, h.instances[static_cast<size_t>(i)], mode);
   }
 
-  if (isLeaf() && mode != OutlinePass) {
+  if (h.isLeaf() && mode != OutlinePass) {
     glPushMatrix();
-    if (negativeSize())
+    if (h.negativeSize())
       glColor3f(1, 0, 0);
     else
       glColor3f(0.1f, 0, 0.1f);
     // The height counts from the top of the accessories that cannot move, so it includes
     // the space of bars and racks.
-    if (tagOn(Accion::HerramientasCinta) && mode == SolidPass)
-      cotasHueco(position, size, usedHeight - fixedHeight);
+    if (c.host.tagOn(Accion::HerramientasCinta) && mode == SolidPass)
+      cotasHueco(c, h.position, h.size, h.usedHeight - h.fixedHeight);
     glPopMatrix();
   }
   glPopMatrix();
 }
 
-void Hueco::drawInterior3D(int mode) {
+void drawInterior3D(const ContextoDibujo& c, const Hueco& h, int mode) {
   glPushMatrix();
-  if (isLeaf()) {
-    box->drawBoxSolid(mode);
+  if (h.isLeaf()) {
+    drawBoxSolid(*h.box, mode);
   } else {
-    board->drawBoxSolid(mode);
-    first->drawInterior3D(mode);
-    second->drawInterior3D(mode);
+    drawBoxSolid(*h.board, mode);
+    drawInterior3D(c, *h.first, mode);
+    drawInterior3D(c, *h.second, mode);
   }
-  for (const Instancia& a : instances)
-    a.drawSolid(mode);
+  for (const Instancia& a : h.instances)
+    drawSolid(c, a, mode);
   glPopMatrix();
 }

@@ -2,7 +2,6 @@
 // one, flipping to the other side, and placing them up the stack and across the width.
 #include <array>
 
-#include "room/host.h"
 #include "room/pagina.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/hueco.h"
@@ -10,38 +9,35 @@
 namespace {
 
 // Running tally of the order form; a model index read from a file may name no model.
-void contar(int modelIndex, int paso) {
-  auto& r = pagina->recuentos;
+void contar(Pagina& doc, int modelIndex, int paso) {
+  auto& r = doc.recuentos;
   if (modelIndex >= 0 && modelIndex < static_cast<int>(r.size()))
     r[static_cast<size_t>(modelIndex)] += paso;
 }
 
 } // namespace
 
-void Hueco::insertInstance(int k) {
+Hueco::Insercion Hueco::insertInstance(Pagina& doc, const BibliotecaAccesorios& models, int k) {
   // Only a leaf holds accessories: a split node that is still flagged (it keeps the flag of
   // its leaf days) hands the insertion on to its parts.
-  if (!selected || pagina->seleccionFrontal == -1 || !isLeaf()) {
-    if (!isLeaf()) {
-      first->insertInstance(k);
-      second->insertInstance(k);
-    }
-    return;
+  if (!selected || doc.seleccionFrontal == -1 || !isLeaf()) {
+    if (isLeaf()) return Insercion::Nada;
+    const Insercion a = first->insertInstance(doc, models, k);
+    const Insercion b = second->insertInstance(doc, models, k);
+    if (a == Insercion::SinHueco || b == Insercion::SinHueco) return Insercion::SinHueco;
+    return a == Insercion::Hecha || b == Insercion::Hecha ? Insercion::Hecha : Insercion::Nada;
   }
-  const InstanciaOBJ* modelo = modeloAccesorio(k);
-  if (!modelo) return;
+  const InstanciaOBJ* modelo = modeloAccesorio(models, k);
+  if (!modelo) return Insercion::Nada;
   const double alto = modelo->extent.y;
   const double necesita = alto + modelo->offset.y;
   // Only the model's height has to fit: its default gap may leave the free height negative
   // until the accessory is dragged down.
-  if (size.y < alto) {
-    host().message("No hay hueco suficiente para insertar este tipo de instancia");
-    return;
-  }
+  if (size.y < alto) return Insercion::SinHueco;
 
   Instancia a;
   a.modelIndex = k;
-  contar(k, +1);
+  contar(doc, k, +1);
   a.movable = modelo->movable;
   a.widthFraction = modelo->extent.x;
   a.size = Punto(size.x * a.widthFraction, alto, size.z);
@@ -54,15 +50,16 @@ void Hueco::insertInstance(int k) {
   // The free space now starts on top of the new slot.
   position.y += necesita;
   size.y -= necesita;
-  buildBox();
+  buildBox(doc.grosorF);
 
   usedHeight += necesita;
   if (!a.movable) fixedHeight += alto;
   instanceCount += 1;
   selected = false;
+  return Insercion::Hecha;
 }
 
-void Hueco::removeInstance(int index) {
+void Hueco::removeInstance(Pagina& doc, int index) {
   if (index < 0 || index >= static_cast<int>(instances.size())) return;
   const Instancia& a = instances[static_cast<size_t>(index)];
   const double slot = a.size.y + a.gap;
@@ -74,22 +71,20 @@ void Hueco::removeInstance(int index) {
   if (!a.movable) fixedHeight -= a.size.y;
   position.y -= slot;
   size.y += slot;
-  buildBox();
+  buildBox(doc.grosorF);
 
   instanceCount -= 1;
-  contar(a.modelIndex, -1);
+  contar(doc, a.modelIndex, -1);
   instances.erase(instances.begin() + index);
-  pagina->seleccionFrontal = -1;
+  doc.seleccionFrontal = -1;
 }
 
-void Hueco::dragInstance(int index) {
-  Pagina& doc = *pagina;
+void Hueco::dragInstance(Pagina& doc, int index) {
   // Fine steps would make a bar crawl: the drag of an accessory always follows the mouse.
   doc.precision = false;
-  host().setTag(Accion::HerramientasPrecision, 0);
 
   Instancia& a = instances[static_cast<size_t>(index)];
-  a.dragGap(position.y, size.y, usedHeight);
+  a.dragGap(doc, position.y, size.y, usedHeight);
   const std::array<double, 5>& v = doc.valoresAux;
   usedHeight = v[4] - v[0] + a.gap;
   position.y = v[1] + a.gap - v[0];
@@ -99,7 +94,7 @@ void Hueco::dragInstance(int index) {
     const Instancia& abajo = instances[j - 1];
     instances[j].position.y = abajo.position.y + abajo.size.y + abajo.gap;
   }
-  buildBox();
+  buildBox(doc.grosorF);
 }
 
 void Hueco::flipSide() {

@@ -9,8 +9,8 @@
 namespace {
 
 // The start of a board move: the board's position, both parts' sizes and positions.
-void guardarInicio(const Hueco& n) {
-  std::array<Punto, 5>& p = pagina->puntosAux;
+void guardarInicio(Pagina& doc, const Hueco& n) {
+  std::array<Punto, 5>& p = doc.puntosAux;
   p[0] = n.board->position;
   p[1] = n.first->size;
   p[2] = n.second->size;
@@ -20,14 +20,13 @@ void guardarInicio(const Hueco& n) {
 
 } // namespace
 
-void Hueco::dragShelf() {
-  Pagina& doc = *pagina;
+void Hueco::dragShelf(Pagina& doc) {
   Hueco &F = *first, &S = *second;
   Balda& B = *board;
   const double t = doc.espesorBalda;
   const std::array<Punto, 5>& p = doc.puntosAux;
   if (doc.moviendoFrontal) {
-    guardarInicio(*this);
+    guardarInicio(doc, *this);
     doc.valoresAux[2] = B.position.y + S.size.y;
     doc.moviendoFrontal = false;
   }
@@ -51,7 +50,7 @@ void Hueco::dragShelf() {
     }
   } else {
     double m = 0;
-    F.limitBelow(m);
+    F.limitBelow(doc, m);
     if (c < m + t) {
       c = m + t;
       dF = c - p[3].y;
@@ -80,21 +79,21 @@ void Hueco::dragShelf() {
 
   B.position.y = c;
   F.size.y = dF;
-  F.buildBox();
+  F.buildBox(doc.grosorF);
   F.height = F.size.y + uF;
   S.position.y = yS;
   S.size.y = dS;
-  S.buildBox();
+  S.buildBox(doc.grosorF);
   S.height = S.size.y + uS;
   // The accessories standing on the shelf ride with it.
   S.restackInstances(c + t);
 }
 
-void Hueco::limitBelow(double& m) const {
+void Hueco::limitBelow(const Pagina& doc, double& m) const {
   if (isLeaf()) return;
-  second->limitBelow(m);
-  first->limitBelow(m);
-  const double t = pagina->espesorBalda;
+  second->limitBelow(doc, m);
+  first->limitBelow(doc, m);
+  const double t = doc.espesorBalda;
   if (board->kind == Cubo::KindShelf)
     m = std::max(m, board->position.y + second->usedHeight);
   else if (board->kind == Cubo::KindDivision)
@@ -112,14 +111,13 @@ void Hueco::limitAbove(double& m) const {
                         std::max(first->usedHeight, second->usedHeight));
 }
 
-void Hueco::dragDivision() {
-  Pagina& doc = *pagina;
+void Hueco::dragDivision(Pagina& doc) {
   Hueco &F = *first, &S = *second;
   Balda& B = *board;
   const double t = doc.espesorBalda;
   const std::array<Punto, 5>& p = doc.puntosAux;
   if (doc.moviendoFrontal) {
-    guardarInicio(*this);
+    guardarInicio(doc, *this);
     doc.moviendoFrontal = false;
   }
 
@@ -140,17 +138,17 @@ void Hueco::dragDivision() {
 
   B.position.x = p[0].x + delta;
   F.size.x = p[1].x + delta;
-  F.buildBox();
+  F.buildBox(doc.grosorF);
   F.placeAcross(F.position.x);
   S.position.x = p[4].x + delta;
   S.size.x = p[2].x - delta;
-  S.buildBox();
+  S.buildBox(doc.grosorF);
   S.placeAcross(B.position.x + t);
 }
 
-void Hueco::refitSubtree(int boardKind, int side) {
+void Hueco::refitSubtree(const Pagina& doc, int boardKind, int side) {
   if (isLeaf()) return;
-  const double t = pagina->espesorBalda;
+  const double t = doc.espesorBalda, f = doc.grosorF;
   Hueco &F = *first, &S = *second;
   Balda& B = *board;
   const double uF = F.usedHeight, uS = S.usedHeight;
@@ -160,13 +158,13 @@ void Hueco::refitSubtree(int boardKind, int side) {
     if (side != 1) { // the bottom moved: the lower part takes the change
       F.position.y = position.y + uF;
       F.size.y = size.y - u - S.size.y - t;
-      F.buildBox();
+      F.buildBox(f);
       F.restackInstances(F.position.y - uF);
       F.height = F.size.y + uF;
     }
     if (side != 2) { // the top moved: the upper part takes the change
       S.size.y = size.y - u - F.size.y - t;
-      S.buildBox();
+      S.buildBox(f);
       S.restackInstances(B.position.y + t);
       S.height = S.size.y + uS;
     }
@@ -174,13 +172,13 @@ void Hueco::refitSubtree(int boardKind, int side) {
     if (side != 1) { // the left edge moved: the left part takes the change
       F.position.x = position.x;
       F.size.x = size.x - S.size.x - t;
-      F.buildBox();
+      F.buildBox(f);
       F.restackInstances(F.position.y - uF);
       F.placeAcross(F.position.x);
     }
     if (side != 2) { // the right edge moved: the right part takes the change
       S.size.x = size.x - F.size.x - t;
-      S.buildBox();
+      S.buildBox(f);
       S.placeAcross(B.position.x + t);
       S.restackInstances(B.position.y);
     }
@@ -191,7 +189,7 @@ void Hueco::refitSubtree(int boardKind, int side) {
     for (Hueco* h : {&F, &S}) {
       h->position = Punto(position.x, h->position.y, position.z);
       h->size = Punto(size.x, h->size.y, size.z);
-      h->buildBox();
+      h->buildBox(f);
       h->placeAcross(h->position.x);
     }
     S.restackInstances(B.position.y + t);
@@ -202,16 +200,16 @@ void Hueco::refitSubtree(int boardKind, int side) {
     B.size = Punto(B.size.x, size.y, size.z);
     F.position.y = position.y + uF;
     F.size.y = size.y - uF;
-    F.buildBox();
+    F.buildBox(f);
     F.restackInstances(F.position.y - uF);
     F.height = F.size.y + uF;
     S.position.y = position.y + uS;
     S.size.y = size.y - uS;
-    S.buildBox();
+    S.buildBox(f);
     S.restackInstances(B.position.y);
     S.height = S.size.y + uS;
   }
 
-  if (!F.isLeaf()) F.refitSubtree(boardKind, side);
-  if (!S.isLeaf()) S.refitSubtree(boardKind, side);
+  if (!F.isLeaf()) F.refitSubtree(doc, boardKind, side);
+  if (!S.isLeaf()) S.refitSubtree(doc, boardKind, side);
 }

@@ -6,8 +6,7 @@
 #include "render/pases.h"
 #include "room/pagina.h"
 
-Instancia::Pick Instancia::takePick(int mode) {
-  Pagina& doc = *pagina;
+Instancia::Pick Instancia::takePick(Pagina& doc, int mode) {
   Pick pick;
   pick.k = ++doc.contadorFrontal;
   // An accessory is selected while clicked, under the mouse or dragged.
@@ -17,8 +16,7 @@ Instancia::Pick Instancia::takePick(int mode) {
   return pick;
 }
 
-void Instancia::dragGap(double nodeY, double nodeFree, double nodeUsed) {
-  Pagina& doc = *pagina;
+void Instancia::dragGap(Pagina& doc, double nodeY, double nodeFree, double nodeUsed) {
   std::array<double, 5>& v = doc.valoresAux;
   if (doc.moviendoFrontal) {
     v[0] = gap;

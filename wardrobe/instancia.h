@@ -3,6 +3,8 @@
 
 #include "room/geometria.h"
 
+class Pagina;
+
 class Instancia {
 public:
   Punto size;     // (compartment width x widthFraction, model height, compartment depth)
@@ -15,24 +17,21 @@ public:
   int modelIndex = -1;      // index in the accessory library, -1 unset
   bool selected = false;    // recomputed by the front view
 
+  bool operator==(const Instancia&) const = default;
+
   // While the accessory is dragged: its gap follows the vertical drag offset, from no gap at
   // all up to the whole free space of its compartment. The first call of a drag records the
   // start in the document's valoresAux from the compartment's free-space bottom, free height
   // and used height.
-  void dragGap(double nodeY, double nodeFree, double nodeUsed);
+  void dragGap(Pagina& doc, double nodeY, double nodeFree, double nodeUsed);
 
-  // Front-view drawing: takes the next front pick number, recomputes `selected`, and draws
-  // the library model in red while selected.
-  void drawPicked(int mode);
-  // 3-D drawing: no pick number, no selection change.
-  void drawSolid(int mode) const;
-
-  // The bookkeeping of drawPicked without drawing: advances contadorFrontal, sets `selected`
-  // from the clicked, hovered and dragged numbers, and gives the pick number and the pass
-  // the model is drawn with (SelectPass, which draws red, while selected).
+  // The front view's bookkeeping of an accessory (its drawing is in instancia_draw.h):
+  // advances contadorFrontal, sets `selected` from the clicked, hovered and dragged numbers,
+  // and gives the pick number and the pass the model is drawn with (SelectPass, which draws
+  // red, while selected).
   struct Pick {
     int k = -1;
     int drawMode = 0;
   };
-  Pick takePick(int mode);
+  Pick takePick(Pagina& doc, int mode);
 };

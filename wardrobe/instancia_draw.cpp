@@ -1,9 +1,12 @@
 // OpenGL drawing of an accessory: its library model scaled into the accessory's box.
+#include "wardrobe/instancia_draw.h"
+
 #include <GL/gl.h>
 
+#include "render/contexto_dibujo.h"
 #include "render/pases.h"
 #include "wardrobe/biblioteca.h"
-#include "wardrobe/instancia.h"
+#include "wardrobe/instancia_obj_draw.h"
 
 namespace {
 
@@ -17,23 +20,24 @@ void colocar(const Instancia& a) {
 
 } // namespace
 
-void Instancia::drawPicked(int mode) {
-  const Pick pick = takePick(mode);
+void drawPicked(ContextoDibujo& c, Instancia& a, int mode) {
+  const Instancia::Pick pick = a.takePick(c.doc, mode);
   if (mode == SelectPass) glLoadName(static_cast<GLuint>(pick.k));
   glPushMatrix();
-  colocar(*this);
-  glRotated(rotation.x, 1, 0, 0);
-  glRotated(rotation.y, 0, 1, 0);
-  glRotated(rotation.z, 0, 0, 1);
-  if (const InstanciaOBJ* modelo = modeloAccesorio(modelIndex))
-    modelo->draw(pick.drawMode, movable);
+  colocar(a);
+  glRotated(a.rotation.x, 1, 0, 0);
+  glRotated(a.rotation.y, 0, 1, 0);
+  glRotated(a.rotation.z, 0, 0, 1);
+  if (const InstanciaOBJ* modelo = modeloAccesorio(c.biblioteca, a.modelIndex))
+    drawModel(*modelo, pick.drawMode, a.movable);
   glPopMatrix();
 }
 
-void Instancia::drawSolid(int mode) const {
+void drawSolid(const ContextoDibujo& c, const Instancia& a, int mode) {
   glPushMatrix();
-  colocar(*this);
-  glRotated(rotation.y, 0, 1, 0);
-  if (const InstanciaOBJ* modelo = modeloAccesorio(modelIndex)) modelo->draw(mode, true);
+  colocar(a);
+  glRotated(a.rotation.y, 0, 1, 0);
+  if (const InstanciaOBJ* modelo = modeloAccesorio(c.biblioteca, a.modelIndex))
+    drawModel(*modelo, mode, true);
   glPopMatrix();
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "render/pases.h"
-#include "room/host.h"
 
 namespace {
 
@@ -18,12 +17,9 @@ struct Lectura {
 
 } // namespace
 
-void InstanciaOBJ::load(const std::string& path) {
+bool InstanciaOBJ::load(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "r");
-  if (!f) {
-    host().message("Error Abriendo Fichero");
-    return;
-  }
+  if (!f) return false;
   Lectura r;
   char lead = 0;
   // Vertices and faces are appended as they are read, never reserved from the counts, so
@@ -63,6 +59,7 @@ void InstanciaOBJ::load(const std::string& path) {
     }
   }
   std::fclose(f);
+  return true;
 }
 
 Punto InstanciaOBJ::colorDibujo(int mode, bool plain) const {

@@ -9,6 +9,7 @@
 // One face: four 0-based vertex indices, of which the first three are drawn.
 struct Cara {
   int indices[4] = {0, 0, 0, 0};
+  bool operator==(const Cara&) const = default;
 };
 
 class InstanciaOBJ {
@@ -24,14 +25,15 @@ public:
 
   InstanciaOBJ() = default;
 
-  // Reads a .int file; a file that cannot be opened shows "Error Abriendo Fichero".
-  void load(const std::string& path);
-  // Emits the mesh in the current matrix; `mode` is a render-pass code.
-  void draw(int mode, bool plain) const;
+  // Reads a .int file; false when it cannot be opened (the window then shows
+  // "Error Abriendo Fichero").
+  bool load(const std::string& path);
 
   // The colour draw() uses for a pass: black for outlines, red when highlighted, else the
   // model colour, warmed by (0, 0.08, 0.16) unless plain.
   Punto colorDibujo(int mode, bool plain) const;
   // A face is drawn only when its three drawn indices name vertices of the list.
   bool caraDibujable(const Cara& c) const;
+
+  bool operator==(const InstanciaOBJ&) const = default;
 };

@@ -8,6 +8,7 @@
 
 #include "files/proyecto_reader.h"
 #include "files/proyecto_writer.h"
+#include "room/host.h"
 #include "room/pagina.h"
 
 namespace {
@@ -17,26 +18,37 @@ void fallo(const char* que) {
   std::abort();
 }
 
+// A window of a fixed size on a fixed day: what a reset reads.
+class HostFijo final : public Host {
+public:
+  int tag(Accion) const override { return 0; }
+  void setTag(Accion, int) override {}
+  int planPanelWidth() const override { return 789; }
+  int planPanelHeight() const override { return 650; }
+  void message(const std::string&) override {}
+  Fecha today() const override { return {5, 3, 2009}; }
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static Pagina* doc = [] {
-    pagina = new Pagina;
-    return pagina;
+  static const HostFijo host;
+  static const Pagina limpio = [] {
+    Pagina p;
+    p.reiniciar(host);
+    return p;
   }();
-  doc->reiniciar();
+  Pagina doc = limpio;
   const std::string entrada(reinterpret_cast<const char*>(data), size);
-  if (!leerProyecto(*doc, entrada)) {
-    if (doc->armario || !doc->puntos.empty() || !doc->cajeados.empty() || !doc->puertas.empty() ||
-        doc->archivo != "ejemplo.qvp")
-      fallo("a refused file left part of a design behind");
+  if (!leerProyecto(doc, entrada)) {
+    if (!(doc == limpio)) fallo("a refused file left part of a design behind");
     return 0;
   }
   std::string primero, segundo;
-  if (!textoProyecto(*doc, primero)) fallo("a design that was read cannot be written");
-  doc->reiniciar();
-  if (!leerProyecto(*doc, primero)) fallo("a written design cannot be read");
-  if (!textoProyecto(*doc, segundo) || segundo != primero)
+  if (!textoProyecto(doc, primero)) fallo("a design that was read cannot be written");
+  Pagina otra = limpio;
+  if (!leerProyecto(otra, primero)) fallo("a written design cannot be read");
+  if (!textoProyecto(otra, segundo) || segundo != primero)
     fallo("a written design reads back different");
   return 0;
 }

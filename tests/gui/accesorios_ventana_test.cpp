@@ -20,7 +20,7 @@ protected:
     for (double y = y0; y < y1; y += 0.5)
       for (double x = (x0 + x1) / 2; x < x1; x += 4) {
         mover(pixel(x, y));
-        if (pagina->resaltadoFrontal == numero) return pixel(x, y);
+        if (doc().resaltadoFrontal == numero) return pixel(x, y);
       }
     ADD_FAILURE() << "no pixel picks " << numero;
     return pixel(x0, y0);
@@ -33,7 +33,7 @@ protected:
     QTest::mousePress(vista(), Qt::LeftButton, Qt::NoModifier, p);
     for (int i = 1; i <= 4; ++i)
       mover(p + QPoint(dx * i / 4, dy * i / 4), Qt::LeftButton);
-    const Punto desplazamiento = pagina->desplazamiento;
+    const Punto desplazamiento = doc().desplazamiento;
     QTest::mouseRelease(vista(), Qt::LeftButton, Qt::NoModifier, p + QPoint(dx, dy));
     return desplazamiento;
   }
@@ -48,7 +48,7 @@ TEST_F(AccesoriosVentanaTest, BorrarOnTheMiddleDrawerDropsTheTopOne) {
   ASSERT_EQ(raiz().instances.size(), 3u);
   EXPECT_DOUBLE_EQ(raiz().instances[2].position.y, 54);
   EXPECT_DOUBLE_EQ(raiz().size.y, 239 - 72);
-  EXPECT_EQ(pagina->recuentos[0], 3);
+  EXPECT_EQ(doc().recuentos[0], 3);
 
   // Pick numbers: carcass 0-3, root box 4, drawers 5, 6, 7.
   clic(buscarPick(20, 40, 280, 54, 6));
@@ -61,8 +61,8 @@ TEST_F(AccesoriosVentanaTest, BorrarOnTheMiddleDrawerDropsTheTopOne) {
   EXPECT_DOUBLE_EQ(raiz().size.y, 239 - 48);
   EXPECT_DOUBLE_EQ(raiz().usedHeight, 48);
   EXPECT_DOUBLE_EQ(raiz().fixedHeight, 48);
-  EXPECT_EQ(pagina->recuentos[0], 2);
-  EXPECT_EQ(pagina->seleccionFrontal, -1);
+  EXPECT_EQ(doc().recuentos[0], 2);
+  EXPECT_EQ(doc().seleccionFrontal, -1);
 }
 
 // A compartment too low for the model refuses it with the message.
@@ -95,12 +95,12 @@ TEST_F(AccesoriosVentanaTest, DraggedShelfFollowsTheMouseAndStopsUnderTheTop) {
 
   const Punto d = arrastrar(pixel(150, 125), 0, -40);
   ASSERT_GT(d.z, 0);
-  EXPECT_DOUBLE_EQ(d.z, 40 * pagina->escalaFrontalY);
+  EXPECT_DOUBLE_EQ(d.z, 40 * doc().escalaFrontalY);
   EXPECT_DOUBLE_EQ(raiz().board->position.y, 124 + d.z);
   EXPECT_DOUBLE_EQ(raiz().first->size.y, 118 + d.z);
   EXPECT_DOUBLE_EQ(raiz().second->position.y, 126 + d.z);
   EXPECT_DOUBLE_EQ(raiz().second->size.y, 119 - d.z);
-  EXPECT_EQ(pagina->movidoFrontal, -1);
+  EXPECT_EQ(doc().movidoFrontal, -1);
 
   // Far up: the shelf stops at 243, the upper part 0 high, the lower part 237.
   arrastrar(pixel(150, raiz().board->position.y + 1), 0, -400);
@@ -120,7 +120,7 @@ TEST_F(AccesoriosVentanaTest, MoverDragsABarBetweenItsSlotAndTheFreeSpace) {
   const QPoint barra = buscarPick(20, 47, 280, 52, 6);
   pulsar("MoverBoton");
   form->ejecutar(Accion::HerramientasPrecision);
-  ASSERT_TRUE(pagina->precision);
+  ASSERT_TRUE(doc().precision);
 
   const Punto d = arrastrar(barra, 0, -30);
   ASSERT_GT(d.z, 0);
@@ -130,11 +130,11 @@ TEST_F(AccesoriosVentanaTest, MoverDragsABarBetweenItsSlotAndTheFreeSpace) {
   EXPECT_DOUBLE_EQ(raiz().size.y, 239 - 124 - d.z);
   EXPECT_DOUBLE_EQ(raiz().position.y, 130 + d.z);
   EXPECT_DOUBLE_EQ(raiz().instances[0].position.y, 6);
-  EXPECT_FALSE(pagina->precision);
+  EXPECT_FALSE(doc().precision);
   EXPECT_EQ(form->tag(Accion::HerramientasPrecision), 0);
 
   // Down past the slot: no gap left, the free space back to 239 - 24 - 93.
-  arrastrar(barra - QPoint(0, static_cast<int>(d.z / pagina->escalaFrontalY)), 0, 200);
+  arrastrar(barra - QPoint(0, static_cast<int>(d.z / doc().escalaFrontalY)), 0, 200);
   EXPECT_DOUBLE_EQ(b.gap, 0);
   EXPECT_DOUBLE_EQ(raiz().size.y, 239 - 24 - 93);
 }

@@ -93,7 +93,7 @@ protected:
 };
 
 TEST_F(ArchivoVentanaTest, DesignSavedAsThenNuevoThenOpenedIsTheSameInEveryView) {
-  proyecto_rico::construir(*pagina);
+  proyecto_rico::construir(doc());
   const std::vector<QImage> antes = vistas();
 
   elector.respuesta = ruta;
@@ -102,13 +102,13 @@ TEST_F(ArchivoVentanaTest, DesignSavedAsThenNuevoThenOpenedIsTheSameInEveryView)
   EXPECT_TRUE(elector.peticiones[0].guardar);
   EXPECT_EQ(elector.peticiones[0].carpeta, form->carpetaProyectos());
   EXPECT_EQ(elector.peticiones[0].propuesto, "ejemplo.qvp");
-  EXPECT_EQ(pagina->archivo, ruta);
+  EXPECT_EQ(doc().archivo, ruta);
   std::string escrito;
-  ASSERT_TRUE(textoProyecto(*pagina, escrito));
+  ASSERT_TRUE(textoProyecto(doc(), escrito));
   EXPECT_EQ(leer(ruta), escrito);
 
   form->accion(Accion::ArchivoNuevo)->trigger();
-  ASSERT_EQ(pagina->armario, nullptr);
+  ASSERT_EQ(doc().armario, nullptr);
 
   pulsar("AbrirBoton");
   ASSERT_EQ(elector.peticiones.size(), 2u);
@@ -116,9 +116,9 @@ TEST_F(ArchivoVentanaTest, DesignSavedAsThenNuevoThenOpenedIsTheSameInEveryView)
   EXPECT_EQ(elector.peticiones[1].carpeta, form->carpetaProyectos());
 
   std::string leido;
-  ASSERT_TRUE(textoProyecto(*pagina, leido));
+  ASSERT_TRUE(textoProyecto(doc(), leido));
   EXPECT_EQ(leido, escrito) << "every value the file keeps";
-  EXPECT_EQ(pagina->archivo, ruta);
+  EXPECT_EQ(doc().archivo, ruta);
   EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
   EXPECT_FALSE(control<QToolButton>("ATBconfigCliente")->isChecked()) << "a client is named";
   auto* entrega = control<SelectorFecha>("PDPF_Entrega");
@@ -132,7 +132,7 @@ TEST_F(ArchivoVentanaTest, DesignSavedAsThenNuevoThenOpenedIsTheSameInEveryView)
 
 TEST_F(ArchivoVentanaTest, OpeningAProjectWithoutDeliveryDateLeavesThePickerEmpty) {
   ASSERT_TRUE(form->guardarProyecto(ruta)); // a new document: no delivery date
-  pagina->nombre = "Otro";
+  doc().nombre = "Otro";
   form->PDPF_EntregaDaySelect(QDate(2009, 3, 5));
   form->abrirProyecto(ruta);
   auto* entrega = control<SelectorFecha>("PDPF_Entrega");
@@ -144,11 +144,11 @@ TEST_F(ArchivoVentanaTest, OpeningAProjectWithoutDeliveryDateLeavesThePickerEmpt
 TEST_F(ArchivoVentanaTest, FileDialogsStartInTheProjectsFolderAndCancellingChangesNothing) {
   form->elegirArchivo = nullptr; // the real dialogs
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  proyecto_rico::construir(*pagina);
-  pagina->archivo = "casa.qvp";
+  proyecto_rico::construir(doc());
+  doc().archivo = "casa.qvp";
   form->setWindowTitle(" Quarvel - casa.qvp");
   std::string antes;
-  ASSERT_TRUE(textoProyecto(*pagina, antes));
+  ASSERT_TRUE(textoProyecto(doc(), antes));
 
   for (const char* boton : {"AbrirBoton", "GuardarComo"}) {
     SCOPED_TRACE(boton);
@@ -179,9 +179,9 @@ TEST_F(ArchivoVentanaTest, FileDialogsStartInTheProjectsFolderAndCancellingChang
     EXPECT_EQ(QFileInfo(propuesto).fileName(), "casa.qvp");
 
     std::string ahora;
-    ASSERT_TRUE(textoProyecto(*pagina, ahora));
+    ASSERT_TRUE(textoProyecto(doc(), ahora));
     EXPECT_EQ(ahora, antes) << "the design is still there";
-    EXPECT_EQ(pagina->archivo, "casa.qvp");
+    EXPECT_EQ(doc().archivo, "casa.qvp");
     EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
   }
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(form->carpetaProyectos() + "/casa.qvp")));
@@ -198,12 +198,14 @@ TEST_F(ArchivoVentanaTest, SaveWhereNoFileCanBeMadeShowsTheMessage) {
 }
 
 TEST_F(ArchivoVentanaTest, GuardarThatFailsWhileWritingShowsTheMessageAndKeepsTheOldFile) {
+  // The design is built first: its "Armario" starts a fresh order form, file name included.
+  proyecto_rico::construir(doc());
   elector.respuesta = ruta;
   form->accion(Accion::ArchivoGuardarComo)->trigger();
   const std::string viejo = leer(ruta);
   ASSERT_FALSE(viejo.empty());
 
-  proyecto_rico::construir(*pagina);
+  pulsar("BorrarPuertaBoton"); // the design changes after it was saved
   // The disk fills up during the write: files may not grow beyond 64 bytes.
   rlimit antes{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &antes), 0);
@@ -229,31 +231,31 @@ TEST_F(ArchivoVentanaTest, GuardarOnANewDocumentWritesEjemploInTheProjectsFolder
   pulsar("GuardarBoton");
   form->estado().appDir = programa;
   std::string escrito;
-  ASSERT_TRUE(textoProyecto(*pagina, escrito));
+  ASSERT_TRUE(textoProyecto(doc(), escrito));
   EXPECT_EQ(leer(dir.path().toStdString() + "/proyectos/ejemplo.qvp"), escrito);
   EXPECT_TRUE(elector.peticiones.empty());
 }
 
 TEST_F(ArchivoVentanaTest, GuardarWithoutAFileNameAsksForOne) {
-  pagina->archivo.clear();
+  doc().archivo.clear();
   elector.respuesta = ruta;
   pulsar("GuardarBoton");
   ASSERT_EQ(elector.peticiones.size(), 1u);
   EXPECT_TRUE(elector.peticiones[0].guardar);
-  EXPECT_EQ(pagina->archivo, ruta);
+  EXPECT_EQ(doc().archivo, ruta);
   EXPECT_FALSE(leer(ruta).empty());
 }
 
 TEST_F(ArchivoVentanaTest, DamagedFileShowsTheMessageAndLeavesANewDocument) {
-  proyecto_rico::construir(*pagina);
+  proyecto_rico::construir(doc());
   std::ofstream(ruta, std::ios::binary) << "*** Datos del Cliente ***\nAna\n";
   elector.respuesta = ruta;
   const QString texto = mensajeDe([&] { pulsar("AbrirBoton"); });
   EXPECT_EQ(texto.toStdString(), "Error al abrir el archivo: " + ruta);
-  EXPECT_EQ(pagina->armario, nullptr);
-  EXPECT_TRUE(pagina->puntos.empty());
-  EXPECT_TRUE(pagina->nombre.empty());
-  EXPECT_EQ(pagina->archivo, "ejemplo.qvp");
+  EXPECT_EQ(doc().armario, nullptr);
+  EXPECT_TRUE(doc().puntos.empty());
+  EXPECT_TRUE(doc().nombre.empty());
+  EXPECT_EQ(doc().archivo, "ejemplo.qvp");
   EXPECT_EQ(form->windowTitle(), " Quarvel ");
 }
 
@@ -264,12 +266,12 @@ TEST_F(ArchivoVentanaTest, FileNamedOnTheCommandLineIsTheOneOpened) {
             QDir::current().absoluteFilePath("casa.qvp").toStdString())
       << "a relative name is taken in the current folder, not the projects folder";
 
-  proyecto_rico::construir(*pagina);
+  proyecto_rico::construir(doc());
   ASSERT_TRUE(form->guardarProyecto(ruta));
   form->accion(Accion::ArchivoNuevo)->trigger();
   form->abrirProyecto(*archivoDeLineaDeOrdenes({"quarvel", QString::fromStdString(ruta)}));
   EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
-  EXPECT_EQ(pagina->puertas.size(), 3u);
+  EXPECT_EQ(doc().puertas.size(), 3u);
 }
 
 } // namespace

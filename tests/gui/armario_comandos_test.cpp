@@ -1,6 +1,10 @@
 // The wardrobe commands driven through the real window: "Armario" on a selected wall, then
 // in the front view clicks on compartments and boards with "Division", "Balda", "Tipo" and
-// "Borrar".
+// "Borrar"; clicks that select an item and a second click that lets it go, in the front and
+// doors views.
+#include <functional>
+
+#include "doors/huecop.h"
 #include "tests/gui/frontal_fixture.h"
 
 namespace {
@@ -9,24 +13,24 @@ using ArmarioComandosTest = FrontalVentanaTest;
 
 TEST_F(ArmarioComandosTest, ArmarioNeedsAWallAndBuildsOnTheSelectedOne) {
   pulsar("MuebleBoton");
-  EXPECT_FALSE(pagina->armario); // no wall selected: nothing built
-  pagina->puntos[1].seleccionado = true;
+  EXPECT_FALSE(doc().armario); // no wall selected: nothing built
+  doc().puntos[1].seleccionado = true;
   pulsar("MuebleBoton");
-  ASSERT_TRUE(pagina->armario);
-  EXPECT_EQ(pagina->armario->size, Punto(300, 250, 64));
-  EXPECT_EQ(pagina->armario->position, Punto(100, 0, 100));
-  EXPECT_FALSE(pagina->puntos[1].seleccionado);
-  EXPECT_EQ(pagina->resaltadoPlano, -1);
+  ASSERT_TRUE(doc().armario);
+  EXPECT_EQ(doc().armario->size, Punto(300, 250, 64));
+  EXPECT_EQ(doc().armario->position, Punto(100, 0, 100));
+  EXPECT_FALSE(doc().puntos[1].seleccionado);
+  EXPECT_EQ(doc().resaltadoPlano, -1);
 }
 
 TEST_F(ArmarioComandosTest, FrontViewClicksDivideShelveRetypeAndDelete) {
-  pagina->puntos[1].seleccionado = true;
+  doc().puntos[1].seleccionado = true;
   pulsar("MuebleBoton");
   pulsar("FrontalBoton");
   pulsar("SeleccionarBoton");
 
   clic(150, 120); // the root compartment
-  ASSERT_NE(pagina->seleccionFrontal, -1);
+  ASSERT_NE(doc().seleccionFrontal, -1);
   pulsar("DivisionBoton");
   pulsar("DivisionBoton");
   ASSERT_FALSE(raiz().isLeaf());
@@ -60,12 +64,12 @@ TEST_F(ArmarioComandosTest, FrontViewClicksDivideShelveRetypeAndDelete) {
 }
 
 TEST_F(ArmarioComandosTest, AClickOnAHighShelfPicksThatShelf) {
-  pagina->puntos[1].seleccionado = true;
+  doc().puntos[1].seleccionado = true;
   pulsar("MuebleBoton");
   pulsar("FrontalBoton");
   pulsar("SeleccionarBoton");
   clic(150, 120);
-  pagina->numBalda = 9; // the next "Balda" asks for ten parts
+  doc().numBalda = 9; // the next "Balda" asks for ten parts
   pulsar("BaldaBoton");
   // Nine shelves 22 cm apart: the highest lies at y 220 to 222.
   const Hueco* h = &raiz();
@@ -76,5 +80,111 @@ TEST_F(ArmarioComandosTest, AClickOnAHighShelfPicksThatShelf) {
   clic(150, 221);
   EXPECT_TRUE(h->board->selected);
 }
+
+class SegundoClicTest;
+
+// An item of the front or doors view that a click selects, and the command that acts on it.
+struct Seleccionable {
+  const char* nombre;
+  // Builds the item with the real commands and shows its view; returns where it is drawn.
+  std::function<QPoint(SegundoClicTest&)> preparar;
+  // The item's flag, as the last paint left it.
+  std::function<bool(SegundoClicTest&)> seleccionado;
+  const char* comando; // the button that acts on the selected item
+  // Whether the command acted on the item.
+  std::function<bool(SegundoClicTest&)> actuo;
+};
+
+void PrintTo(const Seleccionable& s, std::ostream* os) { *os << s.nombre; }
+
+class SegundoClicTest : public FrontalVentanaTest,
+                        public ::testing::WithParamInterface<Seleccionable> {
+public:
+  // What the table's steps use.
+  using FrontalVentanaTest::armarioEnFrontal;
+  using FrontalVentanaTest::clic;
+  using FrontalVentanaTest::doc;
+  using FrontalVentanaTest::pixel;
+  using FrontalVentanaTest::pixelPuerta;
+  using FrontalVentanaTest::pulsar;
+  using FrontalVentanaTest::raiz;
+  bool seleccionar() const { return form->tag(Accion::HerramientasSeleccionar) != 0; }
+};
+
+const Seleccionable kSeleccionables[] = {
+    {"Compartment",
+     [](SegundoClicTest& t) {
+       t.armarioEnFrontal();
+       return t.pixel(150, 120);
+     },
+     [](SegundoClicTest& t) { return t.raiz().selected; }, "DivisionBoton",
+     [](SegundoClicTest& t) { return !t.raiz().isLeaf(); }},
+    {"DoorPanel",
+     [](SegundoClicTest& t) {
+       t.armarioEnFrontal();
+       t.pulsar("CrearPuertasBoton");
+       EXPECT_EQ(t.doc().puertas.size(), 1u);
+       t.pulsar("PuertasBoton");
+       EXPECT_TRUE(t.seleccionar()) << "the select tool stays on in the doors view";
+       const HuecoP& panel = *t.doc().puertas[0].rootPanel;
+       return t.pixelPuerta(panel.position.x + panel.size.x / 2,
+                            panel.position.y + panel.size.y / 2);
+     },
+     [](SegundoClicTest& t) { return t.doc().puertas[0].rootPanel->selected; }, "BaldaBoton",
+     [](SegundoClicTest& t) { return t.doc().puertas[0].rootPanel->isSplit(); }},
+};
+
+// With the select tool a click on an item selects it and a second click on the same spot
+// lets it go: the command that follows finds nothing to act on. A third click selects it
+// again, and then the command acts.
+TEST_P(SegundoClicTest, ASecondClickOnTheSelectedItemDeselectsIt) {
+  const Seleccionable& s = GetParam();
+  const QPoint p = s.preparar(*this);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_FALSE(s.seleccionado(*this));
+
+  clic(p);
+  EXPECT_TRUE(s.seleccionado(*this)) << "the first click selects";
+  clic(p);
+  EXPECT_FALSE(s.seleccionado(*this)) << "the second click lets go";
+  pulsar(s.comando);
+  EXPECT_FALSE(s.actuo(*this)) << s.comando << " acted on an item no longer selected";
+
+  clic(p);
+  EXPECT_TRUE(s.seleccionado(*this)) << "the third click selects again";
+  pulsar(s.comando);
+  EXPECT_TRUE(s.actuo(*this)) << s.comando << " on the selected item";
+}
+
+// A board is selected by the mouse: once a board has been clicked (no compartment holds the
+// selection), the board under the mouse is the selected one, a second click on it included,
+// and "Borrar" removes it. A click on a compartment gives the selection back to compartments.
+TEST_F(ArmarioComandosTest, AClickedBoardStaysSelectedUnderTheMouseUntilACompartmentIsClicked) {
+  armarioEnFrontal();
+  clic(150, 120);
+  pulsar("BaldaBoton");
+  ASSERT_NEAR(raiz().board->position.y, 124, 1e-9);
+  const QPoint tabla = pixel(150, 125);
+
+  clic(tabla);
+  EXPECT_TRUE(raiz().board->selected);
+  clic(tabla);
+  EXPECT_TRUE(raiz().board->selected) << "a second click keeps it while the mouse is over it";
+
+  clic(150, 60); // the lower compartment
+  EXPECT_FALSE(raiz().board->selected);
+  EXPECT_TRUE(raiz().first->selected);
+  pulsar("BorrarBoton");
+  EXPECT_FALSE(raiz().isLeaf()) << "Borrar with a compartment selected keeps the shelf";
+
+  clic(tabla);
+  pulsar("BorrarBoton");
+  EXPECT_TRUE(raiz().isLeaf()) << "Borrar removes the board under the mouse";
+}
+
+INSTANTIATE_TEST_SUITE_P(FrontalYPuertas, SegundoClicTest, ::testing::ValuesIn(kSeleccionables),
+                         [](const ::testing::TestParamInfo<Seleccionable>& i) {
+                           return std::string(i.param.nombre);
+                         });
 
 } // namespace

@@ -3,9 +3,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "commands/comandos.h"
 #include "render/pases.h"
 #include "tests/gui/vistas_fixture.h"
-#include "wardrobe/armario.h"
+#include "wardrobe/armario_draw.h"
 #include "wardrobe/biblioteca.h"
 
 namespace {
@@ -32,12 +33,12 @@ protected:
     VistasTest::SetUp();
     cargarBibliotecaAccesorios(estado_.accessoryModels, kDatos);
     // The default wardrobe of a 300 cm wall at the origin: root 296 x 239 at (2, 6, 2).
-    doc_->armario = std::make_unique<Armario>(300, 250, 64, 2, 8);
+    doc_.armario = std::make_unique<Armario>(doc_, 300, 250, 64, 2, 8);
     host_.vista(Accion::VerFrontal);
     host_.setTag(Accion::HerramientasSeleccionar, 1); // keeps the hover through a paint
   }
 
-  Hueco& raiz() { return *doc_->armario->rootCompartment; }
+  Hueco& raiz() { return *doc_.armario->rootCompartment; }
 
   // A repaint of the front view, as after every command and mouse move.
   QImage pintarFrontal() { return capturar(); }
@@ -60,47 +61,27 @@ protected:
     glPushName(static_cast<GLuint>(-1));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPickMatrix(p.x(), H - p.y(), doc_->espesorBalda, doc_->espesorBalda, viewport);
-    glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
-    gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+    gluPickMatrix(p.x(), H - p.y(), doc_.espesorBalda, doc_.espesorBalda, viewport);
+    proyectarCamaraFrontal(c);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    doc_->armario->drawFront(SelectPass, FrontViewCode);
+    ContextoDibujo ctx = vistas_->contexto();
+    drawFront(ctx, *doc_.armario, SelectPass, FrontViewCode);
     const GLint hits = glRenderMode(GL_RENDER);
     panel_.doneCurrent();
     if (hits <= 0 || buffer[0] == 0) return -1;
     return static_cast<int>(buffer[3]);
   }
 
-  // What the "Division" command does to the selected compartment.
-  void division() {
-    ++doc_->numDivision;
-    int n = doc_->numDivision;
-    raiz().divide(n);
-    doc_->seleccionFrontal = -1;
-  }
-  void balda() {
-    ++doc_->numBalda;
-    int n = doc_->numBalda;
-    raiz().addShelves(n);
-    doc_->seleccionFrontal = -1;
-  }
-
-  // A drawer of model 0 (24 high, fixed) at the bottom of leaf h, as insertion leaves it.
-  static void conCajon(Hueco& h) {
-    Instancia a;
-    a.modelIndex = 0;
-    a.movable = false;
-    a.widthFraction = 1;
-    a.size = Punto(h.size.x, 24, h.size.z);
-    a.position = h.position;
-    h.instances.push_back(a);
-    h.position.y += 24;
-    h.size.y -= 24;
-    h.usedHeight += 24;
-    h.fixedHeight += 24;
-    h.instanceCount += 1;
-    h.buildBox();
+  // A drawer of model 0 (24 high, fixed) at the bottom of leaf h: the accessory button with
+  // h selected, as a click on h leaves it.
+  void conCajon(Hueco& h) {
+    const size_t antes = h.instances.size();
+    h.selected = true;
+    doc_.seleccionFrontal = 4;
+    insertarAccesorio(doc_, host_, estado_.accessoryModels, 0);
+    doc_.seleccionFrontal = -1;
+    ASSERT_EQ(h.instances.size(), antes + 1) << "the drawer must fit";
   }
 };
 
@@ -122,8 +103,8 @@ TEST_F(ArmarioDrawTest, PickNumbersFollowTheDrawingOrder) {
   }
 
   raiz().selected = true;
-  division();
-  conCajon(*raiz().first);
+  crearDivision(doc_, host_);
+  ASSERT_NO_FATAL_FAILURE(conCajon(*raiz().first));
   const Punto2 dividido[] = {{"division", 150, 100, 4},
                              {"left box", 75, 100, 5},
                              {"drawer", 75, 18, 6},
@@ -139,20 +120,20 @@ TEST_F(ArmarioDrawTest, TopViewLeavesTheInteriorOutOfTheNumbering) {
   host_.setTag(Accion::VerSuperior, 1);
   EXPECT_EQ(pick(150, 100), -1);
   EXPECT_EQ(pick(1, 100), 0);
-  EXPECT_EQ(doc_->contadorFrontal, 3);
+  EXPECT_EQ(doc_.contadorFrontal, 3);
 }
 
 TEST_F(ArmarioDrawTest, EveryPassStartsItsNumbersAtZero) {
-  doc_->contadorFrontal = 40;
+  doc_.contadorFrontal = 40;
   pintarFrontal();
-  EXPECT_EQ(doc_->contadorFrontal, 4); // the last box of the outline pass
+  EXPECT_EQ(doc_.contadorFrontal, 4); // the last box of the outline pass
   EXPECT_EQ(pick(150, 100), 4);
 }
 
 // The clicked compartment shows under the translucent blue quad; the others keep their grey.
 TEST_F(ArmarioDrawTest, SelectedCompartmentShowsItsBlueHighlight) {
   raiz().selected = true;
-  division();
+  crearDivision(doc_, host_);
   struct Caso {
     const char* nombre;
     int seleccion;
@@ -160,7 +141,7 @@ TEST_F(ArmarioDrawTest, SelectedCompartmentShowsItsBlueHighlight) {
   } casos[] = {{"nothing", -1, false, false}, {"left", 5, true, false}, {"right", 6, false, true}};
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    doc_->seleccionFrontal = caso.seleccion;
+    doc_.seleccionFrontal = caso.seleccion;
     const QImage img = pintarFrontal();
     // Away from the red cross of the selected box: a third of the way up, near a side.
     const QRgb izq = img.pixel(pixel(20, 160)), der = img.pixel(pixel(170, 160));
@@ -180,12 +161,12 @@ TEST_F(ArmarioDrawTest, SelectedCompartmentShowsItsBlueHighlight) {
 // After "Division" the split compartment is still the target of the next press, and its
 // highlight lies over its parts and the new board; clicking another compartment ends that.
 TEST_F(ArmarioDrawTest, SplitCompartmentStaysSelectedUntilAnotherIsClicked) {
-  doc_->seleccionFrontal = 4;
+  doc_.seleccionFrontal = 4;
   pintarFrontal();
   ASSERT_TRUE(raiz().selected);
-  EXPECT_EQ(doc_->numDivision, 1);
+  EXPECT_EQ(doc_.numDivision, 1);
 
-  division();
+  crearDivision(doc_, host_);
   QImage img = pintarFrontal();
   EXPECT_TRUE(raiz().selected);
   // The division is about two pixels wide between its outlines: one of them shows the wood
@@ -201,7 +182,7 @@ TEST_F(ArmarioDrawTest, SplitCompartmentStaysSelectedUntilAnotherIsClicked) {
   EXPECT_TRUE(colorCercano(img.pixel(pixel(20, 160)), kResaltadoR, kResaltadoG, kResaltadoB, 6));
 
   // A second press re-splits the same compartment into three.
-  division();
+  crearDivision(doc_, host_);
   pintarFrontal();
   EXPECT_TRUE(raiz().selected);
   int n = 0;
@@ -209,18 +190,18 @@ TEST_F(ArmarioDrawTest, SplitCompartmentStaysSelectedUntilAnotherIsClicked) {
     ++n;
   EXPECT_EQ(n, 2);
 
-  doc_->seleccionFrontal = 5; // the left part
+  doc_.seleccionFrontal = 5; // the left part
   img = pintarFrontal();
   EXPECT_FALSE(raiz().selected);
   EXPECT_TRUE(raiz().first->selected);
-  EXPECT_EQ(doc_->numDivision, 1);
+  EXPECT_EQ(doc_.numDivision, 1);
   EXPECT_TRUE(colorCercano(img.pixel(pixel(150, 160)), kGris, kGris, kGris));
 }
 
 TEST_F(ArmarioDrawTest, MoveToolWithoutADragTakesTheSelectionFromASplitCompartment) {
-  doc_->seleccionFrontal = 4;
+  doc_.seleccionFrontal = 4;
   pintarFrontal();
-  division();
+  crearDivision(doc_, host_);
   host_.setTag(Accion::HerramientasSeleccionar, 0);
   host_.setTag(Accion::HerramientasMover, 1);
   pintarFrontal();
@@ -231,16 +212,16 @@ TEST_F(ArmarioDrawTest, MoveToolWithoutADragTakesTheSelectionFromASplitCompartme
 // After "Balda" on a compartment holding a drawer the node keeps the free space while it is
 // the selection, and gets its full height back once another compartment is clicked.
 TEST_F(ArmarioDrawTest, ShelfOverADrawerGivesTheFullHeightBackOnTheNextClick) {
-  conCajon(raiz());
-  doc_->seleccionFrontal = 4;
+  ASSERT_NO_FATAL_FAILURE(conCajon(raiz()));
+  doc_.seleccionFrontal = 4;
   pintarFrontal();
   ASSERT_TRUE(raiz().selected);
-  balda();
+  crearBalda(doc_, host_);
   pintarFrontal();
   EXPECT_DOUBLE_EQ(raiz().position.y, 30);
   EXPECT_DOUBLE_EQ(raiz().size.y, 215);
 
-  doc_->seleccionFrontal = 7; // the upper part: shelf 4, lower box 5, drawer 6, upper box 7
+  doc_.seleccionFrontal = 7; // the upper part: shelf 4, lower box 5, drawer 6, upper box 7
   pintarFrontal();
   EXPECT_TRUE(raiz().second->selected);
   EXPECT_FALSE(raiz().selected);
@@ -249,8 +230,8 @@ TEST_F(ArmarioDrawTest, ShelfOverADrawerGivesTheFullHeightBackOnTheNextClick) {
 }
 
 TEST_F(ArmarioDrawTest, AccessoryUnderTheMouseIsSelectedAndDrawnRed) {
-  conCajon(raiz());
-  doc_->resaltadoFrontal = 5;
+  ASSERT_NO_FATAL_FAILURE(conCajon(raiz()));
+  doc_.resaltadoFrontal = 5;
   QImage img = pintarFrontal();
   EXPECT_TRUE(raiz().instances[0].selected);
   int rojos = 0;
@@ -258,7 +239,7 @@ TEST_F(ArmarioDrawTest, AccessoryUnderTheMouseIsSelectedAndDrawnRed) {
     if (colorCercano(img.pixel(pixel(x, 18)), 1, 0, 0, 10)) ++rojos;
   EXPECT_GT(rojos, 0);
 
-  doc_->resaltadoFrontal = -1;
+  doc_.resaltadoFrontal = -1;
   img = pintarFrontal();
   EXPECT_FALSE(raiz().instances[0].selected);
   for (int x = 30; x < 270; x += 10)
@@ -272,15 +253,15 @@ TEST_F(ArmarioDrawTest, NegativeCompartmentShowsItsDimensionsInRed) {
     const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Interior, w, h);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
-    gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+    proyectarCamaraFrontal(c);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     host_.setTag(Accion::HerramientasCinta, 1);
     glEnable(GL_DEPTH_TEST);
-    doc_->armario->drawFront(SolidPass, FrontViewCode);
+    ContextoDibujo ctx = vistas_->contexto();
+    drawFront(ctx, *doc_.armario, SolidPass, FrontViewCode);
   };
   auto rojos = [&] {
     const QImage img = capturar();
@@ -291,22 +272,22 @@ TEST_F(ArmarioDrawTest, NegativeCompartmentShowsItsDimensionsInRed) {
     return n;
   };
   EXPECT_EQ(rojos(), 0);
-  doc_->armario = std::make_unique<Armario>(3, 250, 64, 2, 8); // interior 1 cm too narrow
+  doc_.armario = std::make_unique<Armario>(doc_, 3, 250, 64, 2, 8); // interior 1 cm too narrow
   ASSERT_LT(raiz().size.x, 0);
   EXPECT_GT(rojos(), 0);
 }
 
 // The 3-D view draws without numbering or selecting: what the front view left stays.
 TEST_F(ArmarioDrawTest, ThreeDViewLeavesNumbersAndSelectionAlone) {
-  conCajon(raiz());
-  doc_->seleccionFrontal = 4;
+  ASSERT_NO_FATAL_FAILURE(conCajon(raiz()));
+  doc_.seleccionFrontal = 4;
   pintarFrontal();
   ASSERT_TRUE(raiz().selected);
-  doc_->contadorFrontal = 77;
+  doc_.contadorFrontal = 77;
   host_.vista(Accion::Ver_3D);
   host_.setTag(Accion::VerParedes, 0);
   pintarFrontal();
-  EXPECT_EQ(doc_->contadorFrontal, 77);
+  EXPECT_EQ(doc_.contadorFrontal, 77);
   EXPECT_TRUE(raiz().selected);
   EXPECT_TRUE(raiz().box->selected);
   EXPECT_FALSE(raiz().instances[0].selected);

@@ -137,7 +137,7 @@ TEST_F(ConfigurarTest, EveryConfigurationCommandOpensAFreshDialog) {
     comando();
     EXPECT_TRUE(abierto);
   }
-  EXPECT_EQ(pagina->nombre, "");
+  EXPECT_EQ(doc().nombre, "");
 }
 
 TEST_F(ConfigurarTest, ClientEditsForceCapitalsAndPhoneDigitsAndShowTheirPrompts) {
@@ -160,11 +160,11 @@ TEST_F(ConfigurarTest, ClientEditsForceCapitalsAndPhoneDigitsAndShowTheirPrompts
     EXPECT_EQ(de<QLineEdit>(d, "AENombre")->text(), QString::fromUtf8("JOSÉ MUÑOZ"));
     aceptar(d);
   });
-  EXPECT_EQ(pagina->nombre, "JOSÉ MUÑOZ");
-  EXPECT_EQ(pagina->direccion, "C/ MAYOR 3");
-  EXPECT_EQ(pagina->localidad, "TERUEL");
-  EXPECT_EQ(pagina->telefono, "9781234567") << "digits only, ten at most";
-  EXPECT_EQ(pagina->movil, "6001122334");
+  EXPECT_EQ(doc().nombre, "JOSÉ MUÑOZ");
+  EXPECT_EQ(doc().direccion, "C/ MAYOR 3");
+  EXPECT_EQ(doc().localidad, "TERUEL");
+  EXPECT_EQ(doc().telefono, "9781234567") << "digits only, ten at most";
+  EXPECT_EQ(doc().movil, "6001122334");
 }
 
 TEST_F(ConfigurarTest, SpinEditsKeepTheirLimits) {
@@ -185,14 +185,14 @@ TEST_F(ConfigurarTest, SpinEditsKeepTheirLimits) {
 }
 
 TEST_F(ConfigurarTest, OpeningShowsTheDocumentAndAcceptanceStoresWholeNumbers) {
-  pagina->altura = 270;
-  pagina->grosor = 12;
-  pagina->moldura = 4;
-  pagina->altillo = 7.9;
-  pagina->zocalo = 8.99;
-  pagina->grosorF = 2.5;
-  pagina->profundidad = 60.4;
-  pagina->espesorBalda = 2.4;
+  doc().altura = 270;
+  doc().grosor = 12;
+  doc().moldura = 4;
+  doc().altillo = 7.9;
+  doc().zocalo = 8.99;
+  doc().grosorF = 2.5;
+  doc().profundidad = 60.4;
+  doc().espesorBalda = 2.4;
   abrir([&](TFConfigurar& d) {
     EXPECT_EQ(de<QSpinBox>(d, "ASEAltura")->value(), 270);
     EXPECT_EQ(de<QSpinBox>(d, "ASEGrosor")->value(), 12);
@@ -204,18 +204,18 @@ TEST_F(ConfigurarTest, OpeningShowsTheDocumentAndAcceptanceStoresWholeNumbers) {
     EXPECT_TRUE(de<QRadioButton>(d, "RGEspesorB1")->isChecked());
     aceptar(d);
   });
-  EXPECT_EQ(pagina->altura, 270);
-  EXPECT_EQ(pagina->grosor, 12);
-  EXPECT_EQ(pagina->moldura, 4);
-  EXPECT_EQ(pagina->altillo, 7.0);
-  EXPECT_EQ(pagina->zocalo, 8.0);
-  EXPECT_EQ(pagina->grosorF, 2.0);
-  EXPECT_EQ(pagina->profundidad, 60.0);
-  EXPECT_EQ(pagina->espesorBalda, 2.4);
+  EXPECT_EQ(doc().altura, 270);
+  EXPECT_EQ(doc().grosor, 12);
+  EXPECT_EQ(doc().moldura, 4);
+  EXPECT_EQ(doc().altillo, 7.0);
+  EXPECT_EQ(doc().zocalo, 8.0);
+  EXPECT_EQ(doc().grosorF, 2.0);
+  EXPECT_EQ(doc().profundidad, 60.0);
+  EXPECT_EQ(doc().espesorBalda, 2.4);
 }
 
 TEST_F(ConfigurarTest, ShelfThicknessNamedOneNineIsStoredAsTwo) {
-  pagina->espesorBalda = 2.4;
+  doc().espesorBalda = 2.4;
   abrir([&](TFConfigurar& d) {
     auto* item0 = de<QRadioButton>(d, "RGEspesorB0");
     EXPECT_EQ(item0->text(), "1,9");
@@ -223,13 +223,13 @@ TEST_F(ConfigurarTest, ShelfThicknessNamedOneNineIsStoredAsTwo) {
     item0->click();
     aceptar(d);
   });
-  EXPECT_EQ(pagina->espesorBalda, 2.0);
+  EXPECT_EQ(doc().espesorBalda, 2.0);
   abrir([&](TFConfigurar& d) {
     EXPECT_TRUE(de<QRadioButton>(d, "RGEspesorB0")->isChecked());
     de<QRadioButton>(d, "RGEspesorB1")->click();
     aceptar(d);
   });
-  EXPECT_EQ(pagina->espesorBalda, 2.4);
+  EXPECT_EQ(doc().espesorBalda, 2.4);
 }
 
 TEST_F(ConfigurarTest, CancelStoresNothingButTheWallThicknessAlreadyChanged) {
@@ -238,26 +238,26 @@ TEST_F(ConfigurarTest, CancelStoresNothingButTheWallThicknessAlreadyChanged) {
     de<QSpinBox>(d, "ASEAltura")->setValue(280);
     de<QSpinBox>(d, "ASEAltillo")->setValue(30);
     de<QSpinBox>(d, "ASEGrosor")->stepBy(5);
-    EXPECT_EQ(pagina->grosor, 15) << "the wall thickness follows at once";
+    EXPECT_EQ(doc().grosor, 15) << "the wall thickness follows at once";
     de<QRadioButton>(d, "RBIL32")->click();
     cancelar(d);
   });
-  EXPECT_EQ(pagina->grosor, 15);
-  EXPECT_EQ(pagina->nombre, "");
-  EXPECT_EQ(pagina->altura, 250);
-  EXPECT_EQ(pagina->altillo, 5.0);
+  EXPECT_EQ(doc().grosor, 15);
+  EXPECT_EQ(doc().nombre, "");
+  EXPECT_EQ(doc().altura, 250);
+  EXPECT_EQ(doc().altillo, 5.0);
   EXPECT_EQ(iconosGuardados().toString(), "2");
 }
 
 TEST_F(ConfigurarTest, MouldingChangeAlsoSetsTheWallThicknessFromItsEdit) {
-  pagina->grosor = 12;
+  doc().grosor = 12;
   abrir([&](TFConfigurar& d) {
-    pagina->grosor = 3; // changed elsewhere while the dialog is open
+    doc().grosor = 3; // changed elsewhere while the dialog is open
     de<QSpinBox>(d, "ASEMoldura")->setValue(10);
-    EXPECT_EQ(pagina->grosor, 12);
+    EXPECT_EQ(doc().grosor, 12);
     cancelar(d);
   });
-  EXPECT_EQ(pagina->moldura, 0);
+  EXPECT_EQ(doc().moldura, 0);
 }
 
 TEST_F(ConfigurarTest, ClosingSetsTheConfigurationButtons) {
@@ -288,6 +288,6 @@ TEST_F(ConfigurarTest, ClosingSetsTheConfigurationButtons) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.tag, 0);
   });
-  EXPECT_EQ(pagina->nombre, "ANA");
+  EXPECT_EQ(doc().nombre, "ANA");
   EXPECT_FALSE(cliente->isChecked());
 }

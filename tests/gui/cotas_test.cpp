@@ -3,7 +3,8 @@
 
 #include <functional>
 
-#include "room/cotas.h"
+#include "render/contexto_dibujo.h"
+#include "room/cotas_draw.h"
 #include "tests/gui/vistas_fixture.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 struct CasoCota {
   const char* nombre;
   bool enPlanta; // drawn on the floor, seen from above
-  std::function<void(double)> dibujar;
+  std::function<void(const ContextoDibujo&, double)> dibujar;
 };
 
 int pixelesNoBlancos(const QImage& img, int* azules) {
@@ -47,7 +48,7 @@ protected:
       if (caso.enPlanta) glRotatef(90, 1, 0, 0);
       glColor3f(0, 0, 0);
       glPushMatrix();
-      caso.dibujar(L);
+      caso.dibujar(vistas_->contexto(), L);
       glPopMatrix();
     };
     return capturar();
@@ -56,24 +57,25 @@ protected:
 
 TEST_F(CotasTest, ZeroLengthDrawsNothingNotEvenTicks) {
   const CasoCota casos[] = {
-      {"cotaPlano", true, [](double L) { cotaPlano(50, -50, L, 0); }},
-      {"cotaAncho", false, [](double L) { cotaAncho(0, 0, L, 0); }},
-      {"cotaAltura", false, [](double L) { cotaAltura(50, 80, L, 0); }},
-      {"cotaAlturaTotal", false, [](double L) { cotaAlturaTotal(50, 80, L, 5); }},
+      {"cotaPlano", true, [](const ContextoDibujo& c, double L) { cotaPlano(c, 50, -50, L, 0); }},
+      {"cotaAncho", false, [](const ContextoDibujo& c, double L) { cotaAncho(c, 0, 0, L, 0); }},
+      {"cotaAltura", false, [](const ContextoDibujo& c, double L) { cotaAltura(c, 50, 80, L, 0); }},
+      {"cotaAlturaTotal", false,
+       [](const ContextoDibujo& c, double L) { cotaAlturaTotal(c, 50, 80, L, 5); }},
       {"cotasRectangulo", true,
-       [](double L) {
+       [](const ContextoDibujo& c, double L) {
          glColor3f(0, 0, 1);
-         cotasRectangulo(MPunto(0, -150), MPunto(int(L), int(L)), 0);
+         cotasRectangulo(c, MPunto(0, -150), MPunto(int(L), int(L)), 0);
        }},
       {"cotasCaja", false,
-       [](double L) {
+       [](const ContextoDibujo& c, double L) {
          glColor3f(0, 0, 1);
-         cotasCaja(Punto(0, 0, 0), Punto(L, L, 10));
+         cotasCaja(c, Punto(0, 0, 0), Punto(L, L, 10));
        }},
       {"cotasHueco", false,
-       [](double L) {
+       [](const ContextoDibujo& c, double L) {
          glColor3f(0, 0, 1);
-         cotasHueco(Punto(0, 0, 0), Punto(L, L, 10), 0);
+         cotasHueco(c, Punto(0, 0, 0), Punto(L, L, 10), 0);
        }},
   };
   for (const CasoCota& caso : casos) {
@@ -87,7 +89,8 @@ TEST_F(CotasTest, ZeroLengthDrawsNothingNotEvenTicks) {
 }
 
 TEST_F(CotasTest, HeightArrowRunsUpFromTheFloorBesideTheBox) {
-  const CasoCota caso{"cotaAltura", false, [](double L) { cotaAltura(30, 50, L, 0); }};
+  const CasoCota caso{"cotaAltura", false,
+                      [](const ContextoDibujo& c, double L) { cotaAltura(c, 30, 50, L, 0); }};
   // 4 pixels per unit: world (x, y) is pixel (4x, 260 - 4y).
   const QImage img = dibujar(caso, 50, 0, 100, -10, 65);
   auto azulEnFila = [&img](int y) {

@@ -4,7 +4,7 @@
 
 #include "render/pases.h"
 #include "tests/gui/vistas_fixture.h"
-#include "wardrobe/cubo.h"
+#include "wardrobe/cubo_draw.h"
 
 class CuboDrawTest : public VistasTest {
 protected:
@@ -26,7 +26,7 @@ protected:
       glFrontFace(GL_CW);
       glCullFace(GL_BACK);
       glColor3f(0, 0, 0);
-      doc_->contadorFrontal = -1;
+      doc_.contadorFrontal = -1;
       dibujo();
       glDisable(GL_CULL_FACE);
     };
@@ -59,7 +59,10 @@ TEST_F(CuboDrawTest, FrontFaceOnlyForPlainAndPullOutShelvesArrowheadsOnlyForPull
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.shelfType);
     Cubo c = balda(caso.shelfType);
-    const QImage img = dibujar([&] { c.drawBoxPicked(SolidPass); });
+    const QImage img = dibujar([&] {
+      ContextoDibujo ctx = vistas_->contexto();
+      drawBoxPicked(ctx, c, SolidPass);
+    });
     // Seen from the front without its front face the box shows nothing: the back face is culled.
     EXPECT_EQ(!blanco(en(img, 0, 0)), caso.frente);
     // Arrowheads reach 2.5 thicknesses above and below the shelf, at both ends.
@@ -73,8 +76,11 @@ TEST_F(CuboDrawTest, DraggedBoardShowsThreeTimesThickerAboutItsCentre) {
   for (bool arrastrada : {false, true}) {
     SCOPED_TRACE(arrastrada);
     Cubo c = balda(14);
-    doc_->movidoFrontal = arrastrada ? 0 : -1;
-    const QImage img = dibujar([&] { c.drawBoxPicked(SolidPass); });
+    doc_.movidoFrontal = arrastrada ? 0 : -1;
+    const QImage img = dibujar([&] {
+      ContextoDibujo ctx = vistas_->contexto();
+      drawBoxPicked(ctx, c, SolidPass);
+    });
     EXPECT_FALSE(blanco(en(img, 0, 1)));
     EXPECT_EQ(!blanco(en(img, 0, 4.5)), arrastrada); // within 6 of the centre
     EXPECT_EQ(!blanco(en(img, 0, -4.5)), arrastrada);
@@ -86,7 +92,7 @@ TEST_F(CuboDrawTest, DraggedBoardShowsThreeTimesThickerAboutItsCentre) {
 TEST_F(CuboDrawTest, PlanDrawingExtendsBackwardsFromItsPositionAndTurns) {
   Cubo pared;
   pared.size = Punto(100, 50, 10);
-  QImage img = dibujar([&] { pared.drawPlan(); });
+  QImage img = dibujar([&] { drawPlan(pared); });
   EXPECT_FALSE(blanco(en(img, -50, 25)));
   EXPECT_FALSE(blanco(en(img, -99, 49)));
   EXPECT_TRUE(blanco(en(img, 1, 25)));
@@ -95,7 +101,7 @@ TEST_F(CuboDrawTest, PlanDrawingExtendsBackwardsFromItsPositionAndTurns) {
 
   // A quarter turn about the vertical puts the length along z: only the thickness faces us.
   pared.rotation.y = 90;
-  img = dibujar([&] { pared.drawPlan(); });
+  img = dibujar([&] { drawPlan(pared); });
   EXPECT_FALSE(blanco(en(img, -5, 25)));
   EXPECT_TRUE(blanco(en(img, -50, 25)));
   EXPECT_TRUE(blanco(en(img, 1, 25)));

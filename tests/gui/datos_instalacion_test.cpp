@@ -10,7 +10,6 @@
 
 #include "render/texturas.h"
 #include "render/tga.h"
-#include "tests/model/host_fake.h"
 #include "wardrobe/biblioteca.h"
 
 namespace {
@@ -18,10 +17,8 @@ namespace {
 const std::string kDatos = QUARVEL_BUILD_DIR;
 
 TEST(DatosInstalacion, EveryLibraryModelLoadsAndStaysInsideItsUnitBox) {
-  FakeHost h;
-  std::vector<InstanciaOBJ> models;
-  cargarBibliotecaAccesorios(models, kDatos);
-  EXPECT_TRUE(h.messages.empty());
+  BibliotecaAccesorios models;
+  EXPECT_EQ(cargarBibliotecaAccesorios(models, kDatos), 0) << "files that could not be read";
   ASSERT_EQ(models.size(), 16u);
   for (int i = 0; i < 16; ++i) {
     const InstanciaOBJ& m = models[i];

@@ -22,8 +22,8 @@ TEST_F(VentanaTest, ClosingTheWindowAsksTheSameQuestion) {
 
 TEST_F(VentanaTest, CancelledExitLeavesWindowAndDesignAsTheyWere) {
   form->setTag(Accion::VerFrontal, 1);
-  pagina->nombre = "Cliente";
-  pagina->puntos.push_back(MPunto());
+  doc().nombre = "Cliente";
+  doc().puntos.push_back(MPunto());
   QRect centroDialogo;
   alAbrirseModal([&](QWidget* w) {
     EXPECT_EQ(w->objectName(), "FSalir");
@@ -44,8 +44,8 @@ TEST_F(VentanaTest, CancelledExitLeavesWindowAndDesignAsTheyWere) {
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(codigosSalida.empty());
   EXPECT_EQ(form->tag(Accion::VerFrontal), 1);
-  EXPECT_EQ(pagina->nombre, "Cliente");
-  EXPECT_EQ(pagina->puntos.size(), 1u);
+  EXPECT_EQ(doc().nombre, "Cliente");
+  EXPECT_EQ(doc().puntos.size(), 1u);
 }
 
 TEST(Presentacion, IsModalAndClosesBeforeTheMainWindowAppears) {

@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 
+#include "doors/puerta.h"
 #include "render/gl_panel_widget.h"
 #include "render/vistas.h"
 #include "tests/gui/ventana_fixture.h"
@@ -15,32 +16,41 @@ protected:
   void SetUp() override {
     VentanaTest::SetUp();
     MPunto a(100, 100), b(400, 100);
-    pagina->anadirPunto(a);
-    pagina->anadirPunto(b);
+    doc().anadirPunto(a);
+    doc().anadirPunto(b);
   }
 
   // "Armario" on the wall, then the front view with the select tool.
   void armarioEnFrontal() {
-    pagina->puntos[1].seleccionado = true;
+    doc().puntos[1].seleccionado = true;
     pulsar("MuebleBoton");
-    ASSERT_TRUE(pagina->armario);
+    ASSERT_TRUE(doc().armario);
     pulsar("FrontalBoton");
     pulsar("SeleccionarBoton");
     ASSERT_TRUE(form->tag(Accion::HerramientasSeleccionar));
   }
 
   GLPanel* vista() { return form->oglp1(); }
-  Hueco& raiz() { return *pagina->armario->rootCompartment; }
+  Hueco& raiz() { return *doc().armario->rootCompartment; }
 
-  // Window pixel of a wardrobe-frame point (x along the wardrobe, y up) in the front view.
-  QPoint pixel(double x, double y) {
+  // Window pixel of a room point (x along the wall, y up) as the front or doors view shows it.
+  QPoint pixelEn(VistaFrontal vistaFrontal, double x, double y) {
     GLPanel* v = vista();
-    const CamaraFrontal c =
-        form->vistas().camaraFrontal(VistaFrontal::Interior, v->width(), v->height());
-    const double wx = pagina->armario->position.x + x;
-    const double px = (wx + c.sx - c.left) / (c.right - c.left) * v->width();
+    const CamaraFrontal c = form->vistas().camaraFrontal(vistaFrontal, v->width(), v->height());
+    const double px = (x + c.sx - c.left) / (c.right - c.left) * v->width();
     const double py = v->height() - (y + c.sy - c.bottom) / (c.top - c.bottom) * v->height();
     return QPoint(static_cast<int>(px), static_cast<int>(py));
+  }
+  // Window pixel of a wardrobe-frame point (x along the wardrobe, y up) in the front view.
+  QPoint pixel(double x, double y) {
+    return pixelEn(VistaFrontal::Interior, doc().armario->position.x + x, y);
+  }
+  // Window pixel of a point of the only door (door coordinates) in the doors view, which
+  // lays a single door where the wardrobe stands.
+  QPoint pixelPuerta(double x, double y) {
+    const Puerta& p = doc().puertas.at(0);
+    return pixelEn(VistaFrontal::Puertas, doc().armario->position.x + p.position.x + x,
+                   p.position.y + y);
   }
   // Sent straight to the view, so the real pointer of a shared X server plays no part.
   void mover(QPoint p, Qt::MouseButtons botones = Qt::NoButton) {

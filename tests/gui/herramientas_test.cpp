@@ -75,29 +75,29 @@ std::vector<Caso> casos() {
        "CajeadoBoton",
        A::CrearCajeado,
        {{A::CrearPared, 0}, {A::CrearCajeado, 1}},
-       [](TForm1&) { pagina->verGuia = true; },
-       [](TForm1&) { EXPECT_FALSE(pagina->verGuia); }},
+       [](TForm1& f) { f.documento().verGuia = true; },
+       [](TForm1& f) { EXPECT_FALSE(f.documento().verGuia); }},
       {"cajeado off leaves wall tool and guide",
        {{A::CrearPared, 0}, {A::CrearCajeado, 1}},
        nullptr,
        A::CrearCajeado,
        {{A::CrearPared, 0}, {A::CrearCajeado, 0}},
-       [](TForm1&) { pagina->verGuia = false; },
-       [](TForm1&) { EXPECT_FALSE(pagina->verGuia); }},
+       [](TForm1& f) { f.documento().verGuia = false; },
+       [](TForm1& f) { EXPECT_FALSE(f.documento().verGuia); }},
       {"wall on ends the cajeado tool and shows the guide",
        {{A::CrearPared, 0}, {A::CrearCajeado, 1}},
        "ParedBoton",
        A::CrearPared,
        {{A::CrearPared, 1}, {A::CrearCajeado, 0}},
-       [](TForm1&) { pagina->verGuia = false; },
-       [](TForm1&) { EXPECT_TRUE(pagina->verGuia); }},
+       [](TForm1& f) { f.documento().verGuia = false; },
+       [](TForm1& f) { EXPECT_TRUE(f.documento().verGuia); }},
       {"wall off hides the guide",
        {{A::CrearPared, 1}},
        nullptr,
        A::CrearPared,
        {{A::CrearPared, 0}},
-       [](TForm1&) { pagina->verGuia = true; },
-       [](TForm1&) { EXPECT_FALSE(pagina->verGuia); }},
+       [](TForm1& f) { f.documento().verGuia = true; },
+       [](TForm1& f) { EXPECT_FALSE(f.documento().verGuia); }},
       {"tape off hides the Medidas panel",
        {{A::HerramientasCinta, 1}},
        "CintaBoton",
@@ -150,13 +150,13 @@ std::vector<Caso> casos() {
        "PuertasBoton",
        A::VerPuertas,
        {{A::VerSuperior, 0}, {A::VerFrontal, 0}, {A::VerPuertas, 1}, {A::Ver_3D, 0}},
-       [](TForm1&) {
-         pagina->resaltadoFrontal = 3;
-         pagina->seleccionFrontal = 2;
+       [](TForm1& f) {
+         f.documento().resaltadoFrontal = 3;
+         f.documento().seleccionFrontal = 2;
        },
-       [](TForm1&) {
-         EXPECT_EQ(pagina->resaltadoFrontal, -1);
-         EXPECT_EQ(pagina->seleccionFrontal, -1);
+       [](TForm1& f) {
+         EXPECT_EQ(f.documento().resaltadoFrontal, -1);
+         EXPECT_EQ(f.documento().seleccionFrontal, -1);
        }},
   };
 }
@@ -197,13 +197,13 @@ TEST_F(VentanaTest, PrecisionActionSwitchesFineModeAndItsImage) {
 
   precision->trigger();
   EXPECT_EQ(form->tag(A::HerramientasPrecision), 1);
-  EXPECT_TRUE(pagina->precision);
+  EXPECT_TRUE(doc().precision);
   EXPECT_FALSE(precision->icon().isNull());
   EXPECT_FALSE(item->icon().isNull());
 
   item->trigger(); // the popup item runs the same action
   EXPECT_EQ(form->tag(A::HerramientasPrecision), 0);
-  EXPECT_FALSE(pagina->precision);
+  EXPECT_FALSE(doc().precision);
   EXPECT_TRUE(precision->icon().isNull());
   EXPECT_TRUE(item->icon().isNull());
 }
@@ -238,5 +238,5 @@ TEST_F(VentanaTest, ScaleBarMovesTheProgressBarAndIsWhatTheModelReads) {
   EXPECT_EQ(progreso->maximum(), 40);
   barra->setValue(33);
   EXPECT_EQ(progreso->value(), 33);
-  EXPECT_EQ(host().escalaPosition(), 33);
+  EXPECT_EQ(form->escalaPosition(), 33);
 }

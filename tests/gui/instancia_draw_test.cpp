@@ -2,6 +2,7 @@
 // alignment gives, in red while under the mouse.
 #include <algorithm>
 
+#include "commands/comandos.h"
 #include "tests/gui/vistas_fixture.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/biblioteca.h"
@@ -15,18 +16,20 @@ protected:
   void SetUp() override {
     VistasTest::SetUp();
     cargarBibliotecaAccesorios(estado_.accessoryModels, kDatos);
-    doc_->armario = std::make_unique<Armario>(300, 250, 64, 2, 8);
+    doc_.armario = std::make_unique<Armario>(doc_, 300, 250, 64, 2, 8);
     host_.vista(Accion::VerFrontal);
     host_.setTag(Accion::HerramientasSeleccionar, 1);
   }
 
-  Hueco& raiz() { return *doc_->armario->rootCompartment; }
+  Hueco& raiz() { return *doc_.armario->rootCompartment; }
 
+  // The accessory button with the whole interior selected.
   void insertar(int modelo) {
     raiz().selected = true;
-    doc_->seleccionFrontal = 4;
-    raiz().insertInstance(modelo);
-    doc_->seleccionFrontal = -1;
+    doc_.seleccionFrontal = 4;
+    insertarAccesorio(doc_, host_, estado_.accessoryModels, modelo);
+    doc_.seleccionFrontal = -1;
+    ASSERT_EQ(raiz().instances.size(), 1u) << "the accessory must fit";
   }
 
   // Red pixels of the hovered accessory inside the wardrobe-frame box (x0, y0)-(x1, y1).
@@ -47,14 +50,14 @@ protected:
 
 // A tie rack takes the left quarter of the compartment; flipped, the right quarter.
 TEST_F(InstanciaDrawTest, FlippedTieRackDrawsAgainstTheRightSide) {
-  insertar(14);
-  doc_->resaltadoFrontal = 5;
+  ASSERT_NO_FATAL_FAILURE(insertar(14));
+  doc_.resaltadoFrontal = 5;
   QImage img = capturar();
   ASSERT_TRUE(raiz().instances[0].selected);
   EXPECT_GT(rojos(img, 2, 6, 76, 31), 0);
   EXPECT_EQ(rojos(img, 80, 6, 298, 31), 0);
 
-  raiz().flipSide();
+  voltearAccesorios(doc_);
   img = capturar();
   EXPECT_EQ(rojos(img, 2, 6, 220, 31), 0);
   EXPECT_GT(rojos(img, 224, 6, 298, 31), 0);
@@ -62,9 +65,9 @@ TEST_F(InstanciaDrawTest, FlippedTieRackDrawsAgainstTheRightSide) {
 
 // A bar is drawn its gap above the bottom of its slot: nothing of it shows below.
 TEST_F(InstanciaDrawTest, BarIsDrawnItsGapAboveItsSlot) {
-  insertar(8); // plain bar, 8 high
+  ASSERT_NO_FATAL_FAILURE(insertar(8)); // plain bar, 8 high
   raiz().instances[0].gap = 40;
-  doc_->resaltadoFrontal = 5;
+  doc_.resaltadoFrontal = 5;
   const QImage img = capturar();
   EXPECT_EQ(rojos(img, 10, 5, 290, 45), 0);
   EXPECT_GT(rojos(img, 10, 46, 290, 54), 0);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "render/pases.h"
-#include "wardrobe/instancia_obj.h"
+#include "wardrobe/instancia_obj_draw.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Triangulo {
   float color[3];
 };
 
-// Runs draw() in feedback mode with a 100 x 100 viewport and identity matrices.
+// Runs drawModel in feedback mode with a 100 x 100 viewport and identity matrices.
 std::vector<Triangulo> capturar(const InstanciaOBJ& m, int mode, bool plain) {
   std::vector<GLfloat> buf(4096);
   glViewport(0, 0, 100, 100);
@@ -31,7 +31,7 @@ std::vector<Triangulo> capturar(const InstanciaOBJ& m, int mode, bool plain) {
   glDisable(GL_CULL_FACE);
   glFeedbackBuffer(static_cast<GLsizei>(buf.size()), GL_3D_COLOR, buf.data());
   glRenderMode(GL_FEEDBACK);
-  m.draw(mode, plain);
+  drawModel(m, mode, plain);
   const int n = glRenderMode(GL_RENDER);
   std::vector<Triangulo> out;
   // Each polygon: token, vertex count, then per vertex x, y, z and four colour values.

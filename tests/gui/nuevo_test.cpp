@@ -11,14 +11,14 @@ TEST_F(VentanaTest, NuevoResetsDocumentAndViewsButKeeps3DTag) {
   pulsar("ParedBoton");
   form->setTag(Accion::VerArmario, 0);
   form->setWindowTitle("otro.qvp");
-  pagina->nombre = "Cliente";
-  pagina->puntos.push_back(MPunto());
-  pagina->cajeados.push_back(Pilar());
-  pagina->puertas.push_back(Puerta());
-  pagina->armario = std::make_unique<Armario>();
-  pagina->fechaEntrega = "5/3/09";
-  pagina->archivo = "casa.qvp";
-  pagina->precision = true;
+  doc().nombre = "Cliente";
+  doc().puntos.push_back(MPunto());
+  doc().cajeados.push_back(Pilar());
+  doc().puertas.push_back(Puerta());
+  doc().armario = std::make_unique<Armario>();
+  doc().fechaEntrega = "5/3/09";
+  doc().archivo = "casa.qvp";
+  doc().precision = true;
   form->PDPF_EntregaDaySelect(QDate(2009, 3, 5));
 
   form->accion(Accion::ArchivoNuevo)->trigger();
@@ -34,16 +34,16 @@ TEST_F(VentanaTest, NuevoResetsDocumentAndViewsButKeeps3DTag) {
   EXPECT_TRUE(control<QToolButton>("Ver3DBoton")->isChecked());
   EXPECT_EQ(form->windowTitle(), " Quarvel ");
 
-  EXPECT_TRUE(pagina->puntos.empty());
-  EXPECT_TRUE(pagina->cajeados.empty());
-  EXPECT_TRUE(pagina->puertas.empty());
-  EXPECT_EQ(pagina->armario, nullptr);
-  EXPECT_TRUE(pagina->nombre.empty());
-  EXPECT_TRUE(pagina->fechaEntrega.empty());
-  EXPECT_FALSE(pagina->precision);
-  EXPECT_EQ(pagina->archivo, "ejemplo.qvp");
+  EXPECT_TRUE(doc().puntos.empty());
+  EXPECT_TRUE(doc().cajeados.empty());
+  EXPECT_TRUE(doc().puertas.empty());
+  EXPECT_EQ(doc().armario, nullptr);
+  EXPECT_TRUE(doc().nombre.empty());
+  EXPECT_TRUE(doc().fechaEntrega.empty());
+  EXPECT_FALSE(doc().precision);
+  EXPECT_EQ(doc().archivo, "ejemplo.qvp");
   const QDate hoy = QDate::currentDate();
-  EXPECT_EQ(pagina->fecha, fechaCorta(hoy.day(), hoy.month(), hoy.year()));
+  EXPECT_EQ(doc().fecha, fechaCorta(hoy.day(), hoy.month(), hoy.year()));
 
   auto* entrega = control<SelectorFecha>("PDPF_Entrega");
   EXPECT_TRUE(entrega->texto().isEmpty());

@@ -71,16 +71,17 @@ protected:
     return *mensaje;
   }
 
-  static void conPuertas(int n) {
-    pagina->puertas.clear();
-    for (int i = 0; i < n; ++i)
-      pagina->puertas.emplace_back();
-    pagina->numPuertas = n;
+  // "Puerta +" pressed until the wardrobe has n doors.
+  void conPuertas(int n) {
+    ASSERT_TRUE(doc().armario) << "doors need a wardrobe";
+    while (doc().numPuertas < n)
+      pulsar("CrearPuertasBoton");
+    ASSERT_EQ(doc().puertas.size(), static_cast<size_t>(n));
   }
-  static Armario& conArmario() {
-    pagina->armario = std::make_unique<Armario>();
-    pagina->armario->size = Punto(200, 250, 64);
-    return *pagina->armario;
+  Armario& conArmario() {
+    doc().armario = std::make_unique<Armario>();
+    doc().armario->size = Punto(200, 250, 64);
+    return *doc().armario;
   }
 
   TexportarCompleto* forma = nullptr;

@@ -90,7 +90,7 @@ TEST_F(PedidoTest, CountsAndTalliesCarryTheirLabels) {
 
 TEST_F(PedidoTest, ColourLettersShowWithColourAndShadesOnlyForTheFirstSeven) {
   conArmario();
-  pagina->tipoPedido = 1;
+  doc().tipoPedido = 1;
   abrir([&](TexportarCompleto&) {
     EXPECT_FALSE(en<QComboBox>("ACBLetraC")->isVisible());
     pulsarEn("RBColor");
@@ -109,7 +109,7 @@ TEST_F(PedidoTest, ColourLettersShowWithColourAndShadesOnlyForTheFirstSeven) {
 
 TEST_F(PedidoTest, WoodEnablesTheFinishAndAFinishAsksForOneCoat) {
   conArmario();
-  pagina->tipoPedido = 1;
+  doc().tipoPedido = 1;
   abrir([&](TexportarCompleto&) {
     auto* terminal = en<QComboBox>("ACBTerminal");
     auto* manos = en<QComboBox>("ACBNumTerminal");
@@ -131,7 +131,7 @@ TEST_F(PedidoTest, WoodEnablesTheFinishAndAFinishAsksForOneCoat) {
 
 TEST_F(PedidoTest, WoodLabelNamesMelamineOnlyForTheMelamineBoards) {
   conArmario();
-  pagina->tipoPedido = 1;
+  doc().tipoPedido = 1;
   abrir([&](TexportarCompleto&) {
     auto* etiqueta = en<QLabel>("GLMArmario");
     auto* madera = en<QComboBox>("ACBMadera");
@@ -149,7 +149,7 @@ TEST_F(PedidoTest, WoodLabelNamesMelamineOnlyForTheMelamineBoards) {
 
 TEST_F(PedidoTest, ProfileRadiosEnableTheirListAndResetTheOther) {
   conArmario();
-  pagina->tipoPedido = 1;
+  doc().tipoPedido = 1;
   abrir([&](TexportarCompleto&) {
     auto* madera = en<QComboBox>("ACBPerfilMadera");
     auto* aluminio = en<QComboBox>("ACBAluminio");
@@ -175,7 +175,7 @@ TEST_F(PedidoTest, ProfileRadiosEnableTheirListAndResetTheOther) {
 
 TEST_F(PedidoTest, LeavingACountWithZeroShowsNone) {
   conArmario();
-  pagina->tipoPedido = 1;
+  doc().tipoPedido = 1;
   abrir([&](TexportarCompleto&) {
     escribirCuenta("AELColor", "0");
     EXPECT_EQ(texto("AELColor"), kSinCuenta);
@@ -190,7 +190,7 @@ TEST_F(PedidoTest, LeavingACountWithZeroShowsNone) {
 
 TEST_F(PedidoTest, ClientEditsOpenTheConfigurationAndFollowWhatItStores) {
   const QColor vacio(251, 230, 148), lleno(82, 123, 198);
-  pagina->telefono = "976000000";
+  doc().telefono = "976000000";
   abrir([&](TexportarCompleto& f) {
     auto* nombre = en<QLineEdit>("AENombre");
     EXPECT_EQ(fondo(nombre), vacio);
@@ -212,7 +212,7 @@ TEST_F(PedidoTest, ClientEditsOpenTheConfigurationAndFollowWhatItStores) {
     EXPECT_EQ(texto("AETelefono"), "");
     EXPECT_EQ(fondo(en<QLineEdit>("AETelefono")), vacio);
   });
-  EXPECT_EQ(pagina->nombre, "ANA");
+  EXPECT_EQ(doc().nombre, "ANA");
 }
 
 TEST_F(PedidoTest, ExportHasItsSaveDialogAndWritesNothing) {

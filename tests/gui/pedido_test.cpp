@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+#include "commands/comandos.h"
 #include "dialogs/edits_pedido.h"
 #include "tests/gui/pedido_fixture.h"
 
@@ -13,8 +14,7 @@ const char* const kPaneles[] = {"AELNormal",   "AELViselada", "AELMadera",   "AE
                                 "AECTRasDise", "AECTMadera"};
 
 // Every order choice away from its reset value, with three door panels.
-void conEleccionesHechas() {
-  Pagina& d = *pagina;
+void conEleccionesHechas(Pagina& d) {
   d.madera = 11;
   d.terminal = 1;
   d.numTerminal = 2;
@@ -38,13 +38,13 @@ void conEleccionesHechas() {
 TEST_F(PedidoTest, AcceptanceIsRefusedUntilThePanelCountsMatchTheDoors) {
   conArmario();
   conPuertas(2);
-  pagina->tipoPedido = 1;
+  doc().tipoPedido = 1;
   abrir([&](TexportarCompleto& f) {
     escribirCuenta("AELNormal", "1");
     EXPECT_EQ(aceptar(), QString::fromUtf8("El número total de puertas es incorrecto"));
     EXPECT_TRUE(f.isVisible()) << "the form stays open with what was typed";
     EXPECT_EQ(texto("AELNormal"), "1");
-    EXPECT_EQ(pagina->lNormal, 0);
+    EXPECT_EQ(doc().lNormal, 0);
 
     escribirCuenta("AECTMadera", "3");
     EXPECT_FALSE(aceptar().isEmpty()) << "too many is as wrong as too few";
@@ -53,14 +53,14 @@ TEST_F(PedidoTest, AcceptanceIsRefusedUntilThePanelCountsMatchTheDoors) {
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(f.tag, 1);
   });
-  EXPECT_EQ(pagina->lNormal, 1);
-  EXPECT_EQ(pagina->cTMadera, 1);
-  EXPECT_EQ(pagina->persiana, 0);
+  EXPECT_EQ(doc().lNormal, 1);
+  EXPECT_EQ(doc().cTMadera, 1);
+  EXPECT_EQ(doc().persiana, 0);
 }
 
 TEST_F(PedidoTest, WithoutDoorsOnlyEmptyOrZeroCountsAreAccepted) {
   conArmario();
-  pagina->tipoPedido = 1;
+  doc().tipoPedido = 1;
   abrir([&](TexportarCompleto& f) {
     escribirCuenta("AELMadera", "0");
     EXPECT_EQ(texto("AELMadera"), kSinCuenta) << "a zero left behind shows as none";
@@ -72,13 +72,13 @@ TEST_F(PedidoTest, WithoutDoorsOnlyEmptyOrZeroCountsAreAccepted) {
     EXPECT_FALSE(aceptar().isEmpty());
     EXPECT_TRUE(f.isVisible());
   });
-  EXPECT_EQ(pagina->persiana, 0);
+  EXPECT_EQ(doc().persiana, 0);
 }
 
 TEST_F(PedidoTest, CancelStoresNothingTyped) {
   conArmario();
-  conEleccionesHechas();
-  pagina->tipoPedido = 1;
+  conEleccionesHechas(doc());
+  doc().tipoPedido = 1;
   conPuertas(3);
   abrir([&](TexportarCompleto&) {
     elegir("ACBMadera", 2);
@@ -86,15 +86,15 @@ TEST_F(PedidoTest, CancelStoresNothingTyped) {
     escribirCuenta("AELNormal", "3");
     pulsarEn("ATBCancelConfig");
   });
-  EXPECT_EQ(pagina->madera, 11);
-  EXPECT_EQ(pagina->interior, "BLANCO");
-  EXPECT_EQ(pagina->lNormal, 1);
+  EXPECT_EQ(doc().madera, 11);
+  EXPECT_EQ(doc().interior, "BLANCO");
+  EXPECT_EQ(doc().lNormal, 1);
 }
 
 TEST_F(PedidoTest, OpeningShowsTheDocumentAndAcceptingKeepsIt) {
   conArmario();
-  conEleccionesHechas();
-  pagina->tipoPedido = 1;
+  conEleccionesHechas(doc());
+  doc().tipoPedido = 1;
   conPuertas(3);
   abrir([&](TexportarCompleto& f) {
     EXPECT_EQ(en<QComboBox>("ACBMadera")->currentText(), "Roble");
@@ -118,26 +118,26 @@ TEST_F(PedidoTest, OpeningShowsTheDocumentAndAcceptingKeepsIt) {
     EXPECT_EQ(aceptar(), "");
     EXPECT_EQ(f.tag, 1);
   });
-  EXPECT_EQ(pagina->madera, 11);
-  EXPECT_EQ(pagina->terminal, 1);
-  EXPECT_EQ(pagina->numTerminal, 2);
-  EXPECT_TRUE(pagina->conColor);
-  EXPECT_EQ(pagina->letraC, 3);
-  EXPECT_EQ(pagina->numeroC, 2);
-  EXPECT_FALSE(pagina->muestra);
-  EXPECT_TRUE(pagina->perfilEsMadera);
-  EXPECT_EQ(pagina->perfilMadera, 4);
-  EXPECT_FALSE(pagina->perfilEsAluminio);
-  EXPECT_EQ(pagina->lNormal, 1);
-  EXPECT_EQ(pagina->persiana, 2);
-  EXPECT_EQ(pagina->costadoIzq, 2);
-  EXPECT_EQ(pagina->costadoDer, 4);
-  EXPECT_EQ(pagina->interior, "BLANCO");
+  EXPECT_EQ(doc().madera, 11);
+  EXPECT_EQ(doc().terminal, 1);
+  EXPECT_EQ(doc().numTerminal, 2);
+  EXPECT_TRUE(doc().conColor);
+  EXPECT_EQ(doc().letraC, 3);
+  EXPECT_EQ(doc().numeroC, 2);
+  EXPECT_FALSE(doc().muestra);
+  EXPECT_TRUE(doc().perfilEsMadera);
+  EXPECT_EQ(doc().perfilMadera, 4);
+  EXPECT_FALSE(doc().perfilEsAluminio);
+  EXPECT_EQ(doc().lNormal, 1);
+  EXPECT_EQ(doc().persiana, 2);
+  EXPECT_EQ(doc().costadoIzq, 2);
+  EXPECT_EQ(doc().costadoDer, 4);
+  EXPECT_EQ(doc().interior, "BLANCO");
 }
 
 TEST_F(PedidoTest, WithoutAWardrobeTheFormShowsItsResetAndAcceptingStoresIt) {
-  conEleccionesHechas();
-  pagina->lNormal = pagina->persiana = 0;
+  conEleccionesHechas(doc());
+  doc().lNormal = doc().persiana = 0;
   abrir([&](TexportarCompleto&) {
     for (const char* medida : {"AEAlto", "AEAncho", "AEFondo", "AECajeado"})
       EXPECT_EQ(texto(medida), "0") << medida;
@@ -152,7 +152,7 @@ TEST_F(PedidoTest, WithoutAWardrobeTheFormShowsItsResetAndAcceptingStoresIt) {
     EXPECT_EQ(texto("AEInterior"), kSinCuenta);
     EXPECT_EQ(aceptar(), "");
   });
-  const Pagina& d = *pagina;
+  const Pagina& d = doc();
   EXPECT_EQ(d.madera, 0);
   EXPECT_EQ(d.terminal, 0);
   EXPECT_EQ(d.numTerminal, 0);
@@ -185,7 +185,7 @@ TEST_F(PedidoTest, EachOrderScopeHasItsCaptionAndItsControls) {
   conArmario();
   for (const Alcance& a : alcances) {
     SCOPED_TRACE(a.caption);
-    pagina->tipoPedido = a.tipo;
+    doc().tipoPedido = a.tipo;
     abrir([&](TexportarCompleto&) {
       EXPECT_EQ(en<QLabel>("PanelArmario")->text(), a.caption);
       EXPECT_TRUE(en<QComboBox>("ACBMadera")->isEnabled());
@@ -204,22 +204,22 @@ TEST_F(PedidoTest, EachOrderScopeHasItsCaptionAndItsControls) {
 
 TEST_F(PedidoTest, FrontOnlyOrderClearsTheSidePanelsWhenShownEvenIfCancelled) {
   conArmario();
-  pagina->tipoPedido = 3;
-  pagina->costadoIzq = 2;
-  pagina->costadoDer = 3;
+  doc().tipoPedido = 3;
+  doc().costadoIzq = 2;
+  doc().costadoDer = 3;
   abrir([&](TexportarCompleto&) {
     EXPECT_EQ(en<QComboBox>("ACBCostadoIzq")->currentIndex(), 0);
     EXPECT_EQ(en<QComboBox>("ACBCostadoDer")->currentIndex(), 0);
     pulsarEn("ATBCancelConfig");
   });
-  EXPECT_EQ(pagina->costadoIzq, 0);
-  EXPECT_EQ(pagina->costadoDer, 0);
+  EXPECT_EQ(doc().costadoIzq, 0);
+  EXPECT_EQ(doc().costadoDer, 0);
 }
 
 TEST_F(PedidoTest, SizesShowTheWardrobeWithTheirUnitAndTheCajeadoCount) {
   QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
   conArmario().size = Punto(1200.5, 250, 64);
-  pagina->cajeados.resize(2);
+  doc().cajeados.resize(2);
   abrir([&](TexportarCompleto&) {
     EXPECT_EQ(texto("AEAlto"), "250");
     EXPECT_EQ(texto("AEAncho"), "1200,5");
@@ -232,24 +232,33 @@ TEST_F(PedidoTest, SizesShowTheWardrobeWithTheirUnitAndTheCajeadoCount) {
 
 TEST_F(PedidoTest, TalliesAddUpTheAccessoriesAndShelvesOfTheWholeTree) {
   // Kind k appears k + 1 times, so every sum names the kinds it adds.
-  Armario& a = conArmario();
-  Hueco& raiz = *a.rootCompartment;
-  raiz.board = std::make_unique<Balda>();
-  raiz.board->kind = Cubo::KindShelf;
-  raiz.board->shelfType = Cubo::ShelfPlain;
-  raiz.first = Hueco::make(Punto(), Punto(100, 100, 50));
-  raiz.second = Hueco::make(Punto(), Punto(100, 100, 50));
+  doc().armario =
+      std::make_unique<Armario>(doc(), 200, 250, 64, doc().grosorF, doc().espacioPuertas);
+  Hueco& raiz = *doc().armario->rootCompartment;
+  form->VerCambiar(Accion::VerFrontal);
+  // The commands act on the compartment a click left selected, with its counters afresh.
+  const auto enHueco = [this](Hueco& h, const std::function<void()>& comando) {
+    h.selected = true;
+    doc().numBalda = doc().numDivision = 1;
+    comando();
+    h.selected = false;
+  };
+  enHueco(raiz, [this] { crearBalda(doc(), *form); });
+  ASSERT_FALSE(raiz.isLeaf());
   Hueco& arriba = *raiz.second;
-  arriba.board = std::make_unique<Balda>();
-  arriba.board->kind = Cubo::KindShelf;
-  arriba.board->shelfType = Cubo::ShelfPullOut;
-  arriba.first = Hueco::make(Punto(), Punto(100, 50, 50));
-  arriba.second = Hueco::make(Punto(), Punto(100, 50, 50));
+  enHueco(arriba, [this] { crearBalda(doc(), *form); });
+  ASSERT_FALSE(arriba.isLeaf());
+  // "Tipo" on the upper shelf under the mouse: a pull-out shelf.
+  arriba.board->selected = true;
+  doc().resaltadoFrontal = 0;
+  cambiarTipo(doc(), *form);
+  arriba.board->selected = false;
+  doc().resaltadoFrontal = -1;
+  ASSERT_EQ(arriba.board->shelfType, Cubo::ShelfPullOut);
   Hueco& abajo = *raiz.first;
-  abajo.board = std::make_unique<Balda>();
-  abajo.board->kind = Cubo::KindDivision; // not a shelf: not counted
-  abajo.first = Hueco::make(Punto(), Punto(50, 100, 50));
-  abajo.second = Hueco::make(Punto(), Punto(50, 100, 50));
+  enHueco(abajo, [this] { crearDivision(doc(), *form); }); // not a shelf: not counted
+  ASSERT_FALSE(abajo.isLeaf());
+  ASSERT_EQ(abajo.board->kind, Cubo::KindDivision);
   Hueco* hojas[] = {abajo.first.get(), abajo.second.get(), arriba.first.get(), arriba.second.get()};
   for (int k = 0; k < 16; ++k)
     for (int n = 0; n <= k; ++n) {
@@ -259,7 +268,7 @@ TEST_F(PedidoTest, TalliesAddUpTheAccessoriesAndShelvesOfTheWholeTree) {
       h.instances.push_back(i);
       h.instanceCount += 1;
     }
-  pagina->recuentoA = 9; // stale tallies from an earlier opening
+  doc().recuentoA = 9; // stale tallies from an earlier opening
   abrir([&](TexportarCompleto&) {
     const std::pair<const char*, const char*> esperado[] = {
         {"AENormal", "1"},       {"AEExtraible", "1"}, {"AEMadera", "4"}, {"AECristal", "6"},

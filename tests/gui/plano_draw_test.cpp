@@ -15,8 +15,8 @@ protected:
   // 10 cm thickness covers plan y 90 to 100.
   void muro() {
     MPunto a(50, 100), b(250, 100);
-    doc_->anadirPunto(a);
-    doc_->anadirPunto(b);
+    doc_.anadirPunto(a);
+    doc_.anadirPunto(b);
   }
   bool esGrisFondo(QRgb c) { return colorCercano(c, 0.7f, 0.73f, 0.88f, 6); }
   // One-pixel lines land within a pixel of where they are aimed.
@@ -38,8 +38,8 @@ TEST_F(PlanoTest, WallColourFollowsSelectionAndHover) {
   // Hover survives the paint only while the select tool is on.
   host_.setTag(Accion::HerramientasSeleccionar, 1);
   for (const auto& c : casos) {
-    doc_->puntos[1].seleccionado = c.seleccionada;
-    doc_->resaltadoPlano = c.resaltado;
+    doc_.puntos[1].seleccionado = c.seleccionada;
+    doc_.resaltadoPlano = c.resaltado;
     const QImage img = capturar();
     EXPECT_TRUE(colorCercano(img.pixel(150, 95), c.r, c.g, c.b)) << c.seleccionada << c.resaltado;
     EXPECT_TRUE(esGrisFondo(img.pixel(150, 104))); // the other side of the wall is bare
@@ -63,39 +63,39 @@ TEST_F(PlanoTest, TapeDimensionStandsOffByTheMedidasBar) {
 
 TEST_F(PlanoTest, RubberBandShowsTheNextWallsFootprint) {
   muro();
-  doc_->puntoActual = doc_->puntos.back();
-  doc_->dibujando = true;
+  doc_.puntoActual = doc_.puntos.back();
+  doc_.dibujando = true;
   host_.setTag(Accion::CrearPared, 1);
   estado_.mouseX = 250;
   estado_.mouseY = 250;
   const QImage img = capturar();
   // The wall would run down the screen: its normal is +x, so the outline spans x 250..260.
   EXPECT_TRUE(lineaCerca(img, 260, 180, 1, 0, 0));
-  EXPECT_EQ(doc_->puntoCursor.x, 250);
-  EXPECT_EQ(doc_->puntoCursor.y, 250);
-  EXPECT_NEAR(doc_->anguloActual, 270, 1e-3);
-  EXPECT_FLOAT_EQ(doc_->longitudActual, 150);
-  EXPECT_FLOAT_EQ(doc_->normalActual.x, 1);
+  EXPECT_EQ(doc_.puntoCursor.x, 250);
+  EXPECT_EQ(doc_.puntoCursor.y, 250);
+  EXPECT_NEAR(doc_.anguloActual, 270, 1e-3);
+  EXPECT_FLOAT_EQ(doc_.longitudActual, 150);
+  EXPECT_FLOAT_EQ(doc_.normalActual.x, 1);
 }
 
 TEST_F(PlanoTest, GuideCrossesThePlanAtTheMouse) {
-  doc_->verGuia = true;
+  doc_.verGuia = true;
   estado_.mouseX = 120;
   estado_.mouseY = 80;
   const QImage img = capturar();
-  ASSERT_TRUE(doc_->guia);
-  EXPECT_EQ(doc_->guia->horizontal.fin, Punto(doc_->anchoPlano, 0, 80));
-  EXPECT_EQ(doc_->guia->vertical.fin, Punto(120, 0, doc_->altoPlano));
+  ASSERT_TRUE(doc_.guia);
+  EXPECT_EQ(doc_.guia->horizontal.fin, Punto(doc_.anchoPlano, 0, 80));
+  EXPECT_EQ(doc_.guia->vertical.fin, Punto(120, 0, doc_.altoPlano));
   EXPECT_TRUE(lineaCerca(img, 310, 80, 0.9f, 0.9f, 0.4f)); // between grid lines
   EXPECT_TRUE(lineaCerca(img, 120, 260, 0.9f, 0.9f, 0.4f));
 }
 
 TEST_F(PlanoTest, CajeadoOutlineIsYellowWhenSelected) {
-  doc_->cajeados.push_back(Pilar::desdeEsquinas({110, 160}, {210, 260}, 250));
+  doc_.cajeados.push_back(Pilar::desdeEsquinas({110, 160}, {210, 260}, 250));
   QImage img = capturar();
   EXPECT_TRUE(lineaCerca(img, 110, 210, 0, 0, 0));
   EXPECT_TRUE(esGrisFondo(img.pixel(160, 210))); // an outline, not a filled box
-  doc_->cajeados[0].seleccionado = true;
+  doc_.cajeados[0].seleccionado = true;
   img = capturar();
   EXPECT_TRUE(lineaCerca(img, 110, 210, 1, 1, 0));
 }
@@ -103,7 +103,7 @@ TEST_F(PlanoTest, CajeadoOutlineIsYellowWhenSelected) {
 TEST_F(PlanoTest, WallPickReturnsTheWallNumber) {
   muro();
   MPunto c(250, 250);
-  doc_->anadirPunto(c);
+  doc_.anadirPunto(c);
   pintar = [this](int w, int h) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -115,11 +115,11 @@ TEST_F(PlanoTest, WallPickReturnsTheWallNumber) {
     GLint vp[4] = {0, 0, w, h};
     // The wall going down the screen, at plan (255, 200).
     gluPickMatrix(255, h - 200, 5, 5, vp);
-    glOrtho(0, doc_->anchoPlano, doc_->altoPlano, 0, 1, 1000);
+    glOrtho(0, doc_.anchoPlano, doc_.altoPlano, 0, 1, 1000);
     gluLookAt(0, -1, 0, 0, 0, 0, 0, 0, 1);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    dibujarParedes(SelectPass);
+    dibujarParedes(vistas_->contexto(), SelectPass);
     const int hits = glRenderMode(GL_RENDER);
     ASSERT_EQ(hits, 1);
     EXPECT_EQ(buffer[3], 2u);

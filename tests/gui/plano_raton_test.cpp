@@ -49,40 +49,40 @@ protected:
   Qt::MouseButtons botones_ = Qt::NoButton;
 
   void expectPunto(int i, int x, int y) {
-    ASSERT_LT(i, pagina->numPuntos());
-    EXPECT_EQ(pagina->puntos[i].x, x) << i;
-    EXPECT_EQ(pagina->puntos[i].y, y) << i;
+    ASSERT_LT(i, doc().numPuntos());
+    EXPECT_EQ(doc().puntos[i].x, x) << i;
+    EXPECT_EQ(doc().puntos[i].y, y) << i;
   }
 };
 
 TEST_F(PlanoRatonTest, WallToolAddsAPointPerClickAndADoubleClickEndsIt) {
   pulsar("ParedBoton");
-  EXPECT_TRUE(pagina->verGuia);
+  EXPECT_TRUE(doc().verGuia);
   clic(100, 100);
-  EXPECT_EQ(pagina->numPuntos(), 1); // the first click only starts the chain
-  clic(312, 87);                     // snapped to the 25 cm grid
+  EXPECT_EQ(doc().numPuntos(), 1); // the first click only starts the chain
+  clic(312, 87);                   // snapped to the 25 cm grid
   expectPunto(1, 300, 75);
   dobleClic(300, 250);
-  EXPECT_EQ(pagina->numPuntos(), 3);
+  EXPECT_EQ(doc().numPuntos(), 3);
   EXPECT_EQ(form->tag(Accion::CrearPared), 0);
-  EXPECT_FALSE(pagina->verGuia);
+  EXPECT_FALSE(doc().verGuia);
   clic(50, 50); // the tool is off: nothing more is added
-  EXPECT_EQ(pagina->numPuntos(), 3);
+  EXPECT_EQ(doc().numPuntos(), 3);
 }
 
 TEST_F(PlanoRatonTest, SelectToolPicksTheWallUnderTheMouse) {
   dibujarHabitacion();
   pulsar("SeleccionarBoton");
   mover(200, 95); // inside the thickness of wall 1, which lies up the screen
-  EXPECT_EQ(pagina->resaltadoPlano, 1);
+  EXPECT_EQ(doc().resaltadoPlano, 1);
   clic(200, 95);
-  EXPECT_TRUE(pagina->puntos[1].seleccionado);
-  EXPECT_FALSE(pagina->puntos[2].seleccionado);
+  EXPECT_TRUE(doc().puntos[1].seleccionado);
+  EXPECT_FALSE(doc().puntos[2].seleccionado);
   clic(305, 180); // wall 2, thickness on +x
-  EXPECT_FALSE(pagina->puntos[1].seleccionado);
-  EXPECT_TRUE(pagina->puntos[2].seleccionado);
+  EXPECT_FALSE(doc().puntos[1].seleccionado);
+  EXPECT_TRUE(doc().puntos[2].seleccionado);
   clic(200, 180); // empty floor: nothing selected
-  EXPECT_FALSE(pagina->puntos[2].seleccionado);
+  EXPECT_FALSE(doc().puntos[2].seleccionado);
 }
 
 TEST_F(PlanoRatonTest, MoveToolDragsAWallParallelToItself) {
@@ -92,44 +92,44 @@ TEST_F(PlanoRatonTest, MoveToolDragsAWallParallelToItself) {
   // Wall 2 runs down the screen: only the x part of the drag moves it.
   expectPunto(1, 340, 100);
   expectPunto(2, 340, 250);
-  EXPECT_DOUBLE_EQ(pagina->puntos[1].longitud, 240);
-  EXPECT_DOUBLE_EQ(pagina->puntos[3].longitud, 240);
-  EXPECT_EQ(pagina->movidoPlano, -1);
-  EXPECT_FALSE(pagina->puntos[2].seleccionado);
+  EXPECT_DOUBLE_EQ(doc().puntos[1].longitud, 240);
+  EXPECT_DOUBLE_EQ(doc().puntos[3].longitud, 240);
+  EXPECT_EQ(doc().movidoPlano, -1);
+  EXPECT_FALSE(doc().puntos[2].seleccionado);
 }
 
 TEST_F(PlanoRatonTest, CajeadoFromTwoClicksThenEditedAndDeleted) {
   dibujarHabitacion();
   pulsar("CajeadoBoton");
   clic(128, 122);
-  EXPECT_EQ(pagina->numCajeados(), 0); // one corner so far
+  EXPECT_EQ(doc().numCajeados(), 0); // one corner so far
   clic(174, 199);
-  ASSERT_EQ(pagina->numCajeados(), 1);
-  EXPECT_EQ(pagina->cajeados[0].posicion, Punto(150, 0, 162));
-  EXPECT_EQ(pagina->cajeados[0].tamano, Punto(50, 250, 75));
+  ASSERT_EQ(doc().numCajeados(), 1);
+  EXPECT_EQ(doc().cajeados[0].posicion, Punto(150, 0, 162));
+  EXPECT_EQ(doc().cajeados[0].tamano, Punto(50, 250, 75));
   EXPECT_EQ(form->tag(Accion::CrearCajeado), 0);
 
   pulsar("SeleccionarBoton");
   clic(150, 160);
   TFCajeados* panel = form->fCajeados();
   ASSERT_TRUE(panel->isVisible());
-  EXPECT_EQ(pagina->cajeadoSeleccionado, 0);
+  EXPECT_EQ(doc().cajeadoSeleccionado, 0);
   EXPECT_EQ(panel->Largo->value(), 50);
 
   // Raising the base only counts while the edit has the focus.
   panel->PosY->setValue(80);
-  EXPECT_EQ(pagina->cajeados[0].posicion.y, 0);
+  EXPECT_EQ(doc().cajeados[0].posicion.y, 0);
   QApplication::setActiveWindow(panel);
   panel->PosY->setFocus();
   ASSERT_TRUE(panel->PosY->hasFocus());
   panel->PosY->selectAll();
   QTest::keyClicks(panel->PosY, "40");
-  EXPECT_EQ(pagina->cajeados[0].posicion.y, 40);
+  EXPECT_EQ(doc().cajeados[0].posicion.y, 40);
   panel->rotacionY->setValue(90);
-  EXPECT_EQ(pagina->cajeados[0].rotacion.y, 90);
+  EXPECT_EQ(doc().cajeados[0].rotacion.y, 90);
 
   pulsar("BorrarBoton");
-  EXPECT_EQ(pagina->numCajeados(), 0);
+  EXPECT_EQ(doc().numCajeados(), 0);
 }
 
 TEST_F(PlanoRatonTest, BorrarRemovesTheSelectedWall) {
@@ -137,7 +137,7 @@ TEST_F(PlanoRatonTest, BorrarRemovesTheSelectedWall) {
   pulsar("SeleccionarBoton");
   clic(305, 180);
   pulsar("BorrarBoton");
-  ASSERT_EQ(pagina->numPuntos(), 3);
+  ASSERT_EQ(doc().numPuntos(), 3);
   expectPunto(2, 100, 250);
 }
 
@@ -145,13 +145,13 @@ TEST_F(PlanoRatonTest, ZoomFollowsTheMouseUntilALeftPress) {
   pulsar("ZoomBoton");
   const int alto = vista()->height();
   mover(50, 0);
-  EXPECT_DOUBLE_EQ(pagina->escala, 2.0);
+  EXPECT_DOUBLE_EQ(doc().escala, 2.0);
   mover(50, alto / 2);
-  EXPECT_NEAR(pagina->escala, 1.5, 0.01);
+  EXPECT_NEAR(doc().escala, 1.5, 0.01);
   clic(50, alto / 2);
   EXPECT_EQ(form->tag(Accion::HerramientasZoom), 0);
   mover(50, 0);
-  EXPECT_NEAR(pagina->escala, 1.5, 0.01);
+  EXPECT_NEAR(doc().escala, 1.5, 0.01);
 }
 
 } // namespace

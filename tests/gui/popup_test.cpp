@@ -18,11 +18,11 @@ TEST_F(VentanaTest, ARightClickPopupLeavesNoButtonHeld) {
   EXPECT_TRUE(form->estado().mouseReleased);
 
   form->VerCambiar(Accion::Ver_3D);
-  const float antes = pagina->distanciaCamara;
+  const float antes = doc().distanciaCamara;
   for (int x : {250, 300, 350}) {
     QMouseEvent ev(QEvent::MouseMove, QPointF(x, 300), v->mapToGlobal(QPointF(x, 300)),
                    Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(v, &ev);
   }
-  EXPECT_FLOAT_EQ(pagina->distanciaCamara, antes);
+  EXPECT_FLOAT_EQ(doc().distanciaCamara, antes);
 }

@@ -15,36 +15,31 @@ protected:
   void SetUp() override {
     VistasTest::SetUp();
     panel_.makeCurrent();
-    cargarTexturas(estado_.texturas, TipoPanel::Principal, QUARVEL_BUILD_DIR);
-    cargarColores(estado_.texturas, TipoPanel::Principal, QUARVEL_BUILD_DIR);
+    TablasTexturas& texturas = vistas_->recursos().texturas;
+    cargarTexturas(texturas, TipoPanel::Principal, QUARVEL_BUILD_DIR);
+    cargarColores(texturas, TipoPanel::Principal, QUARVEL_BUILD_DIR);
     panel_.doneCurrent();
-    setTextureTables(&estado_.texturas);
     host_.setTag(Accion::HerramientasSeleccionar, 1);
     host_.setTag(Accion::HerramientasCinta, 0);
     host_.vista(Accion::VerPuertas);
   }
-  void TearDown() override {
-    setTextureTables(nullptr);
-    VistasTest::TearDown();
-  }
-
   // A wardrobe of W x H x D at (x, 0, z) with n fresh doors.
   void armarioConPuertas(double ancho, double alto, double fondo, int n, double x = 0,
                          double z = 0) {
-    doc_->armario = std::make_unique<Armario>();
-    doc_->armario->size = Punto(ancho, alto, fondo);
-    doc_->armario->position = Punto(x, 0, z);
-    doc_->armario->rotation = Punto(0, 0, 0);
-    doc_->numPuertas = n;
-    layDoors(*doc_, n);
+    doc_.armario = std::make_unique<Armario>();
+    doc_.armario->size = Punto(ancho, alto, fondo);
+    doc_.armario->position = Punto(x, 0, z);
+    doc_.armario->rotation = Punto(0, 0, 0);
+    doc_.numPuertas = n;
+    layDoors(doc_, n);
   }
 
   // World x of a point at local x of door i as the doors view lays the row out.
   double xMundo(int i, double xLocal) const {
-    const int n = static_cast<int>(doc_->puertas.size());
-    return doc_->armario->position.x - (n - 1) * 2.5 + i * 5 + doc_->puertas[i].position.x + xLocal;
+    const int n = static_cast<int>(doc_.puertas.size());
+    return doc_.armario->position.x - (n - 1) * 2.5 + i * 5 + doc_.puertas[i].position.x + xLocal;
   }
-  double yMundo(int i, double yLocal) const { return doc_->puertas[i].position.y + yLocal; }
+  double yMundo(int i, double yLocal) const { return doc_.puertas[i].position.y + yLocal; }
 
   // Window pixel (top-left origin) of a point of door i, in door coordinates.
   QPoint pixelPuerta(int i, double xLocal, double yLocal) const {

@@ -5,8 +5,9 @@
 
 #include <QImage>
 
-#include "doors/puertas_pick.h"
+#include "commands/comandos.h"
 #include "render/pases.h"
+#include "render/puertas_pick.h"
 #include "render/tga.h"
 #include "tests/gui/puertas_fixture.h"
 
@@ -56,39 +57,26 @@ Media mediaTextura(const std::string& ruta) {
 
 class PuertasPickTest : public PuertasVistaTest {
 protected:
-  // What the window does on a mouse move and a press with the select tool: pick under the
-  // mouse, then toggle the selection; the paint that follows turns it into flags.
+  // What the window does on a mouse move and a press: pick under the mouse, then the press
+  // command; the paint that follows turns the selection into flags.
   int clic(QPoint p) {
     panel_.makeCurrent();
-    const int hits = pickPuertas(p.x(), p.y());
+    ContextoDibujo ctx = vistas_->contexto();
+    const int hits = pickPuertas(ctx, p.x(), p.y());
     panel_.doneCurrent();
-    if (doc_->resaltadoPuertas != -1)
-      doc_->seleccionPuertas =
-          doc_->seleccionPuertas == doc_->resaltadoPuertas ? -1 : doc_->resaltadoPuertas;
-    else
-      doc_->seleccionPuertas = -1;
+    pulsarEnPuertas(doc_, host_);
     return hits;
   }
-  // The "Balda" command in the doors view.
-  void balda() {
-    ++doc_->numBaldaPuerta;
-    if (doc_->puertaSeleccionada != -1) {
-      Puerta& p = doc_->puertas[doc_->puertaSeleccionada];
-      p.rootPanel->splitPanel(doc_->numBaldaPuerta, p.type);
-    }
-    doc_->seleccionPuertas = -1;
-    doc_->puertaSeleccionada = -1;
-  }
   // The mouse leaves the doors: no hover left.
-  void sinRaton() { doc_->resaltadoPuertas = -1; }
+  void sinRaton() { doc_.resaltadoPuertas = -1; }
 };
 
 // The pick sees what the view draws: the box under a pixel is the box drawn there, also at
 // the left end of the row and on a 3-unit rail.
 TEST_F(PuertasPickTest, PickReturnsTheBoxDrawnUnderTheMouse) {
   armarioConPuertas(200, 250, 64, 2);
-  Puerta& d0 = doc_->puertas[0];
-  toggleDoorType(*doc_, d0); // wide frame: stiles 5.5 wide
+  Puerta& d0 = doc_.puertas[0];
+  toggleDoorType(doc_, d0); // wide frame: stiles 5.5 wide
   d0.rootPanel->selected = true;
   d0.rootPanel->splitPanel(2, d0.type);
   d0.rootPanel->selected = false;
@@ -108,19 +96,19 @@ TEST_F(PuertasPickTest, PickReturnsTheBoxDrawnUnderTheMouse) {
       {"door 0 panel rail, left end", pixelPuerta(0, 8, raiz0.rail->position.y + 1.5), 4},
       {"door 0 lower panel", centro(0, *raiz0.lower), 5},
       {"door 0 upper panel", centro(0, *raiz0.upper), 6},
-      {"door 1 panel, right end", pixelPuerta(1, doc_->puertas[1].size.x - 3, 100), 11},
+      {"door 1 panel, right end", pixelPuerta(1, doc_.puertas[1].size.x - 3, 100), 11},
       {"above the doors", pixelPuerta(0, 40, d0.size.y + 6), -1},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    doc_->puertaSeleccionada = 1;
-    doc_->seleccionPuertas = -1;
+    doc_.puertaSeleccionada = 1;
+    doc_.seleccionPuertas = -1;
     const int hits = clic(c.p);
-    EXPECT_EQ(doc_->resaltadoPuertas, c.esperado);
+    EXPECT_EQ(doc_.resaltadoPuertas, c.esperado);
     if (c.esperado == -1) {
       EXPECT_EQ(hits, 0);
-      EXPECT_EQ(doc_->puertaSeleccionada, -1);
-      EXPECT_EQ(doc_->movidoFrontal, -1);
+      EXPECT_EQ(doc_.puertaSeleccionada, -1);
+      EXPECT_EQ(doc_.movidoFrontal, -1);
     }
   }
 }
@@ -130,8 +118,8 @@ TEST_F(PuertasPickTest, PickWithTheMoveToolAlsoNamesTheDraggedBox) {
   host_.setTag(Accion::HerramientasMover, 1);
   capturar();
   clic(pixelPuerta(1, 40, 1.5));
-  EXPECT_EQ(doc_->resaltadoPuertas, 7);
-  EXPECT_EQ(doc_->movidoFrontal, 7);
+  EXPECT_EQ(doc_.resaltadoPuertas, 7);
+  EXPECT_EQ(doc_.movidoFrontal, 7);
 }
 
 // Pick a panel, press "Balda" twice, pick one of its parts, give it a finish: the window
@@ -139,20 +127,20 @@ TEST_F(PuertasPickTest, PickWithTheMoveToolAlsoNamesTheDraggedBox) {
 TEST_F(PuertasPickTest, PickedPanelSplitsIntoThreeAndTakesAFinishThatShows) {
   armarioConPuertas(200, 250, 64, 2);
   capturar();
-  Puerta& d1 = doc_->puertas[1];
+  Puerta& d1 = doc_.puertas[1];
   clic(centro(1, *d1.rootPanel));
-  EXPECT_EQ(doc_->seleccionPuertas, 9); // door 0: frame 0 to 3, panel 4; door 1: frame 5 to 8
+  EXPECT_EQ(doc_.seleccionPuertas, 9); // door 0: frame 0 to 3, panel 4; door 1: frame 5 to 8
   capturar();
-  EXPECT_EQ(doc_->puertaSeleccionada, 1);
+  EXPECT_EQ(doc_.puertaSeleccionada, 1);
   EXPECT_TRUE(d1.rootPanel->selected);
-  EXPECT_EQ(doc_->numBaldaPuerta, 1);
+  EXPECT_EQ(doc_.numBaldaPuerta, 1);
 
-  balda();
+  crearBalda(doc_, host_);
   capturar();
   // The split panel stays the selection for the next press.
-  EXPECT_EQ(doc_->puertaSeleccionada, 1);
+  EXPECT_EQ(doc_.puertaSeleccionada, 1);
   EXPECT_TRUE(d1.rootPanel->selected);
-  balda();
+  crearBalda(doc_, host_);
   capturar();
   ASSERT_TRUE(d1.rootPanel->isSplit());
   ASSERT_TRUE(d1.rootPanel->upper->isSplit());
@@ -166,18 +154,19 @@ TEST_F(PuertasPickTest, PickedPanelSplitsIntoThreeAndTakesAFinishThatShows) {
   capturar();
   EXPECT_TRUE(arriba.selected);
   EXPECT_FALSE(d1.rootPanel->selected);
-  ASSERT_EQ(doc_->puertaSeleccionada, 1);
-  doc_->puertas[doc_->puertaSeleccionada].rootPanel->assignTexture(5); // "Espejo"
+  ASSERT_EQ(doc_.puertaSeleccionada, 1);
+  asignarTextura(doc_, host_, 5); // "Espejo"
   // The bottom part gets a colour.
   sinRaton();
   clic(centro(1, *d1.rootPanel->lower));
   capturar();
-  doc_->puertas[doc_->puertaSeleccionada].rootPanel->assignColour(0); // "Negro"
+  ASSERT_EQ(doc_.puertaSeleccionada, 1);
+  asignarColor(doc_, host_, 0); // "Negro"
   EXPECT_EQ(arriba.texture, 5);
   EXPECT_EQ(d1.rootPanel->lower->colour, 0);
 
   // Nothing selected any more, so no highlight covers the finishes.
-  doc_->seleccionPuertas = -1;
+  doc_.seleccionPuertas = -1;
   sinRaton();
   const QImage img = capturar();
   auto esquinas = [&](const HuecoP& p) {
@@ -194,14 +183,14 @@ TEST_F(PuertasPickTest, PickedPanelSplitsIntoThreeAndTakesAFinishThatShows) {
   // The middle part and the other door stay plain white.
   const auto m = esquinas(*d1.rootPanel->upper->lower);
   EXPECT_TRUE(mediaCercana(mediaRegion(img, m.first, m.second), Media{255, 255, 255}, 2));
-  EXPECT_TRUE(colorCercano(img.pixel(centro(0, *doc_->puertas[0].rootPanel)), 1, 1, 1));
+  EXPECT_TRUE(colorCercano(img.pixel(centro(0, *doc_.puertas[0].rootPanel)), 1, 1, 1));
 }
 
 // The selected panel is veiled in blue over its finish, without lowering the window's alpha.
 TEST_F(PuertasPickTest, SelectedPanelShowsBlueHighlightAndKeepsTheWindowOpaque) {
   armarioConPuertas(200, 250, 64, 2);
   capturar();
-  const HuecoP& p = *doc_->puertas[0].rootPanel;
+  const HuecoP& p = *doc_.puertas[0].rootPanel;
   clic(centro(0, p));
   sinRaton(); // a panel under the mouse is red
   capturar();
@@ -213,13 +202,13 @@ TEST_F(PuertasPickTest, SelectedPanelShowsBlueHighlightAndKeepsTheWindowOpaque) 
   // The cross runs through the centre.
   EXPECT_TRUE(colorCercano(img.pixel(centro(0, p)), 0.65f, 0, 1, 40));
   // The other door is white.
-  EXPECT_TRUE(colorCercano(img.pixel(centro(1, *doc_->puertas[1].rootPanel)), 1, 1, 1));
+  EXPECT_TRUE(colorCercano(img.pixel(centro(1, *doc_.puertas[1].rootPanel)), 1, 1, 1));
 }
 
 // A colour slot set together with a texture (only a file can do that) shows the colour.
 TEST_F(PuertasVistaTest, ColourBindsLastWhenAPanelHasBoth) {
   armarioConPuertas(200, 250, 64, 1);
-  HuecoP& p = *doc_->puertas[0].rootPanel;
+  HuecoP& p = *doc_.puertas[0].rootPanel;
   p.texture = 5;
   p.colour = 0;
   const QImage img = capturar();
@@ -231,7 +220,7 @@ TEST_F(PuertasVistaTest, ColourBindsLastWhenAPanelHasBoth) {
 
 TEST_F(PuertasVistaTest, FinishSlotOutsideTheTablesDrawsAPlainPanel) {
   armarioConPuertas(200, 250, 64, 1);
-  HuecoP& p = *doc_->puertas[0].rootPanel;
+  HuecoP& p = *doc_.puertas[0].rootPanel;
   p.texture = 40;
   const QImage img = capturar();
   EXPECT_TRUE(colorCercano(img.pixel(centro(0, p)), 1, 1, 1));
@@ -241,24 +230,24 @@ TEST_F(PuertasVistaTest, FinishSlotOutsideTheTablesDrawsAPlainPanel) {
 // 30 times the vertical scale of the view.
 TEST_F(PuertasVistaTest, DraggedRailFollowsTheMouseInTheDoorsView) {
   armarioConPuertas(200, 250, 64, 1);
-  HuecoP& raiz = *doc_->puertas[0].rootPanel;
+  HuecoP& raiz = *doc_.puertas[0].rootPanel;
   raiz.selected = true;
   raiz.splitPanel(2, 12);
   raiz.selected = false;
   const double y0 = raiz.rail->position.y;
   host_.setTag(Accion::HerramientasSeleccionar, 0);
   host_.setTag(Accion::HerramientasMover, 1);
-  doc_->movidoFrontal = 4; // stiles 0, 1, rails 2, 3, then the panel rail
-  doc_->moviendoFrontal = true;
+  doc_.movidoFrontal = 4; // stiles 0, 1, rails 2, 3, then the panel rail
+  doc_.moviendoFrontal = true;
   estado_.mouseX = 100;
   estado_.mouseY = 150;
   capturar(); // the rail takes the drag
   capturar(); // the drag starts from here
-  EXPECT_FALSE(doc_->moviendoFrontal);
+  EXPECT_FALSE(doc_.moviendoFrontal);
   EXPECT_TRUE(raiz.rail->selected);
   estado_.mouseY = 120;
   capturar();
-  const double paso = 30 * doc_->escalaFrontalY;
+  const double paso = 30 * doc_.escalaFrontalY;
   EXPECT_NEAR(raiz.rail->position.y, y0 + paso, 1e-9);
   EXPECT_NEAR(raiz.lower->size.y + raiz.upper->size.y, raiz.size.y - 3, 1e-9);
   // Far beyond the top: the upper panel goes flat against the top rail.
@@ -281,8 +270,8 @@ TEST_F(PuertasVistaTest, TapeShowsDoorWidthsAndHeight) {
       }
     return n;
   };
-  const Puerta& d0 = doc_->puertas[0];
-  const Puerta& d1 = doc_->puertas[1];
+  const Puerta& d0 = doc_.puertas[0];
+  const Puerta& d1 = doc_.puertas[1];
   // Below each door, and left of the first one.
   const QPoint anchoA0 = pixelPuerta(0, 10, -1), anchoB0 = pixelPuerta(0, d0.size.x - 10, -4);
   const QPoint anchoA1 = pixelPuerta(1, 10, -1), anchoB1 = pixelPuerta(1, d1.size.x - 10, -4);
@@ -303,7 +292,7 @@ TEST_F(PuertasVistaTest, TapeShowsDoorWidthsAndHeight) {
 // draws nothing and numbers nothing.
 TEST_F(PuertasVistaTest, EveryModeLeavesTheMatrixStackAndSkipDrawsNothing) {
   armarioConPuertas(200, 250, 64, 1);
-  Puerta& d = doc_->puertas[0];
+  Puerta& d = doc_.puertas[0];
   d.rootPanel->selected = true;
   d.rootPanel->splitPanel(3, d.type);
   const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Puertas, W, H);
@@ -322,17 +311,17 @@ TEST_F(PuertasVistaTest, EveryModeLeavesTheMatrixStackAndSkipDrawsNothing) {
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       glMatrixMode(GL_PROJECTION);
       glLoadIdentity();
-      glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
-      gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+      proyectarCamaraFrontal(c);
       glMatrixMode(GL_MODELVIEW);
       glLoadIdentity();
       glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &antes);
-      doc_->contadorPuertas = -1;
+      doc_.contadorPuertas = -1;
+      ContextoDibujo ctx = vistas_->contexto();
       if (caso.tresD)
-        drawDoor3D(d, caso.mode);
+        drawDoor3D(ctx, d, caso.mode);
       else
-        drawDoor(d, caso.mode);
-      contador = doc_->contadorPuertas;
+        drawDoor(ctx, d, caso.mode);
+      contador = doc_.contadorPuertas;
       glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &despues);
     };
     const QImage img = capturar();
@@ -348,7 +337,7 @@ TEST_F(PuertasVistaTest, EveryModeLeavesTheMatrixStackAndSkipDrawsNothing) {
 // The 3-D view takes the coloured colour image, the doors view the black-and-white symbol.
 TEST_F(PuertasVistaTest, ThreeDViewShowsTheRealColourAndTheDoorsViewItsSymbol) {
   armarioConPuertas(200, 250, 64, 1);
-  Puerta& d = doc_->puertas[0];
+  Puerta& d = doc_.puertas[0];
   d.rootPanel->colour = 2; // "Rojo"
   const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Puertas, W, H);
   pintar = [&](int w, int h) {
@@ -357,11 +346,10 @@ TEST_F(PuertasVistaTest, ThreeDViewShowsTheRealColourAndTheDoorsViewItsSymbol) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
-    gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+    proyectarCamaraFrontal(c);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    drawDoor3D(d, SolidPass);
+    drawDoor3D(vistas_->contexto(), d, SolidPass);
   };
   const HuecoP& p = *d.rootPanel;
   const QPoint a = pixelPuerta(0, p.position.x, p.position.y);
@@ -382,7 +370,7 @@ TEST_F(PuertasVistaTest, ThreeDViewShowsTheRealColourAndTheDoorsViewItsSymbol) {
 // across its front; outlines and the plain view show none.
 TEST_F(PuertasVistaTest, PanelDimensionsShowOnlyWithTheTapeInTheSolidPass) {
   armarioConPuertas(200, 250, 64, 1);
-  Puerta& d = doc_->puertas[0];
+  Puerta& d = doc_.puertas[0];
   const HuecoP& p = *d.rootPanel;
   const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Puertas, W, H);
   int modo = SolidPass;
@@ -392,13 +380,13 @@ TEST_F(PuertasVistaTest, PanelDimensionsShowOnlyWithTheTapeInTheSolidPass) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
-    gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+    proyectarCamaraFrontal(c);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_DEPTH_TEST);
-    doc_->contadorPuertas = -1;
-    drawDoor(d, modo);
+    doc_.contadorPuertas = -1;
+    ContextoDibujo ctx = vistas_->contexto();
+    drawDoor(ctx, d, modo);
     glDisable(GL_DEPTH_TEST);
   };
   // Along the height arrow, which stands 0.15 of the width in from the left edge.

@@ -33,22 +33,22 @@ protected:
 TEST_F(TecladoTest, CtrlPressTurnsFineModeOnAndRestartsTheFineMove) {
   form->estado().fineLastY = 120;
   tecla(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier);
-  EXPECT_TRUE(pagina->precision);
+  EXPECT_TRUE(doc().precision);
   EXPECT_EQ(form->estado().fineLastY, 0);
   EXPECT_EQ(tagPrecision(), 0) << "Ctrl does not touch the action";
 
   tecla(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, "a");
-  EXPECT_TRUE(pagina->precision) << "a release while Ctrl is held keeps fine mode";
+  EXPECT_TRUE(doc().precision) << "a release while Ctrl is held keeps fine mode";
   tecla(QEvent::KeyRelease, Qt::Key_Control, Qt::ControlModifier);
-  EXPECT_FALSE(pagina->precision) << "releasing Ctrl itself ends fine mode";
+  EXPECT_FALSE(doc().precision) << "releasing Ctrl itself ends fine mode";
 }
 
 TEST_F(TecladoTest, ReleaseOfAnotherKeyEndsFineModeButKeepsTheActionOn) {
   form->accion(Accion::HerramientasPrecision)->trigger();
-  ASSERT_TRUE(pagina->precision);
+  ASSERT_TRUE(doc().precision);
   form->estado().fineLastY = 55;
   tecla(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
-  EXPECT_FALSE(pagina->precision);
+  EXPECT_FALSE(doc().precision);
   EXPECT_EQ(form->estado().fineLastY, 0);
   EXPECT_EQ(tagPrecision(), 1);
 }
@@ -56,21 +56,21 @@ TEST_F(TecladoTest, ReleaseOfAnotherKeyEndsFineModeButKeepsTheActionOn) {
 TEST_F(TecladoTest, SpaceTogglesPrecisionAsItsMenuItemDoes) {
   tecla(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
   EXPECT_EQ(tagPrecision(), 1);
-  EXPECT_TRUE(pagina->precision);
+  EXPECT_TRUE(doc().precision);
   EXPECT_FALSE(form->accion(Accion::HerramientasPrecision)->icon().isNull());
   tecla(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
-  EXPECT_TRUE(pagina->precision) << "the space release does not undo its own toggle";
+  EXPECT_TRUE(doc().precision) << "the space release does not undo its own toggle";
 
   tecla(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
   EXPECT_EQ(tagPrecision(), 0);
-  EXPECT_FALSE(pagina->precision);
+  EXPECT_FALSE(doc().precision);
 }
 
 TEST_F(TecladoTest, BackspaceShortcutSwitchesPrecisionAndItsReleaseKeepsIt) {
   ASSERT_TRUE(pulsarAtajo(Qt::Key_Backspace));
   EXPECT_EQ(tagPrecision(), 1);
-  EXPECT_TRUE(pagina->precision) << "releasing the shortcut key does not undo it";
+  EXPECT_TRUE(doc().precision) << "releasing the shortcut key does not undo it";
   ASSERT_TRUE(pulsarAtajo(Qt::Key_Backspace));
   EXPECT_EQ(tagPrecision(), 0);
-  EXPECT_FALSE(pagina->precision);
+  EXPECT_FALSE(doc().precision);
 }

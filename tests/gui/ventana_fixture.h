@@ -53,6 +53,9 @@ protected:
     return form->findChild<T*>(nombre);
   }
 
+  // The document the window shows and edits.
+  Pagina& doc() { return form->documento(); }
+
   void pulsar(const char* boton) {
     auto* b = control<QAbstractButton>(boton);
     ASSERT_NE(b, nullptr) << boton;

@@ -4,7 +4,7 @@
 
 #include "render/pases.h"
 #include "tests/gui/vistas_fixture.h"
-#include "wardrobe/cubo.h"
+#include "wardrobe/cubo_draw.h"
 
 namespace {
 
@@ -36,9 +36,10 @@ protected:
       glEnable(GL_CULL_FACE);
       glFrontFace(GL_CW);
       glCullFace(GL_BACK);
-      doc_->contadorFrontal = -1;
+      doc_.contadorFrontal = -1;
+      ContextoDibujo ctx = vistas_->contexto();
       for (Cubo& c : cajas)
-        c.drawBoxPicked(SolidPass);
+        drawBoxPicked(ctx, c, SolidPass);
       glDisable(GL_CULL_FACE);
     };
     host_.vista(Accion::VerFrontal);
@@ -56,11 +57,11 @@ TEST_F(CajasFrontalTest, BoxLandsWhereTheFrontCameraPutsIt) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
     if (caso.conArmario) {
-      doc_->armario = std::make_unique<Armario>();
-      doc_->armario->size = Punto(caso.anchoArmario, 240, 64);
-      doc_->armario->position = Punto(0, 0, 0);
+      doc_.armario = std::make_unique<Armario>();
+      doc_.armario->size = Punto(caso.anchoArmario, 240, 64);
+      doc_.armario->position = Punto(0, 0, 0);
     } else {
-      doc_->armario.reset();
+      doc_.armario.reset();
     }
     cajas = {caja(20, 50, 60, 40)};
     pintarCajas();
@@ -80,7 +81,7 @@ TEST_F(CajasFrontalTest, BoxLandsWhereTheFrontCameraPutsIt) {
 
 TEST_F(CajasFrontalTest, HoveredBoxIsRedAndCompartmentBoxIsGrey) {
   cajas = {caja(20, 50, 60, 40), caja(120, 50, 60, 40, Cubo::KindCompartmentBox)};
-  doc_->resaltadoFrontal = 0;
+  doc_.resaltadoFrontal = 0;
   host_.setTag(Accion::HerramientasSeleccionar, 1); // keeps the hover alive through the paint
   pintarCajas();
   const QImage img = capturar();
@@ -91,7 +92,7 @@ TEST_F(CajasFrontalTest, HoveredBoxIsRedAndCompartmentBoxIsGrey) {
 
 TEST_F(CajasFrontalTest, SelectedBoxShowsRedCrossOverItsFront) {
   cajas = {caja(20, 50, 100, 100)};
-  doc_->seleccionFrontal = 0;
+  doc_.seleccionFrontal = 0;
   host_.setTag(Accion::HerramientasSeleccionar, 1);
   pintarCajas();
   const QImage img = capturar();
@@ -131,13 +132,13 @@ TEST_F(CajasFrontalTest, SelectModeReturnsTheNumberOfTheBoxUnderTheMouse) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     gluPickMatrix(p.x(), H - p.y(), 5, 5, viewport);
-    glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
-    gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+    proyectarCamaraFrontal(c);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    doc_->contadorFrontal = -1;
+    doc_.contadorFrontal = -1;
+    ContextoDibujo ctx = vistas_->contexto();
     for (Cubo& b : cajas)
-      b.drawBoxPicked(SelectPass);
+      drawBoxPicked(ctx, b, SelectPass);
     const GLint hits = glRenderMode(GL_RENDER);
     if (caso.esperado < 0) {
       EXPECT_EQ(hits, 0);

@@ -10,45 +10,16 @@
 #include "render/estado_ventana.h"
 #include "render/gl_panel_widget.h"
 #include "render/vistas.h"
-#include "room/host.h"
 #include "room/pagina.h"
-
-class HostVistas : public Host {
-public:
-  int tags[static_cast<int>(Accion::Count)] = {};
-  int ancho = 400, alto = 300, escala = 20, page = 0;
-  Popup popup = Popup::OGLP1_S;
-  int repintadosOGLP2 = 0;
-  int sincronizaciones = 0;
-
-  int tag(Accion a) const override { return tags[static_cast<int>(a)]; }
-  void setTag(Accion a, int v) override { tags[static_cast<int>(a)] = v; }
-  int planPanelWidth() const override { return ancho; }
-  int planPanelHeight() const override { return alto; }
-  int escalaPosition() const override { return escala; }
-  int printPage() const override { return page; }
-  void message(const std::string&) override {}
-  Fecha today() const override { return {5, 3, 2009}; }
-  void setPopup(Popup p) override { popup = p; }
-  void syncControls() override { ++sincronizaciones; }
-  void syncVisibilityButtons() override {}
-  void showCajeadosPanel(bool) override {}
-  void repaintOGLP2() override { ++repintadosOGLP2; }
-  void repaintOGLP1() override {}
-
-  // The tags of a freshly started window showing one view.
-  void vista(Accion v) {
-    for (Accion a : {Accion::VerSuperior, Accion::VerFrontal, Accion::VerPuertas, Accion::Ver_3D})
-      setTag(a, a == v ? 1 : 0);
-  }
-};
+#include "tests/fake_host.h"
 
 class VistasTest : public ::testing::Test {
 protected:
   static constexpr int W = 400, H = 300;
 
   void SetUp() override {
-    setHost(&host_);
+    host_.width = W;
+    host_.height = H;
     host_.setTag(Accion::HerramientasSnap, 1);
     host_.setTag(Accion::HerramientasRejilla, 1);
     host_.setTag(Accion::HerramientasCinta, 1);
@@ -56,10 +27,8 @@ protected:
     host_.setTag(Accion::VerPuerta, 1);
     host_.setTag(Accion::VerArmario, 1);
     host_.vista(Accion::VerSuperior);
-    doc_ = std::make_unique<Pagina>();
-    pagina = doc_.get();
-    doc_->reiniciar();
-    vistas_ = std::make_unique<Vistas>(*doc_, estado_);
+    doc_.reiniciar(host_);
+    vistas_ = std::make_unique<Vistas>(doc_, estado_, host_);
 
     panel_.setFixedSize(W, H);
     panel_.onInit = [this] { vistas_->OGLP1Init(panel_.width(), panel_.height()); };
@@ -74,17 +43,13 @@ protected:
     QApplication::processEvents();
   }
 
-  void TearDown() override {
-    panel_.hide();
-    pagina = nullptr;
-    setHost(nullptr);
-  }
+  void TearDown() override { panel_.hide(); }
 
   // Renders the panel now and returns its pixels.
   QImage capturar() { return panel_.grabFramebuffer().convertToFormat(QImage::Format_RGB32); }
 
-  HostVistas host_;
-  std::unique_ptr<Pagina> doc_;
+  FakeHost host_;
+  Pagina doc_;
   EstadoVentana estado_;
   std::unique_ptr<Vistas> vistas_;
   GLPanel panel_;

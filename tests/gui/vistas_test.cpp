@@ -92,7 +92,7 @@ TEST_F(VistasTest, LoadedOverlayCoversTheView) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   panel_.doneCurrent();
-  estado_.texturas.overlayTexture = tex;
+  vistas_->recursos().texturas.overlayTexture = tex;
 
   for (Accion v : {Accion::VerSuperior, Accion::VerFrontal, Accion::VerPuertas, Accion::Ver_3D}) {
     host_.vista(v);
@@ -111,42 +111,43 @@ TEST_F(VistasTest, InitLoadsResourcesForTheMainPanelAndMakesTheFonts) {
   panel_.doneCurrent();
   ASSERT_EQ(cargados.size(), 1u);
   EXPECT_EQ(cargados[0], TipoPanel::Principal);
-  EXPECT_NE(doc_->fuente, nullptr);
-  EXPECT_NE(doc_->fuenteGrande, nullptr);
-  EXPECT_NE(estado_.smallFont[0], nullptr);
-  EXPECT_NE(estado_.smallFont[1], nullptr);
-  EXPECT_NE(doc_->listaRejilla, 0u);
-  EXPECT_NE(doc_->listaSuelo, 0u);
+  const RecursosGL& gl = vistas_->recursos();
+  EXPECT_NE(gl.fuente, nullptr);
+  EXPECT_NE(gl.fuenteGrande, nullptr);
+  EXPECT_NE(gl.smallFont[0], nullptr);
+  EXPECT_NE(gl.smallFont[1], nullptr);
+  EXPECT_NE(gl.listaRejilla, 0u);
+  EXPECT_NE(gl.listaSuelo, 0u);
   EXPECT_EQ(vistas_->fontTemplate.pointSize(), 7);
 }
 
 // Hover numbers live only while the select tool is on; the move tool also drops the selections.
 TEST_F(VistasTest, PaintClearsHoverWithoutSelectToolAndSelectionsWithMoveTool) {
   auto marcar = [this] {
-    doc_->resaltadoPlano = doc_->resaltadoFrontal = doc_->resaltadoPuertas = 4;
-    doc_->seleccionFrontal = doc_->seleccionPuertas = 5;
+    doc_.resaltadoPlano = doc_.resaltadoFrontal = doc_.resaltadoPuertas = 4;
+    doc_.seleccionFrontal = doc_.seleccionPuertas = 5;
   };
   host_.vista(Accion::VerFrontal);
   marcar();
   host_.setTag(Accion::HerramientasSeleccionar, 1);
   capturar();
-  EXPECT_EQ(doc_->resaltadoPlano, 4);
-  EXPECT_EQ(doc_->resaltadoPuertas, 4);
-  EXPECT_EQ(doc_->seleccionPuertas, 5);
+  EXPECT_EQ(doc_.resaltadoPlano, 4);
+  EXPECT_EQ(doc_.resaltadoPuertas, 4);
+  EXPECT_EQ(doc_.seleccionPuertas, 5);
 
   host_.setTag(Accion::HerramientasSeleccionar, 0);
   capturar();
-  EXPECT_EQ(doc_->resaltadoPlano, -1);
-  EXPECT_EQ(doc_->resaltadoFrontal, -1);
-  EXPECT_EQ(doc_->resaltadoPuertas, -1);
-  EXPECT_EQ(doc_->seleccionPuertas, 5);
+  EXPECT_EQ(doc_.resaltadoPlano, -1);
+  EXPECT_EQ(doc_.resaltadoFrontal, -1);
+  EXPECT_EQ(doc_.resaltadoPuertas, -1);
+  EXPECT_EQ(doc_.seleccionPuertas, 5);
 
   marcar();
   host_.setTag(Accion::HerramientasMover, 1);
   capturar();
-  EXPECT_EQ(doc_->seleccionFrontal, -1);
-  EXPECT_EQ(doc_->seleccionPuertas, -1);
-  EXPECT_EQ(doc_->resaltadoPuertas, -1);
+  EXPECT_EQ(doc_.seleccionFrontal, -1);
+  EXPECT_EQ(doc_.seleccionPuertas, -1);
+  EXPECT_EQ(doc_.resaltadoPuertas, -1);
 }
 
 TEST_F(VistasTest, WardrobeDrawingSeesTheTapeOffAndTheTagComesBack) {

@@ -1,14 +1,15 @@
-// A wardrobe with the accessory library's fitting data, and the steps the commands and the
-// front view take on it: select and split a compartment, insert, drag a board or an accessory.
+// A wardrobe in the document with the accessory library's fitting data, and the steps the
+// user and the front view take on it: a click on a compartment, the "Division", "Balda" and
+// accessory buttons, and the drag of a board or an accessory.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
+#include "commands/comandos.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/biblioteca.h"
 
@@ -27,37 +28,23 @@ class ArmarioFixture : public ::testing::Test {
 protected:
   FakeHost host;
   Pagina doc;
-  std::vector<InstanciaOBJ> modelos;
-  std::unique_ptr<Armario> armario;
+  // The library as the window loads it, without the meshes: only the fitting data counts.
+  const BibliotecaAccesorios modelos = bibliotecaSinMallas();
   Hueco* raiz = nullptr;
 
   void SetUp() override {
-    doc.reiniciar();
-    pagina = &doc;
-    // The library as the window loads it, without the meshes: only the fitting data counts.
-    for (const ModeloAccesorio& m : kModelos) {
-      InstanciaOBJ o;
-      o.extent.x = m.ancho;
-      o.extent.y = m.alto;
-      o.offset.y = m.hueco;
-      o.movable = m.movil;
-      modelos.push_back(o);
-    }
-    usarBibliotecaAccesorios(&modelos);
+    doc.reiniciar(host);
+    host.vista(Accion::VerFrontal);
     nuevoArmario(300, 250);
-  }
-  void TearDown() override {
-    usarBibliotecaAccesorios(nullptr);
-    pagina = nullptr;
   }
 
   // Interior (width - 4) x (height - 11) at (2, 6, 2); 300 x 250 gives 296 x 239.
   void nuevoArmario(double ancho, double alto) {
-    armario = std::make_unique<Armario>(ancho, alto, 64, 2, 8);
-    raiz = armario->rootCompartment.get();
+    doc.armario = std::make_unique<Armario>(doc, ancho, alto, 64, 2, 8);
+    raiz = doc.armario->rootCompartment.get();
   }
 
-  // A click on compartment h (it alone selected, the counters back at 1), then the command.
+  // A click on compartment h: it alone selected, the counters back at 1.
   void marcar(Hueco& h) {
     desmarcar(*raiz);
     h.selected = true;
@@ -72,23 +59,24 @@ protected:
     if (h.first) desmarcar(*h.first);
     if (h.second) desmarcar(*h.second);
   }
+  // A click on h, then the button pressed until it gives `partes` parts (each press gives
+  // one part more than the last).
   void dividir(Hueco& h, int partes = 2) {
     marcar(h);
-    doc.numDivision = partes;
-    int n = partes;
-    raiz->divide(n);
+    for (int pulsacion = 1; pulsacion < partes; ++pulsacion)
+      crearDivision(doc, host);
     desmarcar(*raiz);
   }
   void baldas(Hueco& h, int partes = 2) {
     marcar(h);
-    doc.numBalda = partes;
-    int n = partes;
-    raiz->addShelves(n);
+    for (int pulsacion = 1; pulsacion < partes; ++pulsacion)
+      crearBalda(doc, host);
     desmarcar(*raiz);
   }
+  // A click on h, then the accessory button of library model `modelo`.
   void insertar(Hueco& h, int modelo) {
     marcar(h);
-    raiz->insertInstance(modelo);
+    insertarAccesorio(doc, host, modelos, modelo);
     desmarcar(*raiz);
   }
 
@@ -99,7 +87,7 @@ protected:
     doc.movidoFrontal = 9;
     if (inicio) doc.moviendoFrontal = true;
     doc.desplazamiento = Punto(dx, 0, dz);
-    nodo.beginSplitPass();
+    nodo.beginSplitPass(doc, host.tagOn(Accion::HerramientasMover));
   }
   // One repaint of an accessory drag (accessory i of leaf h).
   void arrastrarAccesorio(Hueco& h, int i, double dz, bool inicio = true) {
@@ -107,11 +95,9 @@ protected:
     doc.movidoFrontal = 9;
     if (inicio) doc.moviendoFrontal = true;
     doc.desplazamiento = Punto(0, 0, dz);
-    ASSERT_TRUE(h.instanceDragged(i));
-    h.dragInstance(i);
+    ASSERT_TRUE(h.instanceDragged(doc, i));
+    h.dragInstance(doc, i);
   }
-  void soltar() {
-    doc.moviendoFrontal = false;
-    doc.movidoFrontal = -1;
-  }
+  // The release: the command that ends a drag in the front view.
+  void soltar() { terminarArrastreFrontal(doc); }
 };

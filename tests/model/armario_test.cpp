@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 #include "wardrobe/armario.h"
 
 namespace {
@@ -11,11 +11,7 @@ class ArmarioTest : public ::testing::Test {
 protected:
   FakeHost host;
   Pagina doc;
-  void SetUp() override {
-    doc.reiniciar();
-    pagina = &doc;
-  }
-  void TearDown() override { pagina = nullptr; }
+  void SetUp() override { doc.reiniciar(host); }
 
   // A chain of walls through the given plan points.
   void paredes(std::initializer_list<MPunto> puntos) {
@@ -54,7 +50,7 @@ TEST_F(ArmarioTest, CarcassAndRootCompartmentFollowTheDefaults) {
     const double H = doc.altura - doc.moldura;
     ASSERT_DOUBLE_EQ(H, caso.alto);
     const double t = caso.t, I = H - 11; // interior height: less plinth 6 and top 5
-    Armario a(300, H, doc.profundidad, doc.grosorF, doc.espacioPuertas);
+    Armario a(doc, 300, H, doc.profundidad, doc.grosorF, doc.espacioPuertas);
 
     EXPECT_EQ(a.size, Punto(300, H, 64));
     EXPECT_EQ(a.position, Punto());
@@ -90,7 +86,7 @@ TEST_F(ArmarioTest, DefaultsOfTheDocumentAtConstructionNotLaterChangesShapeTheCa
   doc.altillo = 8;
   doc.grosorF = 3;
   doc.espacioPuertas = 12;
-  Armario a(200, 240, 70, 3, 12);
+  Armario a(doc, 200, 240, 70, 3, 12);
   doc.zocalo = 6; // a later change of the defaults leaves a built wardrobe alone
   EXPECT_DOUBLE_EQ(a.plinth.size.y, 10);
   EXPECT_DOUBLE_EQ(a.topPanel.position.y, 232);
@@ -102,7 +98,7 @@ TEST_F(ArmarioTest, DefaultsOfTheDocumentAtConstructionNotLaterChangesShapeTheCa
 }
 
 TEST_F(ArmarioTest, ShortWallStillBuildsAWardrobeWithANegativeInterior) {
-  Armario a(3, 250, 64, 2, 8);
+  Armario a(doc, 3, 250, 64, 2, 8);
   EXPECT_DOUBLE_EQ(a.rootCompartment->size.x, -1);
   EXPECT_DOUBLE_EQ(a.rootCompartment->box->size.x, -1);
 }

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ class CajeadosTest : public ::testing::Test {
 protected:
   FakeHost host;
   Pagina doc;
-  void SetUp() override { doc.reiniciar(); }
+  void SetUp() override { doc.reiniciar(host); }
 };
 
 TEST_F(CajeadosTest, TwoCornersInAnyOrderGiveCentreAndSize) {

@@ -4,18 +4,14 @@
 #include "render/pases.h"
 #include "room/pagina.h"
 #include "room/pared.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 #include "wardrobe/cubo.h"
 
 namespace {
 
 class CuboTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    pagina = &doc;
-    doc.reiniciar();
-  }
-  void TearDown() override { pagina = nullptr; }
+  void SetUp() override { doc.reiniciar(host); }
   FakeHost host;
   Pagina doc;
 };
@@ -51,9 +47,9 @@ TEST_F(CuboTest, FreshBoxIsUnsetPlainShelfOfZeroSizeOnTheUnitCube) {
 TEST_F(CuboTest, PickNumbersRunInDrawingOrderFromZero) {
   Cubo a, b, c;
   doc.contadorFrontal = -1;
-  EXPECT_EQ(a.anotarPick(SolidPass).k, 0);
-  EXPECT_EQ(b.anotarPick(SolidPass).k, 1);
-  EXPECT_EQ(c.anotarPick(SolidPass).k, 2);
+  EXPECT_EQ(a.anotarPick(doc, SolidPass, host.printPage()).k, 0);
+  EXPECT_EQ(b.anotarPick(doc, SolidPass, host.printPage()).k, 1);
+  EXPECT_EQ(c.anotarPick(doc, SolidPass, host.printPage()).k, 2);
   EXPECT_EQ(doc.contadorFrontal, 2);
 }
 
@@ -64,7 +60,7 @@ TEST_F(CuboTest, ClickedCompartmentRestartsSplitCountersAndHoldsTheSelection) {
   doc.seleccionEsHueco = false;
   doc.seleccionFrontal = 0;
   doc.contadorFrontal = -1;
-  hueco.anotarPick(SolidPass);
+  hueco.anotarPick(doc, SolidPass, host.printPage());
   EXPECT_TRUE(hueco.selected);
   EXPECT_EQ(doc.numBalda, 1);
   EXPECT_EQ(doc.numDivision, 1);
@@ -76,8 +72,8 @@ TEST_F(CuboTest, ClickedBoardMakesTheSelectionABoardAndOthersLoseTheirFlag) {
   otra.selected = true;
   doc.seleccionFrontal = 0;
   doc.contadorFrontal = -1;
-  balda.anotarPick(OutlinePass);
-  otra.anotarPick(OutlinePass);
+  balda.anotarPick(doc, OutlinePass, host.printPage());
+  otra.anotarPick(doc, OutlinePass, host.printPage());
   EXPECT_TRUE(balda.selected);
   EXPECT_FALSE(otra.selected);
   EXPECT_FALSE(doc.seleccionEsHueco);
@@ -103,7 +99,7 @@ TEST_F(CuboTest, HoveredBoardTakesSelectionUnlessACompartmentIsSelected) {
     doc.seleccionFrontal = 5;
     doc.resaltadoFrontal = 0;
     doc.contadorFrontal = -1;
-    const Cubo::Pick p = c.anotarPick(SolidPass);
+    const Cubo::Pick p = c.anotarPick(doc, SolidPass, host.printPage());
     EXPECT_EQ(p.color, rojo);
     EXPECT_EQ(c.selected, caso.seleccionada);
     EXPECT_EQ(doc.seleccionFrontal, caso.seleccionFrontalDespues);
@@ -115,7 +111,7 @@ TEST_F(CuboTest, DraggedBoxIsSelectedAndMarksTheSelectionAsCompartment) {
   doc.movidoFrontal = 0;
   doc.seleccionEsHueco = false;
   doc.contadorFrontal = -1;
-  c.anotarPick(SolidPass);
+  c.anotarPick(doc, SolidPass, host.printPage());
   EXPECT_TRUE(c.selected);
   EXPECT_TRUE(doc.seleccionEsHueco);
 }
@@ -145,6 +141,6 @@ TEST_F(CuboTest, ColourFollowsHoverKindPrintPageAndPass) {
     host.page = caso.pagina;
     doc.resaltadoFrontal = caso.bajoRaton ? 0 : -1;
     doc.contadorFrontal = -1;
-    EXPECT_EQ(c.anotarPick(caso.modo).color, caso.color);
+    EXPECT_EQ(c.anotarPick(doc, caso.modo, host.printPage()).color, caso.color);
   }
 }

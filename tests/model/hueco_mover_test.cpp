@@ -262,7 +262,8 @@ TEST_F(HuecoMoverTest, DivisionSpringsBackFromANegativeNeighbour) {
     Hueco& vecino = c.dx < 0 ? F : (c.partes == 2 ? *raiz->second : *raiz->second->first);
     arrastrarTabla(*raiz, c.dx, 0, true); // the solid pass
     EXPECT_NEAR(vecino.size.x, c.negativo, 1e-9);
-    raiz->beginSplitPass(); // the outline pass of the same repaint
+    // The outline pass of the same repaint.
+    raiz->beginSplitPass(doc, host.tagOn(Accion::HerramientasMover));
     EXPECT_NEAR(vecino.size.x, 0, 1e-9);
     EXPECT_NEAR(doc.desplazamiento.x, c.corregido, 1e-9);
     EXPECT_NEAR(raiz->board->position.x, c.division, 1e-9);
@@ -313,7 +314,7 @@ TEST_F(HuecoMoverTest, LimitsReadTheBoardsAndStacksOfTheSubtree) {
   baldas(*raiz); // shelf at 124
   insertar(*raiz->second, CajonNormal17);
   double m = 0;
-  raiz->limitBelow(m);
+  raiz->limitBelow(doc, m);
   EXPECT_DOUBLE_EQ(m, 124 + 17);
   m = 250;
   raiz->limitAbove(m);
@@ -324,12 +325,12 @@ TEST_F(HuecoMoverTest, LimitsReadTheBoardsAndStacksOfTheSubtree) {
   EXPECT_DOUBLE_EQ(m, 124 - 24);
   // A leaf has no board to stop at.
   m = 7;
-  raiz->first->limitBelow(m);
+  raiz->first->limitBelow(doc, m);
   raiz->first->limitAbove(m);
   EXPECT_DOUBLE_EQ(m, 7);
   // A higher start is kept by limitBelow, a lower one by limitAbove.
   m = 200;
-  raiz->limitBelow(m);
+  raiz->limitBelow(doc, m);
   EXPECT_DOUBLE_EQ(m, 200);
   m = 50;
   raiz->limitAbove(m);

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "commands/comandos.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 #include "wardrobe/armario.h"
+#include "wardrobe/biblioteca.h"
 
 namespace {
 
@@ -14,51 +16,40 @@ class HuecoTest : public ::testing::Test {
 protected:
   FakeHost host;
   Pagina doc;
-  std::unique_ptr<Armario> armario;
+  const BibliotecaAccesorios biblioteca = bibliotecaSinMallas();
   Hueco* raiz = nullptr;
 
-  // The default wardrobe of a 300 cm wall: root 296 x 239 x 54 at (2, 6, 2).
+  // The default wardrobe of a 300 cm wall in the front view: root 296 x 239 x 54 at (2, 6, 2).
   void SetUp() override {
-    doc.reiniciar();
-    pagina = &doc;
-    armario = std::make_unique<Armario>(300, 250, 64, 2, 8);
-    raiz = armario->rootCompartment.get();
+    doc.reiniciar(host);
+    host.vista(Accion::VerFrontal);
+    doc.armario = std::make_unique<Armario>(doc, 300, 250, 64, 2, 8);
+    raiz = doc.armario->rootCompartment.get();
   }
-  void TearDown() override { pagina = nullptr; }
 
-  // What the commands do: raise the counter, split the selected compartment.
+  // Compartment h selected, then one press of the "Division" or "Balda" button.
   void division(Hueco& h) {
     h.selected = true;
-    ++doc.numDivision;
-    int n = doc.numDivision;
-    raiz->divide(n);
-    doc.seleccionFrontal = -1;
+    crearDivision(doc, host);
   }
   void balda(Hueco& h) {
     h.selected = true;
-    ++doc.numBalda;
-    int n = doc.numBalda;
-    raiz->addShelves(n);
-    doc.seleccionFrontal = -1;
+    crearBalda(doc, host);
   }
 
-  static Instancia cajon(const Hueco& h, double alto) {
-    Instancia a;
-    a.modelIndex = 0;
-    a.movable = false;
-    a.size = Punto(h.size.x, alto, h.size.z);
-    a.position = h.position;
-    return a;
-  }
-  // A drawer standing at the bottom of a leaf, its free space moved up, as insertion leaves it.
-  static void conCajon(Hueco& h, double alto) {
-    h.instances.push_back(cajon(h, alto));
-    h.position.y += alto;
-    h.size.y -= alto;
-    h.usedHeight += alto;
-    h.fixedHeight += alto;
-    h.instanceCount += 1;
-    h.buildBox();
+  // A click on leaf h and the button of the first drawer of the library `alto` cm high
+  // (24: "Cajon Grande 24", 17: "Cajon Normal 17"): it stands at the bottom of the leaf and
+  // the free space moves up.
+  void conCajon(Hueco& h, double alto) {
+    int modelo = 0;
+    while (modelo < 16 && (kModelos[modelo].alto != alto || kModelos[modelo].movil))
+      ++modelo;
+    ASSERT_LT(modelo, 16) << "no drawer " << alto << " high";
+    const size_t antes = h.instances.size();
+    h.selected = true;
+    doc.seleccionFrontal = 4;
+    insertarAccesorio(doc, host, biblioteca, modelo);
+    ASSERT_EQ(h.instances.size(), antes + 1);
   }
 };
 
@@ -199,8 +190,8 @@ TEST_F(HuecoTest, OnlyTheSelectedCompartmentIsSplit) {
 
 TEST_F(HuecoTest, NothingSelectedChangesNothing) {
   int n = 2;
-  raiz->divide(n);
-  raiz->addShelves(n);
+  raiz->divide(doc, n);
+  raiz->addShelves(doc, n);
   EXPECT_TRUE(raiz->isLeaf());
   EXPECT_EQ(n, 2);
 }
@@ -209,7 +200,7 @@ TEST_F(HuecoTest, NarrowCompartmentGivesNegativePartsAndStillBuildsThem) {
   raiz->size.x = 4;
   raiz->selected = true;
   int n = 4;
-  raiz->divide(n);
+  raiz->divide(doc, n);
   for (const Hueco* h : hojas(*raiz))
     EXPECT_DOUBLE_EQ(h->size.x, -0.5);
 }
@@ -271,7 +262,7 @@ TEST_F(HuecoTest, UnselectedSplitNodeTakesBackTheExtentOfItsBox) {
   conCajon(*raiz, 24);
   balda(*raiz);
   raiz->box->selected = false;
-  EXPECT_FALSE(raiz->updateSelection());
+  EXPECT_FALSE(raiz->updateSelection(doc));
   EXPECT_DOUBLE_EQ(raiz->position.y, 6);
   EXPECT_DOUBLE_EQ(raiz->size.y, 239);
 }
@@ -284,7 +275,7 @@ TEST_F(HuecoTest, RemovingASelectedBoardRemovesEverythingInsideBothParts) {
   raiz->first->selected = false;
   conCajon(*raiz->second, 17);
   raiz->board->selected = true;
-  raiz->removeSelected();
+  raiz->removeSelected(doc);
   EXPECT_TRUE(raiz->isLeaf());
   EXPECT_FALSE(raiz->first);
   EXPECT_FALSE(raiz->second);
@@ -299,7 +290,7 @@ TEST_F(HuecoTest, RemovingANestedBoardLeavesTheRestOfTheTree) {
   balda(*raiz->second);
   raiz->second->selected = false;
   raiz->second->board->selected = true;
-  raiz->removeSelected();
+  raiz->removeSelected(doc);
   ASSERT_FALSE(raiz->isLeaf());
   EXPECT_TRUE(raiz->second->isLeaf());
   EXPECT_TRUE(raiz->first->isLeaf());
@@ -310,7 +301,7 @@ TEST_F(HuecoTest, RemovingASelectedAccessoryErasesItAndClearsTheClick) {
   conCajon(*raiz, 17);
   raiz->instances[0].selected = true;
   doc.seleccionFrontal = 6;
-  raiz->removeSelected();
+  raiz->removeSelected(doc);
   ASSERT_EQ(raiz->instances.size(), 1u);
   EXPECT_DOUBLE_EQ(raiz->instances[0].size.y, 17);
   EXPECT_DOUBLE_EQ(raiz->instanceCount, 1);
@@ -318,7 +309,7 @@ TEST_F(HuecoTest, RemovingASelectedAccessoryErasesItAndClearsTheClick) {
 
   // With nothing selected nothing more happens.
   doc.seleccionFrontal = 4;
-  raiz->removeSelected();
+  raiz->removeSelected(doc);
   EXPECT_EQ(raiz->instances.size(), 1u);
   EXPECT_EQ(doc.seleccionFrontal, 4);
 }
@@ -345,7 +336,7 @@ TEST_F(HuecoTest, ShelfTypeTogglesOnlyOnASelectedShelf) {
   EXPECT_EQ(balda.shelfType, Cubo::ShelfPlain);
 
   // A leaf has nothing to toggle.
-  Armario otro(300, 250, 64, 2, 8);
+  Armario otro(doc, 300, 250, 64, 2, 8);
   otro.rootCompartment->toggleShelfType();
   EXPECT_TRUE(otro.rootCompartment->isLeaf());
 }
@@ -367,7 +358,7 @@ TEST_F(HuecoTest, TallyCountsShelvesByTypeAndAccessoriesByModelButNotDivisions) 
 
   doc.recuentos.fill(0);
   doc.recuentoA = doc.recuentoB = 0;
-  raiz->countParts();
+  raiz->countParts(doc);
   EXPECT_EQ(doc.recuentoA, 2);
   EXPECT_EQ(doc.recuentoB, 1);
   EXPECT_EQ(doc.recuentos[0], 1);
@@ -383,7 +374,7 @@ TEST_F(HuecoTest, TallyIgnoresAccessoriesWithoutAModel) {
   raiz->instances[0].modelIndex = -1;
   raiz->instanceCount = 3; // a count that disagrees with the list, as a damaged file may give
   doc.recuentos.fill(0);
-  raiz->countParts();
+  raiz->countParts(doc);
   for (int c : doc.recuentos)
     EXPECT_EQ(c, 0);
 }

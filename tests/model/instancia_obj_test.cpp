@@ -6,7 +6,6 @@
 #include <string>
 
 #include "render/pases.h"
-#include "tests/model/host_fake.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/instancia_obj.h"
 
@@ -96,11 +95,9 @@ class LeerInt : public ::testing::TestWithParam<Caso> {};
 
 TEST_P(LeerInt, FileGivesCountsVerticesAndFaces) {
   const Caso& c = GetParam();
-  FakeHost h;
   const std::string path = writeFile(tempDir(c.name) / "m.int", c.text);
   InstanciaOBJ m;
-  m.load(path);
-  EXPECT_TRUE(h.messages.empty());
+  EXPECT_TRUE(m.load(path));
   EXPECT_EQ(m.vertexCount, c.vertexCount);
   EXPECT_EQ(m.faceCount, c.faceCount);
   ASSERT_EQ(m.vertices.size(), c.vertices.size());
@@ -129,12 +126,10 @@ TEST(InstanciaOBJ, ConstructionIsEmptyWithUnitExtent) {
   EXPECT_EQ(m.faceCount, 0);
 }
 
-TEST(InstanciaOBJ, MissingFileShowsMessageOnceAndStaysEmpty) {
-  FakeHost h;
+// The reader only tells; the window shows the message.
+TEST(InstanciaOBJ, MissingFileIsReportedAndTheModelStaysEmpty) {
   InstanciaOBJ m;
-  m.load((tempDir("missing") / "nada.int").string());
-  ASSERT_EQ(h.messages.size(), 1u);
-  EXPECT_EQ(h.messages[0], "Error Abriendo Fichero");
+  EXPECT_FALSE(m.load((tempDir("missing") / "nada.int").string()));
   EXPECT_TRUE(m.vertices.empty());
   EXPECT_TRUE(m.faces.empty());
 }
@@ -164,7 +159,6 @@ TEST(InstanciaOBJ, FaceNamingMissingVertexIsNotDrawable) {
 }
 
 TEST(BibliotecaAccesorios, SixteenModelsInOrderWithFittingDataEvenWhenFilesAreMissing) {
-  FakeHost h;
   const fs::path dir = tempDir("biblioteca");
   fs::create_directories(dir / "instancias");
   // Every model file but two; each holds one triangle and its own index as x.
@@ -173,10 +167,10 @@ TEST(BibliotecaAccesorios, SixteenModelsInOrderWithFittingDataEvenWhenFilesAreMi
     writeFile(dir / "instancias" / kModelos[i].file,
               "g 3\ng 1\nv " + std::to_string(i) + " 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 3 3\n");
   }
-  std::vector<InstanciaOBJ> models;
-  cargarBibliotecaAccesorios(models, dir.string());
+  BibliotecaAccesorios models;
+  // One unreadable file for each "Error Abriendo Fichero" the window shows.
+  EXPECT_EQ(cargarBibliotecaAccesorios(models, dir.string()), 2);
   ASSERT_EQ(models.size(), 16u);
-  EXPECT_EQ(h.messages, std::vector<std::string>(2, "Error Abriendo Fichero"));
   for (int i = 0; i < 16; ++i) {
     const InstanciaOBJ& m = models[i];
     if (i == 3 || i == 12) {
@@ -197,6 +191,35 @@ TEST(BibliotecaAccesorios, SixteenModelsInOrderWithFittingDataEvenWhenFilesAreMi
   EXPECT_EQ(models[14].extent.x, 0.25);
   EXPECT_FALSE(models[7].movable);
   EXPECT_TRUE(models[8].movable);
+
+  // Insertion without the meshes fits accessories exactly as the loaded library does.
+  const BibliotecaAccesorios sinMallas = bibliotecaSinMallas();
+  ASSERT_EQ(sinMallas.size(), 16u);
+  for (int i = 0; i < 16; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(sinMallas[i].vertices.empty());
+    EXPECT_EQ(sinMallas[i].extent, models[i].extent);
+    EXPECT_EQ(sinMallas[i].offset, models[i].offset);
+    EXPECT_EQ(sinMallas[i].movable, models[i].movable);
+  }
+}
+
+// A model index from a damaged file or a wrong button never reaches past the library.
+TEST(BibliotecaAccesorios, ModelLookupGivesNothingOutsideTheLibrary) {
+  const BibliotecaAccesorios models = bibliotecaSinMallas();
+  struct Caso {
+    int indice;
+    bool existe;
+  } casos[] = {{-1, false}, {0, true}, {15, true}, {16, false}, {1000, false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.indice);
+    const InstanciaOBJ* m = modeloAccesorio(models, c.indice);
+    EXPECT_EQ(m != nullptr, c.existe);
+    if (m) {
+      EXPECT_EQ(m, &models[static_cast<size_t>(c.indice)]);
+    }
+  }
+  EXPECT_EQ(modeloAccesorio(BibliotecaAccesorios(), 0), nullptr);
 }
 
 } // namespace

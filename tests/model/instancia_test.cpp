@@ -130,18 +130,18 @@ TEST_F(InstanciaTest, InsertionNeedsAClickedLeaf) {
   dividir(*raiz);
   raiz->first->selected = true;
   doc.seleccionFrontal = -1;
-  raiz->insertInstance(CajonGrande24);
+  insertarAccesorio(doc, host, modelos, CajonGrande24);
   EXPECT_TRUE(raiz->first->instances.empty());
 
   desmarcar(*raiz);
   doc.seleccionFrontal = 6;
-  raiz->insertInstance(CajonGrande24);
+  insertarAccesorio(doc, host, modelos, CajonGrande24);
   EXPECT_TRUE(raiz->first->instances.empty());
   EXPECT_TRUE(raiz->second->instances.empty());
 
   // A split node keeps only its parts; the accessory would hang over both of them.
   raiz->selected = true;
-  raiz->insertInstance(CajonGrande24);
+  insertarAccesorio(doc, host, modelos, CajonGrande24);
   EXPECT_TRUE(raiz->instances.empty());
   EXPECT_DOUBLE_EQ(raiz->usedHeight, 0);
   EXPECT_TRUE(raiz->first->instances.empty());
@@ -150,7 +150,7 @@ TEST_F(InstanciaTest, InsertionNeedsAClickedLeaf) {
   // The clicked part takes it, and is no longer the selection.
   raiz->selected = false;
   raiz->second->selected = true;
-  raiz->insertInstance(CajonGrande24);
+  insertarAccesorio(doc, host, modelos, CajonGrande24);
   ASSERT_EQ(raiz->second->instances.size(), 1u);
   EXPECT_DOUBLE_EQ(raiz->second->instances[0].position.x, 151);
   EXPECT_DOUBLE_EQ(raiz->second->instances[0].size.x, 147);
@@ -212,7 +212,7 @@ TEST_F(InstanciaTest, RemovalDropsTheAccessoriesAboveAndGivesTheSpaceBack) {
     const int antes = doc.recuentos[static_cast<size_t>(modelo)];
     raiz->instances[static_cast<size_t>(c.quitar)].selected = true;
     doc.seleccionFrontal = 7;
-    raiz->removeSelected();
+    raiz->removeSelected(doc);
     ASSERT_EQ(raiz->instances.size(), c.ys.size());
     for (size_t i = 0; i < c.ys.size(); ++i)
       EXPECT_DOUBLE_EQ(raiz->instances[i].position.y, c.ys[i]) << i;
@@ -232,7 +232,7 @@ TEST_F(InstanciaTest, RemovingAnAccessoryWithoutAModelKeepsTheTally) {
   raiz->instances[0].modelIndex = -1;
   doc.recuentos.fill(3);
   raiz->instances[0].selected = true;
-  raiz->removeSelected();
+  raiz->removeSelected(doc);
   EXPECT_TRUE(raiz->instances.empty());
   for (int r : doc.recuentos)
     EXPECT_EQ(r, 3);
@@ -262,7 +262,6 @@ TEST_F(InstanciaTest, DraggedBarStaysBetweenItsSlotAndTheFreeSpace) {
     ASSERT_DOUBLE_EQ(raiz->size.y, 91);
     // ...and 7 more below the bar.
     doc.precision = true;
-    host.tags[static_cast<int>(Accion::HerramientasPrecision)] = 1;
     for (int repintado = 0; repintado < 3; ++repintado)
       arrastrarAccesorio(*raiz, 1, c.dz, repintado == 0);
     soltar();
@@ -275,9 +274,9 @@ TEST_F(InstanciaTest, DraggedBarStaysBetweenItsSlotAndTheFreeSpace) {
     EXPECT_DOUBLE_EQ(raiz->size.y, 91 - (c.hueco - 7));
     EXPECT_GE(raiz->size.y, 0);
     esperaCuentasCuadran(*raiz);
-    // Fine steps are switched off for the drag.
+    // Fine steps are switched off for the drag (the front view's drawing turns the window's
+    // button off with them).
     EXPECT_FALSE(doc.precision);
-    EXPECT_EQ(host.tag(Accion::HerramientasPrecision), 0);
   }
 }
 
@@ -302,7 +301,7 @@ TEST_F(InstanciaTest, FixedAccessoriesAreNotDragged) {
   insertar(*raiz, CajonZapatero);
   raiz->instances[0].selected = true;
   doc.movidoFrontal = 5;
-  EXPECT_FALSE(raiz->instanceDragged(0));
+  EXPECT_FALSE(raiz->instanceDragged(doc, 0));
 }
 
 // A double click turns a selected tie rack (a quarter of 80 at x 2) to the right side at x 62

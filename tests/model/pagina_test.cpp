@@ -1,29 +1,43 @@
 // The document: defaults after start-up, the two resets, and what a reset keeps.
 #include <gtest/gtest.h>
 
+#include "render/recursos_gl.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 
 namespace {
 
 class PaginaTest : public ::testing::Test {
 protected:
   FakeHost host;
-  Pagina doc; // built after the host, as the window does
+  Pagina doc;
 };
 
-TEST_F(PaginaTest, ConstructionReadsPanelSizeAndKeepsUnsetDates) {
-  EXPECT_EQ(doc.anchoPlano, 789);
-  EXPECT_EQ(doc.altoPlano, 650);
+// A document reads nothing from the window until its first reset: the plan has no size and
+// the dates are unset; the reset gives the plan the size of the host's main view.
+TEST_F(PaginaTest, ConstructionKeepsUnsetDatesAndThePlanTakesItsSizeAtTheFirstReset) {
+  EXPECT_EQ(doc.anchoPlano, 0);
+  EXPECT_EQ(doc.altoPlano, 0);
   EXPECT_EQ(doc.fecha, "0/0/00");
   EXPECT_EQ(doc.fechaEntrega, "0/0/00");
-  EXPECT_NE(doc.cuadrica, nullptr);
-  EXPECT_FLOAT_EQ(doc.luzPosicion[2], 100000);
-  EXPECT_FLOAT_EQ(doc.luzDireccion[3], 1);
+  host.width = 640;
+  host.height = 480;
+  doc.reiniciar(host);
+  EXPECT_EQ(doc.anchoPlano, 640);
+  EXPECT_EQ(doc.altoPlano, 480);
+}
+
+// The views' OpenGL objects: the quadric of the dimension arrows is made with them, and the
+// lights start where the views expect them.
+TEST(RecursosGL, ConstructionMakesTheQuadricAndSetsTheLights) {
+  const RecursosGL gl;
+  EXPECT_NE(gl.cuadrica, nullptr);
+  EXPECT_FLOAT_EQ(gl.luzPosicion[2], 100000);
+  EXPECT_FLOAT_EQ(gl.luzDireccion[3], 1);
 }
 
 TEST_F(PaginaTest, ResetGivesAnEmptyProjectWithDefaults) {
-  doc.reiniciar();
+  doc.reiniciar(host);
   EXPECT_TRUE(doc.puntos.empty());
   EXPECT_TRUE(doc.cajeados.empty());
   EXPECT_TRUE(doc.puertas.empty());
@@ -57,13 +71,13 @@ TEST_F(PaginaTest, FechaIsDayMonthTwoDigitYearWithoutLeadingZeros) {
                {{12, 10, 2000}, "12/10/00"}};
   for (const auto& c : cases) {
     host.fecha = c.hoy;
-    doc.reiniciar();
+    doc.reiniciar(host);
     EXPECT_EQ(doc.fecha, c.texto);
   }
 }
 
 TEST_F(PaginaTest, ResetUndoesADesignAndItsChangedDefaults) {
-  doc.reiniciar();
+  doc.reiniciar(host);
   doc.puntos.push_back(MPunto(10, 10));
   doc.puntos.push_back(MPunto(200, 10));
   doc.cajeados.emplace_back();
@@ -84,7 +98,7 @@ TEST_F(PaginaTest, ResetUndoesADesignAndItsChangedDefaults) {
   doc.esquina1 = MPunto(3, 3);
   doc.dibujando = true;
 
-  doc.reiniciar();
+  doc.reiniciar(host);
 
   EXPECT_EQ(doc.numParedes(), 0);
   EXPECT_EQ(doc.numCajeados(), 0);
@@ -112,16 +126,14 @@ TEST_F(PaginaTest, ResetKeepsGuideCameraAndAxes) {
   Guia* guide = doc.guia.get();
   doc.distanciaCamara = -300;
   doc.origenEjes = Punto(4, 5, 6);
-  GLUquadric* q = doc.cuadrica;
-  doc.reiniciar();
+  doc.reiniciar(host);
   EXPECT_EQ(doc.guia.get(), guide);
   EXPECT_FLOAT_EQ(doc.distanciaCamara, -300);
   EXPECT_EQ(doc.origenEjes, Punto(4, 5, 6));
-  EXPECT_EQ(doc.cuadrica, q);
 }
 
 TEST_F(PaginaTest, ReiniciarPedidoClearsOrderFormOnly) {
-  doc.reiniciar();
+  doc.reiniciar(host);
   doc.madera = 2;
   doc.conColor = true;
   doc.letraC = 3;

@@ -1,29 +1,34 @@
 // Door panels: splits into equal parts, rail removal, finishes and rail drags with their limits.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
+#include "commands/comandos.h"
 #include "doors/huecop.h"
+#include "doors/puerta.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
+#include "tests/model/proyecto_rico.h"
 
 namespace {
 
 class PanelesTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    pagina = &doc;
-    doc.reiniciar();
-    raiz = HuecoP::makePanel(0, Punto(91, 227.4, 7), Punto(0, 3, 0));
-  }
-  void TearDown() override { pagina = nullptr; }
+  void SetUp() override { montar(Puerta::TypeSlim); }
 
-  // Splits the root (or the panel p) selected into n parts, as "Balda" does.
-  void partir(HuecoP& p, int n, int type = 12) {
-    p.selected = true;
-    raiz->splitPanel(n, type);
+  // One door of profile `type` whose root panel is 91 x 227.4 x 7 at (0, 3, 0), as a slim
+  // door 91 wide has it, with the doors view showing.
+  void montar(int type) {
+    doc.reiniciar(host);
+    host.vista(Accion::VerPuertas);
+    doc.puertas.clear();
+    doc.puertas.emplace_back(0, type);
+    doc.puertas[0].rootPanel = HuecoP::makePanel(0, Punto(91, 227.4, 7), Punto(0, 3, 0));
+    raiz = doc.puertas[0].rootPanel.get();
   }
+
+  // A click on panel p and "Balda" pressed until it holds n parts.
+  void partir(HuecoP& p, int n) { proyecto_rico::partirPanel(doc, host, doc.puertas[0], p, n); }
 
   // The leaves bottom to top and the rails in drawing order.
   static void hojas(HuecoP& n, std::vector<HuecoP*>& out) {
@@ -55,14 +60,14 @@ protected:
   void arrastrar(HuecoP& node, double delta) {
     doc.moviendoFrontal = true;
     doc.desplazamiento = Punto(0, 0, 0);
-    node.dragRailAndRefit();
+    node.dragRailAndRefit(doc);
     doc.desplazamiento.z = delta;
-    node.dragRailAndRefit();
+    node.dragRailAndRefit(doc);
   }
 
   FakeHost host;
   Pagina doc;
-  std::unique_ptr<HuecoP> raiz;
+  HuecoP* raiz = nullptr; // the door's root panel
 };
 
 } // namespace
@@ -75,8 +80,8 @@ TEST_F(PanelesTest, SplitGivesEqualPartsSeparatedByRailsOfTheProfileThickness) {
   } casos[] = {{2, 12, 3.0}, {3, 12, 3.0}, {4, 11, 5.5}, {5, 11, 5.5}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(::testing::Message() << c.n << " parts, type " << c.type);
-    SetUp();
-    partir(*raiz, c.n, c.type);
+    montar(c.type);
+    partir(*raiz, c.n);
     EXPECT_EQ(doc.anchoPerfil, c.t);
     const double d = (227.4 - (c.n - 1) * c.t) / c.n;
     const std::vector<HuecoP*> h = hojas();
@@ -109,12 +114,14 @@ TEST_F(PanelesTest, SplitGivesEqualPartsSeparatedByRailsOfTheProfileThickness) {
 }
 
 TEST_F(PanelesTest, PressingBaldaThreeTimesLeavesFourPartsAndNothingOfTheEarlierSplits) {
-  raiz->selected = true;
-  raiz->splitPanel(2, 12);
+  partir(*raiz, 2);
   const BaldaPuerta* primerRiel = raiz->rail.get();
-  raiz->lower->assignTexture(1);
-  raiz->splitPanel(3, 12);
-  raiz->splitPanel(4, 12);
+  raiz->lower->texture = 1; // a finish on a part of the first split, as a file may hold it
+  // Two more presses: the split panel stays selected and the repaint names its door again.
+  for (int i = 0; i < 2; ++i) {
+    doc.puertaSeleccionada = 0;
+    crearBalda(doc, host);
+  }
   EXPECT_NE(raiz->rail.get(), primerRiel);
   EXPECT_EQ(hojas().size(), 4u);
   EXPECT_EQ(rieles().size(), 3u);
@@ -138,36 +145,66 @@ TEST_F(PanelesTest, NothingSelectedSplitsNothing) {
   EXPECT_FALSE(raiz->isSplit());
 }
 
+// "Balda" cuts a door panel only in the doors view and only with its door picked.
+TEST_F(PanelesTest, BaldaSplitsNoPanelOutsideTheDoorsViewOrWithoutAPickedDoor) {
+  struct Caso {
+    Accion vista;
+    int puerta;
+    bool partido;
+  } casos[] = {{Accion::VerPuertas, 0, true},
+               {Accion::VerFrontal, 0, false},
+               {Accion::VerSuperior, 0, false},
+               {Accion::VerPuertas, -1, false},
+               {Accion::VerPuertas, 1, false}}; // a door a longer row had
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.vista) << " door " << c.puerta);
+    SetUp();
+    proyecto_rico::clicEnPanel(doc, doc.puertas[0], *raiz);
+    doc.puertaSeleccionada = c.puerta;
+    host.vista(c.vista);
+    crearBalda(doc, host);
+    EXPECT_EQ(raiz->isSplit(), c.partido);
+  }
+}
+
+// The counter of "Balda" starts at one, so a press never asks for fewer than two parts; the
+// panel refuses them all the same, as none would divide by zero.
 TEST_F(PanelesTest, FewerThanTwoPartsIsNoSplit) {
   for (int n : {1, 0, -2}) {
-    partir(*raiz, n);
+    raiz->selected = true;
+    EXPECT_FALSE(raiz->splitPanel(n, 12)) << n;
     EXPECT_FALSE(raiz->isSplit()) << n;
   }
 }
 
 TEST_F(PanelesTest, RemovingTheSelectedRailRestoresThePanelWithItsFinish) {
-  raiz->assignColour(2); // not selected: nothing
+  doc.puertaSeleccionada = 0;
+  asignarColor(doc, host, 2); // the door picked but no panel: nothing
   EXPECT_EQ(raiz->colour, -1);
-  raiz->selected = true;
-  raiz->assignColour(2);
+  proyecto_rico::colorPanel(doc, host, doc.puertas[0], *raiz, 2);
   partir(*raiz, 2);
   raiz->selected = false;
   partir(*raiz->upper, 2);
   raiz->upper->selected = false;
 
+  // "Borrar" in the doors view with the hovered rail's door picked.
+  auto borrar = [this] {
+    doc.puertaSeleccionada = 0;
+    borrarSeleccion(doc, host);
+  };
   // A rail that is not selected stays.
-  raiz->removeRail();
+  borrar();
   EXPECT_EQ(rieles().size(), 2u);
 
   // The inner rail goes with its two panels.
   raiz->upper->rail->selected = true;
-  raiz->removeRail();
+  borrar();
   EXPECT_EQ(rieles().size(), 1u);
   EXPECT_FALSE(raiz->upper->isSplit());
   EXPECT_FALSE(raiz->upper->lower || raiz->upper->upper);
 
   raiz->rail->selected = true;
-  raiz->removeRail();
+  borrar();
   EXPECT_FALSE(raiz->isSplit());
   EXPECT_FALSE(raiz->lower || raiz->upper);
   EXPECT_EQ(raiz->colour, 2);
@@ -180,16 +217,16 @@ TEST_F(PanelesTest, TextureAndColourExcludeEachOther) {
   partir(*raiz, 3);
   raiz->selected = false;
   HuecoP& medio = *raiz->upper->lower;
-  medio.selected = true;
+  proyecto_rico::clicEnPanel(doc, doc.puertas[0], medio);
   struct Paso {
     bool textura;
     int slot, texture, colour;
   } pasos[] = {{true, 5, 5, -1}, {false, 3, -1, 3}, {true, 7, 7, -1}, {false, 0, -1, 0}};
   for (const Paso& p : pasos) {
     if (p.textura)
-      raiz->assignTexture(p.slot);
+      asignarTextura(doc, host, p.slot);
     else
-      raiz->assignColour(p.slot);
+      asignarColor(doc, host, p.slot);
     EXPECT_EQ(medio.texture, p.texture);
     EXPECT_EQ(medio.colour, p.colour);
   }
@@ -200,11 +237,12 @@ TEST_F(PanelesTest, TextureAndColourExcludeEachOther) {
 }
 
 TEST_F(PanelesTest, FinishOfASplitPanelStaysOnTheHiddenNode) {
-  raiz->selected = true;
-  raiz->assignTexture(4);
-  raiz->splitPanel(2, 12);
+  proyecto_rico::texturaPanel(doc, host, doc.puertas[0], *raiz, 4);
+  partir(*raiz, 2);
   EXPECT_EQ(raiz->texture, 4);
-  raiz->assignColour(1); // the split node is still the selection
+  // The split node is still the selection: the repaint names its door again.
+  doc.puertaSeleccionada = 0;
+  asignarColor(doc, host, 1);
   EXPECT_EQ(raiz->colour, 1);
   EXPECT_EQ(raiz->lower->colour, -1);
   EXPECT_EQ(raiz->upper->colour, -1);
@@ -272,10 +310,10 @@ TEST_F(PanelesTest, RailDragOffsetIsMeasuredFromTheStartOfTheDrag) {
   const double y0 = raiz->rail->position.y;
   doc.moviendoFrontal = true;
   doc.desplazamiento = Punto();
-  raiz->dragRailAndRefit();
+  raiz->dragRailAndRefit(doc);
   for (double delta : {5.0, 10.0, 2.0}) {
     doc.desplazamiento.z = delta;
-    raiz->dragRailAndRefit();
+    raiz->dragRailAndRefit(doc);
     EXPECT_NEAR(raiz->rail->position.y, y0 + delta, 1e-9);
   }
 }

@@ -16,7 +16,7 @@
 #include "files/proyecto_archivo.h"
 #include "files/proyecto_writer.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 
 namespace {
@@ -34,11 +34,9 @@ class ArchivoProyectoTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    doc.reiniciar();
-    pagina = &doc;
+    doc.reiniciar(host);
     ruta = dir.path().toStdString() + "/casa.qvp";
   }
-  void TearDown() override { pagina = nullptr; }
 
   FakeHost host;
   Pagina doc;
@@ -48,7 +46,7 @@ protected:
 
 TEST_F(ArchivoProyectoTest, SaveWritesTheProjectAndLeavesNothingElseInTheFolder) {
   proyecto_rico::construir(doc);
-  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta));
+  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta, host));
   std::string esperado;
   ASSERT_TRUE(textoProyecto(doc, esperado));
   EXPECT_EQ(leer(ruta), esperado);
@@ -58,9 +56,9 @@ TEST_F(ArchivoProyectoTest, SaveWritesTheProjectAndLeavesNothingElseInTheFolder)
 
 TEST_F(ArchivoProyectoTest, SaveOverAnOlderVersionReplacesItWhole) {
   proyecto_rico::construir(doc);
-  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta));
-  doc.reiniciar();
-  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta));
+  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta, host));
+  doc.reiniciar(host);
+  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta, host));
   std::string esperado;
   ASSERT_TRUE(textoProyecto(doc, esperado));
   EXPECT_EQ(leer(ruta), esperado);
@@ -72,7 +70,7 @@ TEST_F(ArchivoProyectoTest, SaveWhereNoFileCanBeMadeShowsTheMessage) {
   for (const std::string& mala :
        {dir.path().toStdString() + "/carpeta/casa.qvp", dir.path().toStdString(), std::string()}) {
     host.messages.clear();
-    EXPECT_FALSE(guardarArchivoProyecto(doc, mala)) << mala;
+    EXPECT_FALSE(guardarArchivoProyecto(doc, mala, host)) << mala;
     EXPECT_EQ(host.messages, std::vector<std::string>{"Error al guardar el archivo: " + mala});
   }
   EXPECT_EQ(contenido(dir), QStringList{"carpeta"});
@@ -88,7 +86,7 @@ TEST_F(ArchivoProyectoTest, SaveThatFailsWhileWritingLeavesTheOldFileAsItWas) {
   rlimit corto = antes;
   corto.rlim_cur = 64;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
-  const bool guardado = guardarArchivoProyecto(doc, ruta);
+  const bool guardado = guardarArchivoProyecto(doc, ruta, host);
   setrlimit(RLIMIT_FSIZE, &antes);
   std::signal(SIGXFSZ, anteriorSenal);
 
@@ -103,7 +101,7 @@ TEST_F(ArchivoProyectoTest, SaveChangesNothingInTheDocument) {
   proyecto_rico::marcarSeleccion(doc);
   std::string antes;
   ASSERT_TRUE(textoProyecto(doc, antes));
-  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta));
+  ASSERT_TRUE(guardarArchivoProyecto(doc, ruta, host));
   EXPECT_TRUE(doc.puntos[2].seleccionado) << "flags are written as 0, not cleared";
   std::string despues;
   ASSERT_TRUE(textoProyecto(doc, despues));

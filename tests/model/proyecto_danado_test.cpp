@@ -1,5 +1,6 @@
 // Damaged and hostile project files: each ends with the message and a clean new document,
-// never with a hang, a crash, a huge allocation or a half-read design.
+// never with a hang, a crash, a huge allocation or a half-read design; the reader alone
+// leaves the document it was given as it was.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -10,9 +11,10 @@
 
 #include "files/formato_proyecto.h"
 #include "files/proyecto_archivo.h"
+#include "files/proyecto_reader.h"
 #include "files/proyecto_writer.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 
 namespace {
@@ -65,16 +67,12 @@ struct Caso {
 class ProyectoDanadoTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    doc.reiniciar();
-    pagina = &doc;
+    doc.reiniciar(host);
     proyecto_rico::construir(doc);
     ASSERT_TRUE(textoProyecto(doc, rico));
-    doc.reiniciar();
-    Pagina limpio;
-    limpio.reiniciar();
-    ASSERT_TRUE(textoProyecto(limpio, textoLimpio));
+    doc.reiniciar(host);
+    limpio.reiniciar(host);
   }
-  void TearDown() override { pagina = nullptr; }
 
   std::vector<Caso> casos() const {
     const std::vector<std::string> l = partir(rico);
@@ -162,7 +160,8 @@ protected:
 
   FakeHost host;
   Pagina doc;
-  std::string rico, textoLimpio;
+  std::string rico;
+  Pagina limpio; // a new document, as "Nuevo" and a failed open leave it
 };
 
 TEST_F(ProyectoDanadoTest, EveryDamagedFileEndsWithTheMessageAndACleanDocument) {
@@ -177,16 +176,19 @@ TEST_F(ProyectoDanadoTest, EveryDamagedFileEndsWithTheMessageAndACleanDocument) 
       std::ofstream out(ruta, std::ios::binary | std::ios::trunc);
       out << c.texto;
     }
-    doc.reiniciar();
+    doc.reiniciar(host);
     doc.archivo = ruta;
     host.messages.clear();
-    EXPECT_FALSE(abrirArchivoProyecto(doc, ruta));
+    EXPECT_FALSE(abrirArchivoProyecto(doc, ruta, host));
     EXPECT_EQ(host.messages, std::vector<std::string>{"Error al abrir el archivo: " + ruta});
-    std::string ahora;
-    ASSERT_TRUE(textoProyecto(doc, ahora));
-    EXPECT_EQ(ahora, textoLimpio) << "a clean new document, nothing half-read";
+    EXPECT_TRUE(doc == limpio) << "a clean new document, nothing half-read";
     EXPECT_EQ(doc.archivo, "ejemplo.qvp");
-    EXPECT_EQ(doc.numPuertas, 0);
+
+    // The reader alone leaves the document it was given untouched.
+    Pagina dado = limpio;
+    std::istringstream in(c.texto);
+    EXPECT_FALSE(leerProyecto(dado, in));
+    EXPECT_TRUE(dado == limpio) << "the reader changed the document it refused to fill";
   }
 }
 
@@ -195,17 +197,22 @@ TEST_F(ProyectoDanadoTest, TheUndamagedFileOfTheTableOpens) {
   QTemporaryDir dir;
   const std::string ruta = dir.path().toStdString() + "/rico.qvp";
   std::ofstream(ruta, std::ios::binary) << rico;
-  EXPECT_TRUE(abrirArchivoProyecto(doc, ruta));
+  EXPECT_TRUE(abrirArchivoProyecto(doc, ruta, host));
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(doc.puertas.size(), 3u);
 }
 
-TEST_F(ProyectoDanadoTest, AMissingFileShowsTheMessage) {
+TEST_F(ProyectoDanadoTest, AMissingFileShowsTheMessageAndLeavesACleanDocument) {
   QTemporaryDir dir;
   const std::string ruta = dir.path().toStdString() + "/no_existe.qvp";
-  EXPECT_FALSE(abrirArchivoProyecto(doc, ruta));
-  EXPECT_EQ(host.messages, std::vector<std::string>{"Error al abrir el archivo: " + ruta});
-  EXPECT_FALSE(abrirArchivoProyecto(doc, dir.path().toStdString())); // a folder
+  for (const std::string& mala : {ruta, dir.path().toStdString()}) { // a folder is no file
+    host.messages.clear();
+    doc.reiniciar(host);
+    doc.archivo = mala;
+    EXPECT_FALSE(abrirArchivoProyecto(doc, mala, host)) << mala;
+    EXPECT_EQ(host.messages, std::vector<std::string>{"Error al abrir el archivo: " + mala});
+    EXPECT_TRUE(doc == limpio) << mala;
+  }
 }
 
 } // namespace

@@ -17,18 +17,14 @@
 #include "files/proyecto_reader.h"
 #include "files/proyecto_writer.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 
 namespace {
 
 class FormatoProyectoTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    doc.reiniciar();
-    pagina = &doc;
-  }
-  void TearDown() override { pagina = nullptr; }
+  void SetUp() override { doc.reiniciar(host); }
 
   std::string texto() {
     std::string t;
@@ -78,17 +74,17 @@ TEST_F(FormatoProyectoTest, NewDocumentWritesTheExampleFileByteForByte) {
 }
 
 TEST_F(FormatoProyectoTest, WardrobeIsFollowedByOneEmptyLineAndAccessoryCountIsWrittenTwice) {
-  doc.armario = std::make_unique<Armario>(300, 250, 64, 2, 8);
-  Hueco& raiz = *doc.armario->rootCompartment;
-  for (int i = 0; i < 3; ++i)
-    proyecto_rico::apilar(raiz, i, 10, 0, 1, false);
+  doc.armario = std::make_unique<Armario>(doc, 300, 250, 64, 2, 8);
+  // Two drawers of 24 and one of 17, fixed and without a gap.
+  for (int modelo : {0, 1, 2})
+    proyecto_rico::apilar(doc, host, *doc.armario->rootCompartment, modelo);
   const auto l = lineas(texto());
   // Header, flag, wardrobe line, four boxes, compartment: two lines, box, count, 3 accessories.
   ASSERT_EQ(l[19], "*** Armario ***");
   EXPECT_EQ(l[20], "1");
   EXPECT_EQ(l[26], "6\t0");
   const std::string segunda = l[27];
-  EXPECT_EQ(segunda.substr(segunda.rfind("\t0\t")), "\t0\t239\t3\t30\t30")
+  EXPECT_EQ(segunda.substr(segunda.rfind("\t0\t")), "\t0\t239\t3\t65\t65")
       << "selected, height, instanceCount, usedHeight, fixedHeight";
   EXPECT_EQ(l[29], "3");
   EXPECT_EQ(l[33], "") << "the empty line after the wardrobe";
@@ -96,7 +92,7 @@ TEST_F(FormatoProyectoTest, WardrobeIsFollowedByOneEmptyLineAndAccessoryCountIsW
 }
 
 TEST_F(FormatoProyectoTest, DoorFrameIsStoredBottomLeftRightTopAndReadBackIntoTheSamePieces) {
-  doc.armario = std::make_unique<Armario>(200, 250, 64, 2, 8);
+  doc.armario = std::make_unique<Armario>(doc, 200, 250, 64, 2, 8);
   layDoors(doc, 1);
   Puerta& p = doc.puertas[0];
   toggleDoorType(doc, p); // wide frame: four pieces of different sizes
@@ -110,7 +106,7 @@ TEST_F(FormatoProyectoTest, DoorFrameIsStoredBottomLeftRightTopAndReadBackIntoTh
   EXPECT_EQ(tipos, (std::vector<std::string>{"1", "3", "4", "2"}));
 
   Pagina leido;
-  leido.reiniciar();
+  leido.reiniciar(host);
   ASSERT_TRUE(leerProyecto(leido, texto()));
   const Puerta& q = leido.puertas[0];
   EXPECT_EQ(q.bottomRail->kind, 1);
@@ -133,7 +129,7 @@ TEST_F(FormatoProyectoTest, ClientTextsWithAccentsAreStoredInCodePage1252AndRead
                   "a, 3\xBA \x97 \xAB"
                   "bajo\xBB \x80");
   Pagina leido;
-  leido.reiniciar();
+  leido.reiniciar(host);
   ASSERT_TRUE(leerProyecto(leido, t));
   EXPECT_EQ(leido.nombre, doc.nombre);
   EXPECT_EQ(leido.direccion, doc.direccion);
@@ -294,7 +290,7 @@ TEST_F(FormatoProyectoTest, WholeFileIsTheSameWhateverTheLocale) {
   LocaleEspanol es;
   EXPECT_EQ(texto(), enC);
   Pagina leido;
-  leido.reiniciar();
+  leido.reiniciar(host);
   std::istringstream in(enC);
   ASSERT_TRUE(leerProyecto(leido, in));
   proyecto_rico::igualDocumento(doc, leido);
@@ -308,7 +304,7 @@ TEST_F(FormatoProyectoTest, WindowsLineEndsReadLikePlainOnes) {
     crlf += c;
   }
   Pagina leido;
-  leido.reiniciar();
+  leido.reiniciar(host);
   ASSERT_TRUE(leerProyecto(leido, crlf));
   proyecto_rico::igualDocumento(doc, leido);
 }

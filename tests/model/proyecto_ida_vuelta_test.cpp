@@ -2,6 +2,7 @@
 // and files already stored keep reading the same.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -11,7 +12,7 @@
 #include "files/proyecto_reader.h"
 #include "files/proyecto_writer.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 
 namespace {
@@ -19,11 +20,9 @@ namespace {
 class IdaVueltaTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    guardado.reiniciar();
-    leido.reiniciar();
-    pagina = &guardado;
+    guardado.reiniciar(host);
+    leido.reiniciar(host);
   }
-  void TearDown() override { pagina = nullptr; }
 
   static std::string texto(const Pagina& doc) {
     std::ostringstream out;
@@ -35,6 +34,54 @@ protected:
   Pagina guardado;
   Pagina leido;
 };
+
+// The round trips below are only as strong as the design they save: it must hold every kind
+// of record the file has, as the commands built it.
+TEST_F(IdaVueltaTest, RichDesignHoldsEveryKindOfRecord) {
+  proyecto_rico::construir(guardado);
+  EXPECT_EQ(guardado.puntos.size(), 5u);
+  EXPECT_EQ(guardado.cajeados.size(), 2u);
+  ASSERT_TRUE(guardado.armario);
+  const Hueco& raiz = *guardado.armario->rootCompartment;
+  ASSERT_FALSE(raiz.isLeaf());
+  const Hueco& izquierda = *raiz.first;
+  const Hueco& centro = *raiz.second->first;
+  const Hueco& derecha = *raiz.second->second;
+  EXPECT_EQ(raiz.board->kind, Cubo::KindDivision);
+  ASSERT_FALSE(centro.isLeaf());
+  EXPECT_EQ(centro.board->kind, Cubo::KindShelf);
+  EXPECT_EQ(centro.second->board->shelfType, Cubo::ShelfPullOut);
+  EXPECT_EQ(centro.first->board->kind, Cubo::KindDivision);
+
+  // Accessories fixed and movable, turned and not, a narrow one turned right, a dragged gap.
+  ASSERT_EQ(izquierda.instances.size(), 3u);
+  EXPECT_EQ(izquierda.instances[1].rightAligned, 1);
+  EXPECT_EQ(proyecto_rico::r6(izquierda.instances[2].gap), "93.3333");
+  EXPECT_TRUE(izquierda.instances[2].movable);
+  EXPECT_FALSE(izquierda.instances[0].movable);
+  ASSERT_FALSE(derecha.isLeaf());
+  EXPECT_EQ(derecha.first->instances.size(), 2u) << "they went down with the shelf";
+  ASSERT_EQ(derecha.second->instances.size(), 1u);
+  const Instancia& corbatero = derecha.second->instances[0];
+  EXPECT_EQ(corbatero.rightAligned, 1);
+  EXPECT_EQ(corbatero.widthFraction, 0.25);
+  EXPECT_GT(corbatero.position.x, derecha.second->position.x);
+
+  ASSERT_EQ(guardado.puertas.size(), 3u);
+  EXPECT_EQ(guardado.numPuertas, 3);
+  const Puerta &p0 = guardado.puertas[0], &p1 = guardado.puertas[1];
+  EXPECT_EQ(p0.type, Puerta::TypeSlim);
+  EXPECT_EQ(p1.type, Puerta::TypeWide);
+  ASSERT_TRUE(p0.rootPanel->isSplit() && p0.rootPanel->upper->isSplit());
+  EXPECT_EQ(p0.rootPanel->lower->texture, 3);
+  EXPECT_EQ(p0.rootPanel->upper->lower->colour, 5);
+  ASSERT_TRUE(p1.rootPanel->isSplit() && p1.rootPanel->lower->isSplit());
+  EXPECT_EQ(p1.rootPanel->lower->upper->colour, 2);
+  EXPECT_EQ(guardado.puertas[2].rootPanel->colour, 1);
+  EXPECT_EQ(guardado.tipoPedido, 1);
+  EXPECT_EQ(guardado.recuentos,
+            (std::array<int, 16>{1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0}));
+}
 
 TEST_F(IdaVueltaTest, RichDesignSavedOpenedAndSavedAgainGivesTheSameFile) {
   proyecto_rico::construir(guardado);
@@ -73,13 +120,11 @@ TEST_F(IdaVueltaTest, DoorsAfterAWardrobeEndingInAccessoriesAreRead) {
 
 TEST_F(IdaVueltaTest, OpeningReplacesTheWholeDocument) {
   Pagina vacio;
-  vacio.reiniciar();
+  vacio.reiniciar(host);
   vacio.fecha = "1/1/10";
   const std::string nuevo = texto(vacio);
-  pagina = &leido;
   proyecto_rico::construir(leido);
-  leido.reiniciar(); // what the open command does before reading
-  pagina = &guardado;
+  leido.reiniciar(host); // what the open command does before reading
   ASSERT_TRUE(leerProyecto(leido, nuevo));
   EXPECT_TRUE(leido.puntos.empty());
   EXPECT_TRUE(leido.cajeados.empty());
@@ -87,6 +132,7 @@ TEST_F(IdaVueltaTest, OpeningReplacesTheWholeDocument) {
   EXPECT_TRUE(leido.puertas.empty());
   EXPECT_EQ(leido.nombre, "");
   EXPECT_EQ(leido.fecha, "1/1/10");
+  EXPECT_TRUE(leido == vacio) << "nothing of the design that was open survives";
 }
 
 TEST_F(IdaVueltaTest, StoredFilesReadAndWriteBackByteForByte) {
@@ -95,12 +141,12 @@ TEST_F(IdaVueltaTest, StoredFilesReadAndWriteBackByteForByte) {
     std::ifstream in(std::string(QUARVEL_TEST_DATA_DIR) + "/proyectos/" + nombre, std::ios::binary);
     ASSERT_TRUE(in);
     const std::string almacenado{std::istreambuf_iterator<char>(in), {}};
-    leido.reiniciar();
+    leido.reiniciar(host);
     ASSERT_TRUE(leerProyecto(leido, almacenado));
     EXPECT_EQ(texto(leido), almacenado);
   }
   EXPECT_EQ(leido.fecha, "5/3/09");
-  leido.reiniciar();
+  leido.reiniciar(host);
   std::ifstream in(std::string(QUARVEL_TEST_DATA_DIR) + "/proyectos/rico.qvp", std::ios::binary);
   ASSERT_TRUE(leerProyecto(leido, in));
   EXPECT_EQ(leido.nombre, "Ramón Gómez Núñez");

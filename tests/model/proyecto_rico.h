@@ -1,69 +1,143 @@
-// A design that uses every record of the project file, built through the model, and a
-// field-by-field comparison of two documents as the file keeps them.
+// A design that uses every record of the project file, built with the program's own
+// commands, and a field-by-field comparison of two documents as the file keeps them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "commands/comandos.h"
 #include "doors/puerta.h"
 #include "files/numeros.h"
 #include "room/pagina.h"
+#include "tests/fake_host.h"
 #include "wardrobe/armario.h"
 
 namespace proyecto_rico {
 
-// An accessory stacked on top of leaf h as insertion stacks it: its slot starts at the
-// bottom of the free space, which then moves up by its height and gap.
-inline Instancia& apilar(Hueco& h, int modelo, double alto, double hueco, double fraccion,
-                         bool movible) {
-  Instancia a;
-  a.modelIndex = modelo;
-  a.movable = movible;
-  a.widthFraction = fraccion;
-  a.gap = hueco;
-  a.size = Punto(h.size.x * fraccion, alto, h.size.z);
-  a.position = h.position;
-  h.instances.push_back(a);
-  h.position.y += alto + hueco;
-  h.size.y -= alto + hueco;
-  h.usedHeight += alto + hueco;
-  if (!movible) h.fixedHeight += alto;
-  h.instanceCount += 1;
-  h.buildBox();
+// Every compartment and accessory of the tree lets go of the selection.
+inline void soltarSeleccion(Hueco& h) {
+  h.selected = false;
+  h.box->selected = false;
+  for (Instancia& a : h.instances)
+    a.selected = false;
+  if (h.isLeaf()) return;
+  h.board->selected = false;
+  soltarSeleccion(*h.first);
+  soltarSeleccion(*h.second);
+}
+
+// A click on compartment h in the front view, as the pick leaves it: h alone selected, a
+// compartment holding the selection and the split counters started afresh.
+inline void clicEnHueco(Pagina& doc, Hueco& h) {
+  soltarSeleccion(*doc.armario->rootCompartment);
+  h.selected = true;
+  h.box->selected = true;
+  doc.seleccionFrontal = 1; // a pick number: the commands only ask whether there is one
+  doc.seleccionEsHueco = true;
+  doc.numDivision = doc.numBalda = 1;
+}
+
+// A click on compartment h, then "Division" or "Balda" pressed until it holds `partes`
+// parts: each press splits the still selected compartment afresh into one part more.
+inline void dividir(Pagina& doc, FakeHost& host, Hueco& h, int partes) {
+  host.vista(Accion::VerFrontal);
+  clicEnHueco(doc, h);
+  for (int i = 1; i < partes; ++i)
+    crearDivision(doc, host);
+}
+inline void baldas(Pagina& doc, FakeHost& host, Hueco& h, int partes) {
+  host.vista(Accion::VerFrontal);
+  clicEnHueco(doc, h);
+  for (int i = 1; i < partes; ++i)
+    crearBalda(doc, host);
+}
+
+// A click on leaf h and the button of library model `modelo`: the accessory on top of its
+// stack, with the library's height, width share and gap.
+inline Instancia& apilar(Pagina& doc, FakeHost& host, Hueco& h, int modelo) {
+  static const BibliotecaAccesorios biblioteca = bibliotecaSinMallas();
+  host.vista(Accion::VerFrontal);
+  clicEnHueco(doc, h);
+  const size_t antes = h.instances.size();
+  insertarAccesorio(doc, host, biblioteca, modelo);
+  EXPECT_EQ(h.instances.size(), antes + 1) << "model " << modelo << " does not fit";
   return h.instances.back();
 }
 
-// The accessory turned to the right side of its compartment, as a double click leaves it.
-inline void aLaDerecha(const Hueco& h, Instancia& a) {
-  a.position.x = h.position.x + (1 - a.widthFraction) * h.size.x;
-  a.rotation = Punto(0, 180, 0);
-  a.rightAligned = 1;
+// Accessory `a` of leaf h dragged up by `subida` with the move tool, as the repaints of the
+// drag move it: its gap grows and the free space above it shrinks.
+inline void arrastrarHueco(Pagina& doc, Hueco& h, const Instancia& a, double subida) {
+  const int i = static_cast<int>(&a - h.instances.data());
+  doc.moviendoFrontal = true; // the first repaint records where the drag starts
+  doc.desplazamiento = Punto();
+  h.dragInstance(doc, i);
+  doc.desplazamiento.z = subida;
+  h.dragInstance(doc, i);
+  doc.desplazamiento = Punto();
 }
 
-// Splits h as the "Division" or "Balda" command does after a click on it.
-inline void dividir(Hueco& raiz, Hueco& h, int partes) {
-  h.selected = true;
-  raiz.divide(partes);
-  h.selected = false;
-}
-inline void baldas(Hueco& raiz, Hueco& h, int partes) {
-  h.selected = true;
-  raiz.addShelves(partes);
-  h.selected = false;
+// A double click on accessory `a`: it goes to the other side of its compartment.
+inline void voltear(Pagina& doc, Instancia& a) {
+  soltarSeleccion(*doc.armario->rootCompartment);
+  a.selected = true;
+  voltearAccesorios(doc);
+  a.selected = false;
 }
 
-inline void partirPanel(Puerta& p, HuecoP& panel, int partes) {
+// Every panel of the tree lets go of the selection.
+inline void soltarPaneles(HuecoP& p) {
+  p.selected = false;
+  if (p.box) p.box->selected = false;
+  if (!p.isSplit()) return;
+  p.rail->selected = false;
+  soltarPaneles(*p.lower);
+  soltarPaneles(*p.upper);
+}
+
+// A click on panel `panel` of door p in the doors view, as the pick leaves it: the panel
+// alone selected, its door named and the split counter started afresh.
+inline void clicEnPanel(Pagina& doc, const Puerta& p, HuecoP& panel) {
+  for (Puerta& q : doc.puertas)
+    soltarPaneles(*q.rootPanel);
   panel.selected = true;
-  p.rootPanel->splitPanel(partes, p.type);
-  panel.selected = false;
+  panel.box->selected = true;
+  doc.seleccionPuertas = 1;
+  doc.puertaSeleccionada = p.index;
+  doc.seleccionEsHueco = true;
+  doc.numBaldaPuerta = doc.numDivision = 1;
 }
 
-// Fills `doc` (reset, and the global document) with a closed room, two cajeados, a
-// wardrobe with nested divisions and shelves, a pull-out shelf, accessories on both sides
-// (the last compartment of the tree among them), three doors of both types with split,
-// textured and coloured panels, the order form and a client with accented letters.
+// A click on a panel, then "Balda" pressed in the doors view until it holds `partes` parts.
+// Between presses the repaint names the door of the panel, which stays selected.
+inline void partirPanel(Pagina& doc, FakeHost& host, const Puerta& p, HuecoP& panel, int partes) {
+  host.vista(Accion::VerPuertas);
+  clicEnPanel(doc, p, panel);
+  for (int i = 1; i < partes; ++i) {
+    doc.puertaSeleccionada = p.index;
+    crearBalda(doc, host);
+  }
+}
+
+// A click on a panel and a finish or colour swatch.
+inline void texturaPanel(Pagina& doc, FakeHost& host, const Puerta& p, HuecoP& panel, int slot) {
+  host.vista(Accion::VerPuertas);
+  clicEnPanel(doc, p, panel);
+  asignarTextura(doc, host, slot);
+}
+inline void colorPanel(Pagina& doc, FakeHost& host, const Puerta& p, HuecoP& panel, int slot) {
+  host.vista(Accion::VerPuertas);
+  clicEnPanel(doc, p, panel);
+  asignarColor(doc, host, slot);
+}
+
+// Fills `doc` (just reset) with a closed room, two cajeados, a wardrobe with nested
+// divisions and shelves, a pull-out shelf, accessories on both sides (the last compartment
+// of the tree among them), three doors of both types with split, textured and coloured
+// panels, the order form and a client with accented letters. Built with the commands a user
+// would press, with a host of its own: the design ends with nothing selected.
 inline void construir(Pagina& doc) {
+  FakeHost host;
   doc.nombre = "Ramón Gómez Núñez";
   doc.direccion = "C/ Mayor 5, 2º";
   doc.localidad = "León";
@@ -83,54 +157,74 @@ inline void construir(Pagina& doc) {
     MPunto p(x, y);
     doc.anadirPunto(p);
   }
-  doc.cajeados.push_back(Pilar::desdeEsquinas(MPunto(150, 300), MPunto(190, 355), doc.altura));
-  Pilar alto = Pilar::desdeEsquinas(MPunto(380, 140), MPunto(420, 100), doc.altura);
+  doc.esquina1 = MPunto(150, 300);
+  doc.esquina2 = MPunto(190, 355);
+  EXPECT_TRUE(crearCajeado(doc));
+  doc.esquina1 = MPunto(380, 140);
+  doc.esquina2 = MPunto(420, 100);
+  EXPECT_TRUE(crearCajeado(doc));
+  // Raised, turned, and a height the cajeado panel cannot give, but the file keeps.
+  Pilar& alto = doc.cajeados.back();
   alto.posicion.y = 80.5;
-  alto.tamano.y = -12.25; // a size the panel cannot give, but the file keeps
+  alto.tamano.y = -12.25;
   alto.rotacion.y = 33;
-  doc.cajeados.push_back(alto);
 
   doc.puntos[1].seleccionado = true;
-  armarioDeParedesSeleccionadas(doc);
+  crearArmario(doc, host);
+  EXPECT_TRUE(doc.armario) << "the wardrobe of the second wall";
   Hueco& raiz = *doc.armario->rootCompartment;
 
   // Three columns; the middle one gets shelves (one of them pull-out), the right one a
   // drawer and a bar and then shelves over them, whose top part holds a tie rack turned right.
-  dividir(raiz, raiz, 3);
+  dividir(doc, host, raiz, 3);
   Hueco& izquierda = *raiz.first;
   Hueco& centro = *raiz.second->first;
   Hueco& derecha = *raiz.second->second;
-  apilar(izquierda, 0, 24, 0, 1, false);
-  Instancia& zapatero = apilar(izquierda, 5, 18.5, 3, 0.25, false);
-  aLaDerecha(izquierda, zapatero);
-  apilar(izquierda, 9, 4, 93.3333333, 1, true);
-  baldas(raiz, centro, 3);
-  centro.second->board->shelfType = Cubo::ShelfPullOut;
-  dividir(raiz, *centro.first, 2);
-  apilar(derecha, 1, 16, 0, 1, false);
-  apilar(derecha, 12, 4, 60, 1, true);
-  baldas(raiz, derecha, 2);
-  Instancia& corbatero = apilar(*derecha.second, 14, 40, 12.5, 0.25, true);
-  aLaDerecha(*derecha.second, corbatero);
+  apilar(doc, host, izquierda, 0);
+  voltear(doc, apilar(doc, host, izquierda, 5));
+  // A folding bar dragged up to a gap with many digits.
+  arrastrarHueco(doc, izquierda, apilar(doc, host, izquierda, 9), 86.3333333);
+  baldas(doc, host, centro, 3);
+  // The upper shelf under the mouse, and "Tipo".
+  soltarSeleccion(raiz);
+  centro.second->board->selected = true;
+  doc.resaltadoFrontal = 1;
+  doc.seleccionEsHueco = false;
+  cambiarTipo(doc, host);
+  doc.resaltadoFrontal = -1;
+  dividir(doc, host, *centro.first, 2);
+  apilar(doc, host, derecha, 1);
+  arrastrarHueco(doc, derecha, apilar(doc, host, derecha, 12), 60);
+  baldas(doc, host, derecha, 2);
+  voltear(doc, apilar(doc, host, *derecha.second, 14));
+  soltarSeleccion(raiz);
 
   // Three doors: a slim one in three panels, a wide one split twice, a plain one.
-  doc.numPuertas = 3;
-  layDoors(doc, 3);
+  for (int i = 0; i < 3; ++i)
+    anadirPuerta(doc);
   Puerta& p0 = doc.puertas[0];
-  partirPanel(p0, *p0.rootPanel, 3);
-  p0.rootPanel->lower->texture = 3;
-  p0.rootPanel->upper->lower->colour = 5;
-  p0.rootPanel->upper->upper->texture = 7;
+  partirPanel(doc, host, p0, *p0.rootPanel, 3);
+  texturaPanel(doc, host, p0, *p0.rootPanel->lower, 3);
+  colorPanel(doc, host, p0, *p0.rootPanel->upper->lower, 5);
+  texturaPanel(doc, host, p0, *p0.rootPanel->upper->upper, 7);
   Puerta& p1 = doc.puertas[1];
-  toggleDoorType(doc, p1);
-  partirPanel(p1, *p1.rootPanel, 2);
-  partirPanel(p1, *p1.rootPanel->lower, 2);
-  p1.rootPanel->lower->lower->texture = 0;
-  p1.rootPanel->lower->upper->colour = 2;
-  p1.rootPanel->upper->texture = 6;
-  doc.puertas[2].rootPanel->colour = 1;
+  clicEnPanel(doc, p1, *p1.rootPanel);
+  cambiarTipo(doc, host);
+  partirPanel(doc, host, p1, *p1.rootPanel, 2);
+  partirPanel(doc, host, p1, *p1.rootPanel->lower, 2);
+  texturaPanel(doc, host, p1, *p1.rootPanel->lower->lower, 0);
+  colorPanel(doc, host, p1, *p1.rootPanel->lower->upper, 2);
+  texturaPanel(doc, host, p1, *p1.rootPanel->upper, 6);
+  Puerta& p2 = doc.puertas[2];
+  colorPanel(doc, host, p2, *p2.rootPanel, 1);
+  for (Puerta& p : doc.puertas)
+    soltarPaneles(*p.rootPanel);
+  doc.seleccionFrontal = doc.seleccionPuertas = doc.puertaSeleccionada = -1;
 
-  doc.tipoPedido = 1;
+  // The order form: the scope and the tallies as the program works them out, the rest
+  // picked by hand.
+  EXPECT_EQ(elegirAlcancePedido(doc), 1);
+  contarPiezas(doc);
   doc.madera = 2;
   doc.terminal = 1;
   doc.numTerminal = 3;
@@ -152,7 +246,7 @@ inline void construir(Pagina& doc) {
   doc.cTMadera = 10;
   doc.costadoIzq = 1;
   doc.costadoDer = 2;
-  doc.recuentos = {1, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 1, 0, 1, 0};
+  EXPECT_TRUE(host.messages.empty()) << "no command refused the design";
 }
 
 // Transient flags the file does not keep, set all over the design.

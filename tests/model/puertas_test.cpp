@@ -3,20 +3,18 @@
 
 #include <memory>
 
+#include "commands/comandos.h"
 #include "doors/puerta.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
+#include "tests/model/proyecto_rico.h"
 #include "wardrobe/armario.h"
 
 namespace {
 
 class PuertasTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    pagina = &doc;
-    doc.reiniciar();
-  }
-  void TearDown() override { pagina = nullptr; }
+  void SetUp() override { doc.reiniciar(host); }
 
   // A wardrobe of W x H x D at (x, 0, z); only the fields the doors read.
   void armario(double W, double H, double D, double x = 0, double z = 0) {
@@ -104,10 +102,10 @@ TEST_F(PuertasTest, LayingAgainReplacesEveryDoorWithPlainSlimOnes) {
   armario(200, 250, 64);
   layDoors(doc, 3);
   toggleDoorType(doc, doc.puertas[1]);
-  doc.puertas[0].rootPanel->selected = true;
-  doc.puertas[0].rootPanel->splitPanel(2, 12);
-  doc.puertas[2].rootPanel->selected = true;
-  doc.puertas[2].rootPanel->assignColour(4);
+  proyecto_rico::partirPanel(doc, host, doc.puertas[0], *doc.puertas[0].rootPanel, 2);
+  proyecto_rico::colorPanel(doc, host, doc.puertas[2], *doc.puertas[2].rootPanel, 4);
+  ASSERT_TRUE(doc.puertas[0].rootPanel->isSplit());
+  ASSERT_EQ(doc.puertas[2].rootPanel->colour, 4);
 
   layDoors(doc, 2);
   ASSERT_EQ(doc.puertas.size(), 2u);
@@ -194,9 +192,10 @@ TEST_F(PuertasTest, TypeChangedTwiceRestoresTheFrameButNotThePanels) {
   Puerta& p = doc.puertas[1];
   const Punto inicio[4] = {p.bottomRail->size, p.topRail->position, p.leftStile->size,
                            p.rightStile->position};
-  p.rootPanel->selected = true;
-  p.rootPanel->splitPanel(3, p.type);
-  p.rootPanel->assignTexture(5);
+  proyecto_rico::partirPanel(doc, host, p, *p.rootPanel, 3);
+  proyecto_rico::texturaPanel(doc, host, p, *p.rootPanel, 5);
+  ASSERT_TRUE(p.rootPanel->isSplit());
+  ASSERT_EQ(p.rootPanel->texture, 5);
 
   struct Paso {
     int type;
@@ -204,7 +203,9 @@ TEST_F(PuertasTest, TypeChangedTwiceRestoresTheFrameButNotThePanels) {
   } pasos[] = {{Puerta::TypeWide, 5.5, 10.0, 5.5}, {Puerta::TypeSlim, 3.0, 3.0, 0.0}};
   for (const Paso& paso : pasos) {
     SCOPED_TRACE(paso.type);
-    toggleDoorType(doc, p);
+    // "Tipo" with the door picked in the doors view.
+    doc.puertaSeleccionada = 1;
+    cambiarTipo(doc, host);
     EXPECT_EQ(p.type, paso.type);
     EXPECT_EQ(doc.anchoPerfil, paso.anchoPerfil);
     EXPECT_DOUBLE_EQ(p.bottomRail->size.y, paso.r);

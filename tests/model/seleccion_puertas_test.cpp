@@ -6,17 +6,13 @@
 #include "doors/cubop.h"
 #include "render/pases.h"
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 
 namespace {
 
 class SeleccionPuertasTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    pagina = &doc;
-    doc.reiniciar();
-  }
-  void TearDown() override { pagina = nullptr; }
+  void SetUp() override { doc.reiniciar(host); }
   FakeHost host;
   Pagina doc;
 };
@@ -50,7 +46,7 @@ TEST_F(SeleccionPuertasTest, PickNumbersCountUpInDrawingOrder) {
   BaldaPuerta b = caja(CuboP::KindRail, 0);
   doc.contadorPuertas = -1;
   for (int k = 0; k < 4; ++k)
-    EXPECT_EQ(registerDoorPick(b, SolidPass).k, k);
+    EXPECT_EQ(registerDoorPick(doc, b, SolidPass).k, k);
 }
 
 // In the outline pass the selected door shows red on its frame and panel boxes; rails stay
@@ -71,7 +67,7 @@ TEST_F(SeleccionPuertasTest, OutlineOfTheSelectedDoorIsRedExceptItsRails) {
     doc.resaltadoPuertas = 0; // hovering does not colour outlines
     doc.contadorPuertas = -1;
     BaldaPuerta b = caja(c.kind, c.door);
-    EXPECT_EQ(registerDoorPick(b, OutlinePass).color, c.color);
+    EXPECT_EQ(registerDoorPick(doc, b, OutlinePass).color, c.color);
   }
 }
 
@@ -90,7 +86,7 @@ TEST_F(SeleccionPuertasTest, SolidColoursAreWhitePanelsBrownFrameAndRedUnderTheM
     doc.contadorPuertas = -1;
     doc.resaltadoPuertas = c.hover ? 0 : -1;
     BaldaPuerta b = caja(c.kind, 0);
-    EXPECT_EQ(registerDoorPick(b, SolidPass).color, c.color);
+    EXPECT_EQ(registerDoorPick(doc, b, SolidPass).color, c.color);
   }
 }
 
@@ -102,8 +98,8 @@ TEST_F(SeleccionPuertasTest, ClickedPanelBoxSelectsItsDoorAndRestartsTheSplitCou
   doc.contadorPuertas = -1;
   BaldaPuerta otra = caja(CuboP::KindPanelBox, 0), panel = caja(CuboP::KindPanelBox, 2);
   otra.selected = true;
-  registerDoorPick(otra, SolidPass);
-  registerDoorPick(panel, SolidPass);
+  registerDoorPick(doc, otra, SolidPass);
+  registerDoorPick(doc, panel, SolidPass);
   EXPECT_FALSE(otra.selected);
   EXPECT_TRUE(panel.selected);
   EXPECT_EQ(doc.puertaSeleccionada, 2);
@@ -117,7 +113,7 @@ TEST_F(SeleccionPuertasTest, ClickedRailIsNoPanelSelection) {
   doc.seleccionPuertas = 0;
   doc.contadorPuertas = -1;
   BaldaPuerta riel = caja(CuboP::KindRail, 1);
-  registerDoorPick(riel, SolidPass);
+  registerDoorPick(doc, riel, SolidPass);
   EXPECT_TRUE(riel.selected);
   EXPECT_FALSE(doc.seleccionEsHueco);
   EXPECT_EQ(doc.numBaldaPuerta, 4);
@@ -128,9 +124,9 @@ TEST_F(SeleccionPuertasTest, OutlinePassKeepsTheSelectionFlags) {
   doc.contadorPuertas = -1;
   BaldaPuerta b = caja(CuboP::KindPanelBox, 0);
   b.selected = true;
-  registerDoorPick(b, OutlinePass);
+  registerDoorPick(doc, b, OutlinePass);
   EXPECT_TRUE(b.selected);
-  registerDoorPick(b, DoorPickPass);
+  registerDoorPick(doc, b, DoorPickPass);
   EXPECT_FALSE(b.selected);
 }
 
@@ -139,7 +135,7 @@ TEST_F(SeleccionPuertasTest, HoveredRailTakesTheSelectionFromAClickedBox) {
   doc.resaltadoPuertas = 0;
   doc.contadorPuertas = -1;
   BaldaPuerta riel = caja(CuboP::KindRail, 3);
-  registerDoorPick(riel, SolidPass);
+  registerDoorPick(doc, riel, SolidPass);
   EXPECT_TRUE(riel.selected);
   EXPECT_EQ(doc.puertaSeleccionada, 3);
   EXPECT_EQ(doc.seleccionPuertas, -1);
@@ -149,7 +145,7 @@ TEST_F(SeleccionPuertasTest, HoveredPanelIsRedButNotSelected) {
   doc.resaltadoPuertas = 0;
   doc.contadorPuertas = -1;
   BaldaPuerta panel = caja(CuboP::KindPanelBox, 3);
-  registerDoorPick(panel, SolidPass);
+  registerDoorPick(doc, panel, SolidPass);
   EXPECT_FALSE(panel.selected);
   EXPECT_EQ(doc.puertaSeleccionada, -1);
 }
@@ -159,7 +155,7 @@ TEST_F(SeleccionPuertasTest, DraggedBoxIsSelectedAsAPanelMove) {
   doc.seleccionEsHueco = false;
   doc.contadorPuertas = -1;
   BaldaPuerta riel = caja(CuboP::KindRail, 0);
-  registerDoorPick(riel, SolidPass);
+  registerDoorPick(doc, riel, SolidPass);
   EXPECT_TRUE(riel.selected);
   EXPECT_TRUE(doc.seleccionEsHueco);
 }

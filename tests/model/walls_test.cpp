@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "room/pagina.h"
-#include "tests/model/host_fake.h"
+#include "tests/fake_host.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ protected:
   FakeHost host;
   Pagina doc;
 
-  void SetUp() override { doc.reiniciar(); }
+  void SetUp() override { doc.reiniciar(host); }
   void chain(std::initializer_list<MPunto> pts) {
     for (MPunto p : pts)
       doc.anadirPunto(p);
@@ -103,7 +103,7 @@ TEST_F(WallsTest, MovingAWallFollowsItsNormalOnly) {
       {{0, 0, -20}, 20, 20},
   };
   for (const auto& c : cases) {
-    doc.reiniciar();
+    doc.reiniciar(host);
     chain({{0, 0}, {100, 0}, {100, 100}});
     beginMove(doc, 1);
     doc.desplazamiento = c.offset;

@@ -18,6 +18,7 @@
 #include "render/texturas.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/instancia_obj.h"
+#include "wardrobe/instancia_obj_draw.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void dibujarEnCaja(const InstanciaOBJ& m, const Caja& c, int mode, bool plain) {
   glPushMatrix();
   glScalef(static_cast<float>(c.w), static_cast<float>(c.h), static_cast<float>(c.d));
   glTranslatef(0.5f, 0.5f, 0.5f);
-  m.draw(mode, plain);
+  drawModel(m, mode, plain);
   glPopMatrix();
 }
 

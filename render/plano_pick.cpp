@@ -1,13 +1,14 @@
 // Plan pick: walls carry the names 1 .. n-1 and cajeado k the name n + k.
-#include "room/plano_pick.h"
+#include "render/plano_pick.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "render/contexto_dibujo.h"
 #include "render/pases.h"
 #include "render/seleccion.h"
 #include "render/texturas.h"
-#include "room/host.h"
+#include "render/view_host.h"
 #include "room/pagina.h"
 #include "room/pilar_draw.h"
 #include "room/plano_draw.h"
@@ -21,9 +22,9 @@ void proyeccionPlano(const Pagina& doc, int bottom) {
 
 } // namespace
 
-int pickPlano(int x, int y) {
-  Pagina& doc = *pagina;
-  host().makeCurrentOGLP1();
+int pickPlano(ContextoDibujo& c, int x, int y) {
+  Pagina& doc = c.doc;
+  c.host.makeCurrentOGLP1();
   doc.resaltadoPlano = -1;
 
   GLint pixels[4];
@@ -34,9 +35,9 @@ int pickPlano(int x, int y) {
   int primero = -1;
   const int hits = seleccionar(
       x, doc.altoPlano - y, 5, 5, vista, [&] { proyeccionPlano(doc, doc.altoPlano + 10); },
-      [] {
-        dibujarParedes(SelectPass);
-        dibujarCajeados(TipoPanel::Principal, SelectPass, FrontViewCode);
+      [&] {
+        dibujarParedes(c, SelectPass);
+        dibujarCajeados(c, TipoPanel::Principal, SelectPass, FrontViewCode);
       },
       primero);
 
@@ -47,8 +48,8 @@ int pickPlano(int x, int y) {
 
   if (hits > 0) {
     doc.resaltadoPlano = primero;
-    if (tagOn(Accion::HerramientasMover)) doc.movidoPlano = doc.resaltadoPlano;
+    if (c.host.tagOn(Accion::HerramientasMover)) doc.movidoPlano = doc.resaltadoPlano;
   }
-  host().repaintOGLP1();
+  c.host.repaintOGLP1();
   return hits;
 }

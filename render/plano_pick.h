@@ -1,7 +1,9 @@
 // Picking in the top view: which wall or cajeado lies under a plan position.
 #pragma once
 
+struct ContextoDibujo;
+
 // Redraws walls and cajeados in OpenGL select mode around plan (x, y) (world units) and
 // sets resaltadoPlano (and movidoPlano while the move tool is on); repaints the main view.
 // Returns the number of hits.
-int pickPlano(int x, int y);
+int pickPlano(ContextoDibujo& c, int x, int y);

@@ -1,7 +1,9 @@
 // Picking in the front view: which board, compartment or accessory lies under the mouse.
 #pragma once
 
+struct ContextoDibujo;
+
 // Redraws the wardrobe in OpenGL select mode around pixel (x, y) of a w x h main view and
 // sets resaltadoFrontal (and movidoFrontal while the move tool is on); repaints the main
 // view. Returns the number of hits.
-int pickFrontal(int x, int y, int w, int h);
+int pickFrontal(ContextoDibujo& c, int x, int y, int w, int h);

@@ -1,19 +1,19 @@
 // Doors pick: every door box carries its door pick number as its name.
-#include "doors/puertas_pick.h"
+#include "render/puertas_pick.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include "doors/puerta_draw.h"
+#include "render/contexto_dibujo.h"
 #include "render/pases.h"
 #include "render/seleccion.h"
+#include "render/view_host.h"
 #include "render/vistas_camaras.h"
-#include "room/host.h"
 #include "room/pagina.h"
 
-int pickPuertas(int x, int y) {
-  Pagina& doc = *pagina;
-  host().makeCurrentOGLP1();
+int pickPuertas(ContextoDibujo& c, int x, int y) {
+  Pagina& doc = c.doc;
+  c.host.makeCurrentOGLP1();
   doc.resaltadoPuertas = -1;
 
   GLint vista[4];
@@ -21,32 +21,28 @@ int pickPuertas(int x, int y) {
   const int w = vista[2], h = vista[3];
   // The hit test sees exactly what the doors view draws: the same camera, so a click on a
   // rail near either end of the row picks that rail.
-  const CamaraFrontal c =
+  const CamaraFrontal camara =
       calcularCamaraFrontal(VistaFrontal::Puertas, w, h, doc.altura, doc.armario.get(),
-                            host().planPanelWidth(), host().planPanelHeight());
+                            c.host.planPanelWidth(), c.host.planPanelHeight());
 
   int primero = -1;
   const int hits = seleccionar(
-      x, h - y, doc.espesorBalda, doc.espesorBalda, vista,
-      [&] {
-        glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
-        gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
-      },
-      [&] { drawDoorsRow(doc, DoorPickPass); }, primero);
+      x, h - y, doc.espesorBalda, doc.espesorBalda, vista, [&] { proyectarCamaraFrontal(camara); },
+      [&] { drawDoorsRow(c, DoorPickPass); }, primero);
 
   glLoadIdentity();
   glViewport(0, 0, w, h);
-  glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
+  glOrtho(camara.left, camara.right, camara.bottom, camara.top, 1, 1000);
   glMatrixMode(GL_MODELVIEW);
 
   if (hits > 0) {
     doc.resaltadoPuertas = primero;
-    if (tagOn(Accion::HerramientasMover)) doc.movidoFrontal = doc.resaltadoPuertas;
+    if (c.host.tagOn(Accion::HerramientasMover)) doc.movidoFrontal = doc.resaltadoPuertas;
   } else {
     doc.resaltadoPuertas = -1;
     doc.movidoFrontal = -1;
     doc.puertaSeleccionada = -1;
   }
-  host().repaintOGLP1();
+  c.host.repaintOGLP1();
   return hits;
 }

@@ -1,0 +1,76 @@
+// The wardrobe commands: the carcass, divisions, shelves, deleting, types and accessories.
+#include "commands/comandos.h"
+#include "doors/puerta.h"
+#include "room/host.h"
+#include "room/pagina.h"
+#include "wardrobe/armario.h"
+#include "wardrobe/hueco.h"
+
+void crearArmario(Pagina& doc, Host& host) {
+  if (doc.puntos.empty())
+    host.message("Es necesario crear una pared  y seleccionarla, antes de crear un armario nuevo");
+  doc.reiniciarPedido();
+  while (doc.numPuertas >= 1 && !doc.puertas.empty())
+    quitarPuerta(doc);
+  doc.numPuertas = 0;
+  // The wardrobe goes against every selected wall in turn, so the last one keeps it.
+  armarioDeParedesSeleccionadas(doc);
+  doc.resaltadoPlano = -1;
+}
+
+void crearDivision(Pagina& doc, Host& host) {
+  if (!doc.armario) return;
+  // Each command raises its counter first: a fresh compartment splits in two.
+  doc.numDivision += 1;
+  int n = doc.numDivision;
+  if (!doc.armario->rootCompartment->divide(doc, n))
+    host.message(
+        "Para crear una division en este hueco primero es necesario borrar sus instancias");
+  doc.seleccionFrontal = -1;
+}
+
+void crearBalda(Pagina& doc, const Host& host) {
+  if (doc.armario && host.tagOn(Accion::VerFrontal)) {
+    doc.numBalda += 1;
+    int n = doc.numBalda;
+    doc.armario->rootCompartment->addShelves(doc, n);
+    doc.seleccionFrontal = -1;
+  }
+  if (!doc.puertas.empty() && host.tagOn(Accion::VerPuertas)) {
+    doc.numBaldaPuerta += 1;
+    if (Puerta* p = selectedDoor(doc))
+      if (p->rootPanel->splitPanel(doc.numBaldaPuerta, p->type))
+        doc.anchoPerfil = HuecoP::railThickness(p->type);
+    doc.seleccionPuertas = -1;
+    doc.puertaSeleccionada = -1;
+  }
+}
+
+void borrarSeleccion(Pagina& doc, const Host& host) {
+  const bool plano = host.tagOn(Accion::VerSuperior);
+  if (plano && !doc.puntos.empty()) doc.borrarParedSeleccionada();
+  if (plano && !doc.cajeados.empty()) doc.borrarCajeadoSeleccionado();
+  if (doc.armario && host.tagOn(Accion::VerFrontal))
+    doc.armario->rootCompartment->removeSelected(doc);
+  if (host.tagOn(Accion::VerPuertas))
+    if (Puerta* p = selectedDoor(doc)) p->rootPanel->removeRail();
+}
+
+void cambiarTipo(Pagina& doc, const Host& host) {
+  if (host.tagOn(Accion::VerPuertas))
+    if (Puerta* p = selectedDoor(doc)) toggleDoorType(doc, *p);
+  if (host.tagOn(Accion::VerFrontal) && doc.resaltadoFrontal != -1 && doc.armario)
+    doc.armario->rootCompartment->toggleShelfType();
+}
+
+void insertarAccesorio(Pagina& doc, Host& host, const BibliotecaAccesorios& biblioteca,
+                       int modelo) {
+  if (!doc.armario) return;
+  if (doc.armario->rootCompartment->insertInstance(doc, biblioteca, modelo) ==
+      Hueco::Insercion::SinHueco)
+    host.message("No hay hueco suficiente para insertar este tipo de instancia");
+}
+
+void voltearAccesorios(Pagina& doc) {
+  if (doc.armario) doc.armario->rootCompartment->flipSide();
+}

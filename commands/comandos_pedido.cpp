@@ -1,0 +1,29 @@
+// The order-form commands: the tallies, the order scope and the delivery date.
+#include "commands/comandos.h"
+#include "room/pagina.h"
+#include "wardrobe/armario.h"
+#include "wardrobe/hueco.h"
+
+void contarPiezas(Pagina& doc) {
+  doc.recuentoA = 0;
+  doc.recuentoB = 0;
+  doc.recuentos.fill(0);
+  if (doc.armario) doc.armario->rootCompartment->countParts(doc);
+}
+
+int elegirAlcancePedido(Pagina& doc) {
+  if (!doc.armario) return 0;
+  const Hueco& raiz = *doc.armario->rootCompartment;
+  const bool interiorOcupado = !raiz.isLeaf() || raiz.instanceCount != 0;
+  if (doc.puertas.empty())
+    doc.tipoPedido = 2;
+  else if (interiorOcupado)
+    doc.tipoPedido = 1;
+  else
+    doc.tipoPedido = 3;
+  return doc.tipoPedido;
+}
+
+void fijarFechaEntrega(Pagina& doc, int dia, int mes, int anio) {
+  doc.fechaEntrega = fechaCorta(dia, mes, anio);
+}

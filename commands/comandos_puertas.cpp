@@ -1,0 +1,52 @@
+// The door commands: laying the doors, one fewer, and the finishes of their panels.
+#include "commands/comandos.h"
+#include "doors/puerta.h"
+#include "room/host.h"
+#include "room/pagina.h"
+
+namespace {
+
+// The ten door counts of the order form.
+void borrarCuentasPuertas(Pagina& d) {
+  d.lNormal = d.lViselada = d.lMadera = d.persiana = d.lColor = d.lOxidoCol = d.lMelamina =
+      d.cTraslucido = d.cTRasDise = d.cTMadera = 0;
+}
+
+} // namespace
+
+void anadirPuerta(Pagina& doc) {
+  if (!doc.armario) return;
+  doc.numPuertas += 1;
+  layDoors(doc, doc.numPuertas);
+}
+
+void quitarPuerta(Pagina& d) {
+  if (!d.puertas.empty()) {
+    // The remaining doors are laid afresh, so one door less loses every split and finish.
+    d.puertas.clear();
+    d.numPuertas -= 1;
+    if (d.numPuertas != 0) layDoors(d, d.numPuertas);
+    borrarCuentasPuertas(d);
+  }
+  if (d.puertas.empty()) {
+    d.conColor = false;
+    d.letraC = -1;
+    d.numeroC = -1;
+    d.muestra = false;
+    d.perfilEsMadera = false;
+    d.perfilMadera = 0;
+    d.perfilEsAluminio = false;
+    d.perfilAluminio = 0;
+    borrarCuentasPuertas(d);
+  }
+}
+
+void asignarTextura(Pagina& doc, const Host& host, int slot) {
+  if (!host.tagOn(Accion::VerPuertas)) return;
+  if (Puerta* p = selectedDoor(doc)) p->rootPanel->assignTexture(slot);
+}
+
+void asignarColor(Pagina& doc, const Host& host, int slot) {
+  if (!host.tagOn(Accion::VerPuertas)) return;
+  if (Puerta* p = selectedDoor(doc)) p->rootPanel->assignColour(slot);
+}

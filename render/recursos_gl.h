@@ -1,0 +1,32 @@
+// The OpenGL objects the views draw with: the quadric of the dimension arrows, the grid and
+// floor display lists, the fonts, the lights and the texture tables. Owned by the views,
+// never by the document, which stays plain data.
+#pragma once
+
+#include <memory>
+
+#include "render/fuente2d.h"
+#include "render/texturas.h"
+
+struct GLUquadric;
+
+struct RecursosGL {
+  RecursosGL();
+  ~RecursosGL();
+  RecursosGL(const RecursosGL&) = delete;
+  RecursosGL& operator=(const RecursosGL&) = delete;
+
+  GLUquadric* cuadrica = nullptr;
+  unsigned listaRejilla = 0; // the plan grid
+  unsigned listaSuelo = 0;   // the floor grid of the 3-D views
+  // The dimension labels (8 points) and the large font (20 points).
+  std::unique_ptr<Fuente2D> fuente, fuenteGrande;
+  // The two labels of the wall tool's rubber band.
+  std::unique_ptr<Fuente2D> smallFont[2];
+  float luzPosicion[4] = {0, 50000, 100000, 0};
+  float luzAmbiente[4] = {0.5f, 0.5f, 0.5f, 1};
+  float luzDifusa[4] = {0.8f, 0.8f, 0.8f, 1};
+  float luzEspecular[4] = {1, 1, 1, 1};
+  float luzDireccion[4] = {0, 100, 500, 1};
+  TablasTexturas texturas;
+};
