@@ -1,36 +1,90 @@
-// Program entry: the application, the main window (which shows the presentation first), the
-// project named on the command line, the loop.
+// Program entry: the command line first (help, version and the tasks that need no window
+// are answered before any display is opened), then the application, the main window (which
+// shows the presentation first), the project named on the command line, the loop.
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdio>
 #include <exception>
 
 #include "app/form1.h"
 #include "app/linea_ordenes.h"
 #include "render/gl_panel_widget.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+QStringList argumentos(int argc, char** argv) {
+  QStringList lista;
+  for (int i = 0; i < argc; ++i)
+    lista << QString::fromLocal8Bit(argv[i]);
+  return lista;
+}
+
+void escribir(std::FILE* salida, const QString& texto) {
+  std::fputs(texto.toLocal8Bit().constData(), salida);
+}
+
+// The program speaks Spanish whatever the desktop's language: so do Qt's own dialogs
+// ("Aceptar", "Cancelar", the file dialogs).
+void enEspanol(QCoreApplication& app, QTranslator& traductor) {
+  if (traductor.load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    app.installTranslator(&traductor);
+}
+
+int tarea(const LineaDeOrdenes& ordenes, int argc, char** argv) {
+  QTranslator traductor;
+  if (ordenes.orden->necesitaPantalla) {
+    configurarFormatoGL();
+    QApplication app(argc, argv);
+    app.setApplicationName("Quarvel");
+    enEspanol(app, traductor);
+    return ordenes.orden->ejecutar(ordenes.valor, ordenes.archivos);
+  }
+  QCoreApplication app(argc, argv);
+  app.setApplicationName("Quarvel");
+  return ordenes.orden->ejecutar(ordenes.valor, ordenes.archivos);
+}
+
+int ventana(const LineaDeOrdenes& ordenes, int argc, char** argv) {
   configurarFormatoGL();
   QApplication app(argc, argv);
   app.setApplicationName("Quarvel");
-  // The program speaks Spanish whatever the desktop's language: so do Qt's own dialogs
-  // ("Aceptar", "Cancelar", the file dialogs).
-  QTranslator qtEnEspanol;
-  if (qtEnEspanol.load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    app.installTranslator(&qtEnEspanol);
+  QTranslator traductor;
+  enEspanol(app, traductor);
   try {
     TForm1 form1;
     form1.show();
     // A project named on the command line opens once the window is up, as "Abrir..." would.
-    if (const auto archivo = archivoDeLineaDeOrdenes(QCoreApplication::arguments()))
-      QTimer::singleShot(0, &form1, [&form1, ruta = *archivo] { form1.abrirProyecto(ruta); });
+    if (ordenes.archivo)
+      QTimer::singleShot(0, &form1,
+                         [&form1, ruta = *ordenes.archivo] { form1.abrirProyecto(ruta); });
     return app.exec();
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "Quarvel", QString::fromLocal8Bit(e.what()));
     return 1;
   }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const LineaDeOrdenes ordenes = leerLineaDeOrdenes(argumentos(argc, argv));
+  switch (ordenes.que) {
+  case LineaDeOrdenes::Que::Ayuda:
+  case LineaDeOrdenes::Que::Version:
+    escribir(stdout, ordenes.texto);
+    return 0;
+  case LineaDeOrdenes::Que::Error:
+    escribir(stderr, ordenes.texto);
+    return 2;
+  case LineaDeOrdenes::Que::Orden:
+    return tarea(ordenes, argc, argv);
+  case LineaDeOrdenes::Que::Ventana:
+    break;
+  }
+  return ventana(ordenes, argc, argv);
 }
