@@ -22,31 +22,41 @@ constexpr const char* kInteriorSinElegir = "------";
 // Centimetres of the design as millimetres to a tenth.
 double mm(double cm) { return std::round(cm * 100.0) / 10.0; }
 
-// One board before identical ones are merged.
-struct Suelta {
-  const char* familia; // boards merge only with boards of the same family
-  std::string tipo;    // "Balda", "Costado izquierdo"
-  std::string plural;  // "Baldas": for a merged row naming several numbers
-  int numero = 0;      // 0 for a board without a number
-  std::string lugar;   // "del hueco 3", "de la puerta 1", or nothing
-  double largo = 0, ancho = 0, grueso = 0;
-  std::string material;
+// Where a board is: in the wardrobe itself, in a hueco of its interior or in a door.
+enum class Lugar { Armario, Hueco, Puerta };
 
-  std::string nombre() const {
-    std::string n = tipo;
-    if (numero > 0) n += " " + std::to_string(numero);
-    if (!lugar.empty()) n += " " + lugar;
-    return n;
-  }
+// One board before identical ones are merged. Its name is a noun, maybe an adjective, maybe a
+// number, and its place: "Balda extraíble 2 del hueco 3", "Travesaño inferior de la puerta 1".
+struct Suelta {
+  const char* familia;     // boards merge only with boards of the same family
+  const char* sustantivo;  // "Balda"
+  const char* sustantivos; // "Baldas"
+  const char* adjetivo;    // "extraíble", or empty
+  const char* adjetivos;   // "extraíbles"
+  int numero = 0;          // 0 for a board without a number
+  Lugar lugar = Lugar::Armario;
+  std::string donde; // the number of the hueco or door: "2.1", "3"
+  std::string material;
+  double largo = 0, ancho = 0, grueso = 0;
 };
+
+// A board of a hueco; the interior as a whole has no name, and its boards no place.
+Suelta delHueco(const char* familia, const char* sustantivo, const char* sustantivos, int numero,
+                const std::string& hueco, const std::string& material) {
+  return {familia,
+          sustantivo,
+          sustantivos,
+          "",
+          "",
+          numero,
+          hueco.empty() ? Lugar::Armario : Lugar::Hueco,
+          hueco,
+          material};
+}
 
 struct Rect {
   double x0, y0, x1, y1;
 };
-
-std::string delHueco(const std::string& nombre) {
-  return nombre.empty() ? std::string() : "del hueco " + nombre;
-}
 
 std::string subHueco(const std::string& nombre, int k) {
   return nombre.empty() ? std::to_string(k) : nombre + "." + std::to_string(k);
@@ -132,16 +142,21 @@ private:
 
   void carcasa(const Armario& a) {
     const std::string& m = materiales_.carcasa;
-    Suelta zocalo{"zocalo", "Zócalo", "Zócalos", 0, "", 0, 0, 0, m};
+    const auto pieza = [&](const char* familia, const char* sustantivo, const char* sustantivos,
+                           const char* adjetivo, const char* adjetivos) {
+      return Suelta{familia, sustantivo,     sustantivos, adjetivo, adjetivos,
+                    0,       Lugar::Armario, "",          m};
+    };
+    Suelta zocalo = pieza("zocalo", "Zócalo", "Zócalos", "", "");
     horizontal(zocalo, a.plinth.size);
     anadir(carcasa_, zocalo);
-    Suelta techo{"techo", "Techo", "Techos", 0, "", 0, 0, 0, m};
+    Suelta techo = pieza("techo", "Techo", "Techos", "", "");
     horizontal(techo, a.topPanel.size);
     anadir(carcasa_, techo);
-    Suelta izquierdo{"costado", "Costado izquierdo", "Costados izquierdos", 0, "", 0, 0, 0, m};
+    Suelta izquierdo = pieza("costado", "Costado", "Costados", "izquierdo", "izquierdos");
     vertical(izquierdo, a.leftSide.size);
     anadir(carcasa_, izquierdo);
-    Suelta derecho{"costado", "Costado derecho", "Costados derechos", 0, "", 0, 0, 0, m};
+    Suelta derecho = pieza("costado", "Costado", "Costados", "derecho", "derechos");
     vertical(derecho, a.rightSide.size);
     anadir(carcasa_, derecho);
   }
@@ -156,16 +171,12 @@ private:
     niveles(c, nombre, partes, baldas);
     int k = 0;
     for (const Balda* b : baldas) {
-      const bool extraible = b->shelfType == Cubo::ShelfPullOut;
-      Suelta s{extraible ? "balda extraible" : "balda",
-               extraible ? "Balda extraíble" : "Balda",
-               extraible ? "Baldas extraíbles" : "Baldas",
-               k + 1,
-               delHueco(nombre),
-               0,
-               0,
-               0,
-               materiales_.interior};
+      Suelta s = delHueco("balda", "Balda", "Baldas", k + 1, nombre, materiales_.interior);
+      if (b->shelfType == Cubo::ShelfPullOut) {
+        s.familia = "balda extraible";
+        s.adjetivo = "extraíble";
+        s.adjetivos = "extraíbles";
+      }
       horizontal(s, b->size);
       if (anadir(baldas_, s)) ++k;
     }
@@ -176,10 +187,10 @@ private:
       std::vector<const Balda*> tableros;
       cortes(*parte, nombre, columnas, tableros);
       for (const Balda* d : tableros) {
-        Suelta s{"division", "División", "Divisiones",        ++divisiones, delHueco(nombre), 0,
-                 0,          0,          materiales_.interior};
+        Suelta s = delHueco("division", "División", "Divisiones", divisiones + 1, nombre,
+                            materiales_.interior);
         vertical(s, d->size);
-        anadir(divisiones_, s);
+        if (anadir(divisiones_, s)) ++divisiones;
       }
       for (const Hueco* col : columnas)
         columna(*col, subHueco(nombre, ++sub));
@@ -276,9 +287,9 @@ private:
       ++porHueco[nombres_[h]];
     for (const auto& [h, r] : piezas) {
       const std::string& nombre = nombres_[h];
-      Suelta s{"fondo", "Fondo", "Fondos", 0, "", 0, 0, 0, materiales_.interior};
+      Suelta s = delHueco("fondo", "Fondo", "Fondos", 0, "", materiales_.interior);
       if (piezas.size() > 1) {
-        s.lugar = delHueco(nombre);
+        s = delHueco("fondo", "Fondo", "Fondos", 0, nombre, materiales_.interior);
         if (porHueco[nombre] > 1) s.numero = ++vistos[nombre];
       }
       s.largo = mm(r.y1 - r.y0);
@@ -302,42 +313,47 @@ private:
   // A door's frame is profile: rails along the door's width, stiles along its height, both as
   // thick as the door is deep. Its panels stand bottom to top between the intermediate rails.
   void puerta(const Puerta& p, int n) {
-    const std::string lugar = "de la puerta " + std::to_string(n);
+    const auto pieza = [&](const char* familia, const char* sustantivo, const char* sustantivos,
+                           const char* adjetivo, const char* adjetivos, int numero,
+                           const std::string& material) {
+      return Suelta{familia, sustantivo,    sustantivos,       adjetivo, adjetivos,
+                    numero,  Lugar::Puerta, std::to_string(n), material};
+    };
     const std::string& perfil = materiales_.perfil;
-    const auto marco = [&](const BaldaPuerta* pieza, const char* familia, const char* tipo,
-                           const char* plural, bool enHorizontal) {
-      if (!pieza) return;
-      Suelta s{familia, tipo, plural, 0, lugar, 0, 0, 0, perfil};
-      s.largo = mm(enHorizontal ? pieza->size.x : pieza->size.y);
-      s.ancho = mm(enHorizontal ? pieza->size.y : pieza->size.x);
-      s.grueso = mm(pieza->size.z);
+    const auto marco = [&](const BaldaPuerta* caja, Suelta s, bool enHorizontal) {
+      if (!caja) return;
+      s.largo = mm(enHorizontal ? caja->size.x : caja->size.y);
+      s.ancho = mm(enHorizontal ? caja->size.y : caja->size.x);
+      s.grueso = mm(caja->size.z);
       anadir(puertas_, s);
     };
-    marco(p.bottomRail.get(), "travesano", "Travesaño inferior", "Travesaños inferiores", true);
-    marco(p.topRail.get(), "travesano", "Travesaño superior", "Travesaños superiores", true);
-    marco(p.leftStile.get(), "montante", "Montante izquierdo", "Montantes izquierdos", false);
-    marco(p.rightStile.get(), "montante", "Montante derecho", "Montantes derechos", false);
+    marco(p.bottomRail.get(),
+          pieza("travesano", "Travesaño", "Travesaños", "inferior", "inferiores", 0, perfil), true);
+    marco(p.topRail.get(),
+          pieza("travesano", "Travesaño", "Travesaños", "superior", "superiores", 0, perfil), true);
+    marco(p.leftStile.get(),
+          pieza("montante", "Montante", "Montantes", "izquierdo", "izquierdos", 0, perfil), false);
+    marco(p.rightStile.get(),
+          pieza("montante", "Montante", "Montantes", "derecho", "derechos", 0, perfil), false);
     if (!p.rootPanel) return;
     std::vector<const HuecoP*> hojas;
     std::vector<const BaldaPuerta*> travesanos;
     panel(*p.rootPanel, hojas, travesanos);
     int k = 0;
     for (const BaldaPuerta* t : travesanos) {
-      Suelta s{"travesano intermedio",
-               "Travesaño intermedio",
-               "Travesaños intermedios",
-               k + 1,
-               lugar,
-               mm(t->size.x),
-               mm(t->size.y),
-               mm(t->size.z),
-               perfil};
+      Suelta s = pieza("travesano intermedio", "Travesaño", "Travesaños", "intermedio",
+                       "intermedios", k + 1, perfil);
+      s.largo = mm(t->size.x);
+      s.ancho = mm(t->size.y);
+      s.grueso = mm(t->size.z);
       if (anadir(puertas_, s)) ++k;
     }
     k = 0;
     for (const HuecoP* h : hojas) {
-      Suelta s{"panel",       "Panel",       "Paneles",     k + 1,           lugar,
-               mm(h->size.y), mm(h->size.x), mm(h->size.z), acabadoPanel(*h)};
+      Suelta s = pieza("panel", "Panel", "Paneles", "", "", k + 1, acabadoPanel(*h));
+      s.largo = mm(h->size.y);
+      s.ancho = mm(h->size.x);
+      s.grueso = mm(h->size.z);
       if (anadir(puertas_, s)) ++k;
     }
   }
@@ -349,49 +365,113 @@ private:
 };
 
 // "1", "1 y 2", "1, 2 y 3".
-std::string enumeracion(const std::vector<int>& numeros) {
+std::string enumeracion(const std::vector<std::string>& partes) {
   std::string t;
-  for (size_t i = 0; i < numeros.size(); ++i) {
-    if (i > 0) t += i + 1 == numeros.size() ? " y " : ", ";
-    t += std::to_string(numeros[i]);
+  for (size_t i = 0; i < partes.size(); ++i) {
+    if (i > 0) t += i + 1 == partes.size() ? " y " : ", ";
+    t += partes[i];
   }
   return t;
 }
 
-// The name of merged boards: those of one type in one place together ("Baldas 1 y 2 del
-// hueco 3"), the rest one after another.
-std::string nombreJunto(const std::vector<const Suelta*>& piezas) {
-  std::vector<std::pair<std::string, std::vector<const Suelta*>>> grupos;
-  for (const Suelta* s : piezas) {
-    const std::string clave = s->tipo + '\n' + s->lugar;
-    auto g = grupos.begin();
-    while (g != grupos.end() && g->first != clave)
-      ++g;
-    if (g == grupos.end())
-      grupos.emplace_back(clave, std::vector<const Suelta*>{s});
+std::string textoLugar(Lugar lugar, const std::vector<std::string>& donde) {
+  if (lugar == Lugar::Armario || donde.empty()) return {};
+  const bool hueco = lugar == Lugar::Hueco;
+  if (donde.size() == 1) return (hueco ? " del hueco " : " de la puerta ") + donde.front();
+  return (hueco ? " de los huecos " : " de las puertas ") + enumeracion(donde);
+}
+
+// Boards of a row told apart by the parts of their names.
+struct Grupo {
+  const Suelta* primera;
+  std::vector<std::string> numeros;
+  std::vector<std::string> donde;
+  std::vector<const Suelta*> adjetivos; // one board for each adjective
+};
+
+// Gathers `entrada` into groups with equal `clave`, each group adding what `junta` adds.
+template <class Clave, class Junta>
+std::vector<Grupo> agrupar(const std::vector<Grupo>& entrada, Clave clave, Junta junta) {
+  std::vector<std::pair<std::string, Grupo>> grupos;
+  for (const Grupo& g : entrada) {
+    const std::string k = clave(g);
+    auto it = grupos.begin();
+    while (it != grupos.end() && it->first != k)
+      ++it;
+    if (it == grupos.end())
+      grupos.emplace_back(k, g);
     else
-      g->second.push_back(s);
+      junta(it->second, g);
   }
+  std::vector<Grupo> out;
+  for (auto& [k, g] : grupos)
+    out.push_back(std::move(g));
+  return out;
+}
+
+std::string unidos(const std::vector<std::string>& v) {
+  std::string t;
+  for (const std::string& s : v)
+    t += s + '\n';
+  return t;
+}
+
+// The name of merged boards, shortened where they share their parts: the numbers of one kind of
+// board in one place ("Baldas 1 y 2 del hueco 3"), then the places with the same numbers ("Balda
+// 1 de los huecos 2 y 3"), then the adjectives with the same numbers and places ("Travesaños
+// inferior y superior de las puertas 1 y 2"); what is left is listed with commas.
+std::string nombreJunto(const std::vector<const Suelta*>& piezas) {
+  std::vector<Grupo> grupos;
+  for (const Suelta* s : piezas) {
+    Grupo g{s, {}, {s->donde}, {s}};
+    if (s->numero > 0) g.numeros.push_back(std::to_string(s->numero));
+    grupos.push_back(g);
+  }
+  const auto tipo = [](const Grupo& g) {
+    return std::string(g.primera->sustantivo) + '\n' + g.primera->adjetivo;
+  };
+  grupos = agrupar(
+      grupos,
+      [&](const Grupo& g) {
+        return tipo(g) + '\n' + std::to_string(static_cast<int>(g.primera->lugar)) + '\n' +
+               g.primera->donde;
+      },
+      [](Grupo& a, const Grupo& b) {
+        a.numeros.insert(a.numeros.end(), b.numeros.begin(), b.numeros.end());
+      });
+  grupos = agrupar(
+      grupos,
+      [&](const Grupo& g) {
+        return tipo(g) + '\n' + unidos(g.numeros) +
+               std::to_string(static_cast<int>(g.primera->lugar));
+      },
+      [](Grupo& a, const Grupo& b) { a.donde.push_back(b.donde.front()); });
+  grupos = agrupar(
+      grupos,
+      [](const Grupo& g) {
+        return std::string(g.primera->sustantivo) + '\n' + (*g.primera->adjetivo ? "a" : "") +
+               '\n' + unidos(g.numeros) + std::to_string(static_cast<int>(g.primera->lugar)) +
+               '\n' + unidos(g.donde);
+      },
+      [](Grupo& a, const Grupo& b) { a.adjetivos.push_back(b.primera); });
+
   std::string nombre;
-  const auto anadirNombre = [&](const std::string& n) {
+  for (const Grupo& g : grupos) {
+    const Suelta& s = *g.primera;
+    const bool variosNumeros = g.numeros.size() > 1, variosAdjetivos = g.adjetivos.size() > 1;
+    std::string n = variosNumeros || variosAdjetivos ? s.sustantivos : s.sustantivo;
+    if (variosAdjetivos) {
+      std::vector<std::string> adjetivos;
+      for (const Suelta* a : g.adjetivos)
+        adjetivos.emplace_back(a->adjetivo);
+      n += " " + enumeracion(adjetivos);
+    } else if (*s.adjetivo) {
+      n += std::string(" ") + (variosNumeros ? s.adjetivos : s.adjetivo);
+    }
+    if (!g.numeros.empty()) n += " " + enumeracion(g.numeros);
+    n += textoLugar(s.lugar, g.donde);
     if (!nombre.empty()) nombre += ", ";
     nombre += n;
-  };
-  for (const auto& [clave, grupo] : grupos) {
-    bool numerados = grupo.size() > 1;
-    for (const Suelta* s : grupo)
-      numerados = numerados && s->numero > 0;
-    if (!numerados) {
-      for (const Suelta* s : grupo)
-        anadirNombre(s->nombre());
-      continue;
-    }
-    std::vector<int> numeros;
-    for (const Suelta* s : grupo)
-      numeros.push_back(s->numero);
-    std::string n = grupo.front()->plural + " " + enumeracion(numeros);
-    if (!grupo.front()->lugar.empty()) n += " " + grupo.front()->lugar;
-    anadirNombre(n);
   }
   return nombre;
 }

@@ -48,15 +48,14 @@ TEST_F(ListaPiezasTest, SmallWardrobeGivesEveryBoardWithItsFinishedSize) {
   doc.madera = 11;
   dividir(*raiz);
   baldas(*raiz->first, 3);
-  esperaLista(listaPiezas(doc),
-              {
-                  {"Zócalo", 3000, 640, 60, "Roble", 1},
-                  {"Techo", 3000, 640, 50, "Roble", 1},
-                  {"Costado izquierdo, Costado derecho", 2390, 640, 20, "Roble", 2},
-                  {"Fondo del hueco 1, Fondo del hueco 2", 2390, 1470, 20, "Roble", 2},
-                  {"División 1", 2390, 560, 20, "Roble", 1},
-                  {"Baldas 1 y 2 del hueco 1", 1470, 540, 20, "Roble", 2},
-              });
+  esperaLista(listaPiezas(doc), {
+                                    {"Zócalo", 3000, 640, 60, "Roble", 1},
+                                    {"Techo", 3000, 640, 50, "Roble", 1},
+                                    {"Costados izquierdo y derecho", 2390, 640, 20, "Roble", 2},
+                                    {"Fondo de los huecos 1 y 2", 2390, 1470, 20, "Roble", 2},
+                                    {"División 1", 2390, 560, 20, "Roble", 1},
+                                    {"Baldas 1 y 2 del hueco 1", 1470, 540, 20, "Roble", 2},
+                                });
 }
 
 // The back fills the interior (296 x 239) and is cut by the divisions that run through it to
@@ -73,15 +72,14 @@ TEST_F(ListaPiezasTest, BackIsCutOnlyByTheDivisionsThatRunThroughIt) {
       {"shelves only", [&] { baldas(*raiz, 3); }, {{"Fondo", 2390, 2960, 20, "", 1}}},
       {"three columns",
        [&] { dividir(*raiz, 3); },
-       {{"Fondo del hueco 1, Fondo del hueco 2, Fondo del hueco 3", 2390, 973.3, 20, "", 3}}},
+       {{"Fondo de los huecos 1, 2 y 3", 2390, 973.3, 20, "", 3}}},
       // Shelf at 124; the lower part (118 high) divided at 149.
       {"a divided lower part",
        [&] {
          baldas(*raiz);
          dividir(*raiz->first);
        },
-       {{"Fondo del hueco 1, Fondo del hueco 2", 1200, 1470, 20, "", 2},
-        {"Fondo", 1190, 2960, 20, "", 1}}},
+       {{"Fondo de los huecos 1 y 2", 1200, 1470, 20, "", 2}, {"Fondo", 1190, 2960, 20, "", 1}}},
       {"the same after dragging the shelf",
        [&] {
          baldas(*raiz);
@@ -117,8 +115,7 @@ TEST_F(ListaPiezasTest, IdenticalBoardsAreOneRowThatNamesThemAll) {
   const std::vector<Pieza> piezas = listaPiezas(doc);
   esperaLista(filasDe(piezas, "Divisi"), {{"Divisiones 1 y 2", 2390, 560, 20, "", 2}});
   esperaLista(filasDe(piezas, "Balda"),
-              {{"Baldas 1 y 2 del hueco 1, Balda 1 del hueco 2, Baldas 1 y 2 del hueco 3", 973.3,
-                540, 20, "", 5},
+              {{"Baldas 1 y 2 de los huecos 1 y 3, Balda 1 del hueco 2", 973.3, 540, 20, "", 5},
                {"Balda extraíble 2 del hueco 2", 973.3, 540, 20, "", 1}});
   // Plinth, top, two sides, three back pieces, two divisions, six shelves.
   const int tableros = std::accumulate(piezas.begin(), piezas.end(), 0,
@@ -140,10 +137,10 @@ TEST_F(ListaPiezasTest, NamesSayInWhichHuecoEachBoardIs) {
   const std::vector<std::string> esperados = {
       "Zócalo",
       "Techo",
-      "Costado izquierdo, Costado derecho",
+      "Costados izquierdo y derecho",
       "Fondo del hueco 1",
       "Fondo del hueco 2",
-      "Fondo del hueco 2.1, Fondo del hueco 2.2",
+      "Fondo de los huecos 2.1 y 2.2",
       "División 1",
       "División 1 del hueco 2",
       "Baldas 1 y 2 del hueco 2",

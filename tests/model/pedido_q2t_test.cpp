@@ -168,25 +168,62 @@ TEST_F(PedidoQ2tTest, StoredProjectExportsEveryFieldAsTheFormShowsIt) {
     EXPECT_EQ(p["material"].toString().toStdString(), lista[i].material);
     EXPECT_EQ(p["cantidad"], lista[i].cantidad);
   }
-  // Read off the file: the sides, the backs of the three columns, the shelves.
+  // Every board, named by where it is, identical ones merged.
+  QStringList nombres;
+  for (const QJsonValue& v : piezas)
+    nombres << v.toObject()["pieza"].toString();
+  const QStringList esperados = {
+      "Zócalo",
+      "Techo",
+      "Costados izquierdo y derecho",
+      "Fondo de los huecos 1 y 3",
+      "Fondo de los huecos 2.1 y 2.2",
+      "Fondo del hueco 2",
+      "Divisiones 1 y 2",
+      "División 1 del hueco 2",
+      "Balda 1 de los huecos 2 y 3",
+      "Balda extraíble 2 del hueco 2",
+      "Travesaños inferior y superior de las puertas 1 y 3",
+      "Travesaños intermedios 1 y 2 de la puerta 1",
+      "Panel 1 de la puerta 1",
+      "Panel 2 de la puerta 1",
+      "Panel 3 de la puerta 1",
+      "Travesaños inferior y superior de la puerta 2",
+      "Montantes izquierdo y derecho de la puerta 2",
+      "Travesaños intermedios 1 y 2 de la puerta 2",
+      "Panel 1 de la puerta 2",
+      "Panel 2 de la puerta 2",
+      "Panel 3 de la puerta 2",
+      "Panel 1 de la puerta 3",
+  };
+  EXPECT_EQ(nombres, esperados);
+  // Read off the file: the sides, the backs of the three columns, the shelves, the doors.
   const auto fila = [&](const char* nombre) {
     for (const QJsonValue& v : piezas)
       if (v.toObject()["pieza"] == QString::fromUtf8(nombre)) return v.toObject();
     ADD_FAILURE() << nombre;
     return QJsonObject();
   };
-  const QJsonObject costados = fila("Costado izquierdo, Costado derecho");
+  const QJsonObject costados = fila("Costados izquierdo y derecho");
   EXPECT_EQ(costados["largo"], 2445);
   EXPECT_EQ(costados["ancho"], 615);
   EXPECT_EQ(costados["grueso"], 24);
   EXPECT_EQ(costados["material"], "Cerezo");
   EXPECT_EQ(costados["cantidad"], 2);
-  const QJsonObject fondos = fila("Fondo del hueco 2.1, Fondo del hueco 2.2");
+  const QJsonObject fondos = fila("Fondo de los huecos 2.1 y 2.2");
   EXPECT_EQ(fondos["largo"], 814); // from the plinth's top (6) to the shelf's (85 + 2.4)
   EXPECT_EQ(fondos["ancho"], 527);
   EXPECT_EQ(fondos["material"], "Haya vaporizada");
   EXPECT_EQ(fila("Balda extraíble 2 del hueco 2")["largo"], 1078);
   EXPECT_EQ(fila("Panel 3 de la puerta 2")["material"], "Espejo Rosado");
+  // The slim doors' rails (3 high, as deep as the door space) and the wide door's stiles.
+  const QJsonObject travesanos = fila("Travesaños inferior y superior de las puertas 1 y 3");
+  EXPECT_EQ(travesanos["largo"], 1091.7);
+  EXPECT_EQ(travesanos["ancho"], 30);
+  EXPECT_EQ(travesanos["grueso"], 80);
+  EXPECT_EQ(travesanos["material"], "Aluminio Bronce");
+  EXPECT_EQ(travesanos["cantidad"], 4);
+  EXPECT_EQ(fila("Montantes izquierdo y derecho de la puerta 2")["largo"], 2189);
 }
 
 // A new document: no wardrobe, no doors, nothing chosen; lists' first items are choices.
