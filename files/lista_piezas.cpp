@@ -16,8 +16,13 @@ namespace {
 
 // Below a twentieth of a millimetre a size is no size: the board is not there to be cut.
 constexpr double kSinMedida = 0.05;
+// Nor is a kilometre: a size only a damaged project can hold.
+constexpr double kMayorMedida = 1e6;
 // What the order form's interior edit holds when nothing was typed in it.
 constexpr const char* kInteriorSinElegir = "------";
+
+// A size a board can be cut to; a damaged project may hold any number.
+bool medida(double mm) { return std::isfinite(mm) && mm >= kSinMedida && mm < kMayorMedida; }
 
 // Centimetres of the design as millimetres to a tenth.
 double mm(double cm) { return std::round(cm * 100.0) / 10.0; }
@@ -106,9 +111,10 @@ public:
   std::vector<Suelta> todas() {
     if (doc_.armario) {
       carcasa(*doc_.armario);
-      const Hueco& raiz = *doc_.armario->rootCompartment;
-      columna(raiz, "");
-      fondo(*doc_.armario);
+      if (doc_.armario->rootCompartment) {
+        columna(*doc_.armario->rootCompartment, "");
+        fondo(*doc_.armario);
+      }
     }
     int n = 0;
     for (const Puerta& p : doc_.puertas)
@@ -135,7 +141,7 @@ private:
 
   // Numbered boards are counted as they are added, so that a box with no size leaves no gap.
   static bool anadir(std::vector<Suelta>& lista, Suelta s) {
-    if (s.largo < kSinMedida || s.ancho < kSinMedida || s.grueso < kSinMedida) return false;
+    if (!medida(s.largo) || !medida(s.ancho) || !medida(s.grueso)) return false;
     lista.push_back(std::move(s));
     return true;
   }
@@ -511,6 +517,7 @@ std::vector<FilaPiezas> filasPiezas(const std::vector<Pieza>& piezas) {
 }
 
 std::string textoMilimetros(double mm) {
+  if (!std::isfinite(mm) || std::abs(mm) > 1e15) return {};
   const long long decimas = std::llround(mm * 10.0);
   std::string t = decimas < 0 ? "-" : "";
   t += std::to_string(std::llabs(decimas) / 10);

@@ -129,7 +129,7 @@ QJsonArray puertas(const Pagina& doc) {
 // changes nothing.
 QJsonObject recuentos(const Pagina& doc) {
   Pagina cuenta;
-  if (doc.armario) doc.armario->rootCompartment->countParts(cuenta);
+  if (doc.armario && doc.armario->rootCompartment) doc.armario->rootCompartment->countParts(cuenta);
   const std::array<const char*, 6>& grupos = gruposRecuento();
   std::array<QJsonObject, 6> porGrupo;
   porGrupo[0][nombreDeEtiqueta(kEtiquetaBaldasNormales)] = cuenta.recuentoA;

@@ -149,8 +149,9 @@ TEST_F(ListaPiezasTest, NamesSayInWhichHuecoEachBoardIs) {
   EXPECT_EQ(nombres, esperados);
 }
 
-// Two slim doors, the first split in three panels: a slim profile has no stiles, and a panel
-// whose rail was dragged down onto it has no height; neither is a board.
+// Two slim doors, the first split in two panels: a slim profile has no stiles, and a panel
+// whose rail was dragged down onto it has no height; neither is a board, and the panels are
+// numbered among those left.
 TEST_F(ListaPiezasTest, BoxesWithoutSizeAreNoBoards) {
   anadirPuerta(doc);
   anadirPuerta(doc);
@@ -166,6 +167,12 @@ TEST_F(ListaPiezasTest, BoxesWithoutSizeAreNoBoards) {
   // in a slim frame (rails 3 high); the first door's lower panel is gone.
   esperaLista(filasDe(piezas, "Panel"), {{"Panel 1 de la puerta 1", 1122, 1470, 70, "", 1},
                                          {"Panel 1 de la puerta 2", 2274, 1470, 70, "", 1}});
+
+  // A shelf a damaged project made a thousand kilometres long is no board either.
+  baldas(*raiz);
+  ASSERT_EQ(filasDe(listaPiezas(doc), "Balda").size(), 1u);
+  raiz->board->size.x = 1e8;
+  EXPECT_TRUE(filasDe(listaPiezas(doc), "Balda").empty());
 
   doc.armario.reset();
   doc.puertas.clear();
