@@ -125,6 +125,7 @@ public:
   void ArchivoGuardarExecute();
   void ArchivoGuardarComoAccept();
   void ArchivoExportarExecute();
+  void ArchivoExportarPiezasExecute();
   void ArchivoImprimirExecute();
   void ArchivoConfigurarExecute();
 
