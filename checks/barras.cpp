@@ -3,6 +3,7 @@
 #include "checks/interior.h"
 #include "checks/textos.h"
 #include "room/pagina.h"
+#include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 
 namespace {
@@ -19,8 +20,12 @@ double libreDebajo(const Hueco& h, size_t i) {
 
 } // namespace
 
+double fondoInterior(const Armario& a) { return a.size.z - a.backThickness; }
+
 std::vector<Problema> comprobarBarras(const Pagina& doc) {
   std::vector<Problema> out;
+  if (!doc.armario) return out;
+  const double fondo = fondoInterior(*doc.armario);
   for (const HuecoVisto& v : huecosDe(doc)) {
     const Hueco& h = *v.hueco;
     for (size_t i = 0; i < h.instances.size(); ++i) {
@@ -31,11 +36,11 @@ std::vector<Problema> comprobarBarras(const Pagina& doc) {
           conMayuscula(nombreAccesorio(a)) + " del hueco " + std::to_string(v.numero);
       const ObjetoProblema objeto{ObjetoProblema::Tipo::Accesorio, v.ruta, static_cast<int>(i)};
 
-      if (!clase.deFrente && h.size.z < kFondoMinimoPercha - kMedidaDespreciable)
+      if (!clase.deFrente && fondo < kFondoMinimoPercha - kMedidaDespreciable)
         out.push_back({Gravedad::Aviso, "barra-poco-fondo",
-                       nombre + " cuelga la ropa en un hueco de " + textoCm(h.size.z) +
-                           " cm de fondo: una percha necesita " + textoCm(kFondoMinimoPercha) +
-                           " cm, y la ropa rozaría las puertas.",
+                       nombre + " cuelga la ropa en un armario de " + textoCm(fondo) +
+                           " cm de fondo por dentro: una percha necesita " +
+                           textoCm(kFondoMinimoPercha) + " cm, y la ropa rozaría las puertas.",
                        "Use una «Barra Extraible», que cuelga la ropa de frente, o un armario "
                        "más profundo («Profundidad» en «Configurar»).",
                        objeto});

@@ -8,6 +8,7 @@
 
 #include "checks/problema.h"
 
+class Armario;
 class Pagina;
 
 // Less than a tenth of a millimetre is no overlap: sizes computed in two ways may differ by that.
@@ -40,9 +41,12 @@ inline constexpr double kGrosorBaldaReferencia = 2.0;
 double vanoMaximoBalda(double grosor);
 std::vector<Problema> comprobarVanoBaldas(const Pagina& doc);
 
-// 6. A hanging bar across a compartment less deep than a hanger needs, or with too little
-// free height under it for hanging clothes (a folding bar needs less). Warning.
+// 6. A hanging bar in a wardrobe less deep inside than a hanger needs, or with too little
+// free height under it for hanging clothes (a folding bar needs less). Warning. The inner
+// depth is measured as the trade measures it, from the back board to the front of the
+// carcass, the door space included: the default 64 cm wardrobe has 62 cm.
 inline constexpr double kFondoMinimoPercha = 55.0;
+double fondoInterior(const Armario& a);
 inline constexpr double kAlturaBajoBarra = 100.0;
 inline constexpr double kAlturaBajoBarraAbatible = 95.0;
 std::vector<Problema> comprobarBarras(const Pagina& doc);
