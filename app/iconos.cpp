@@ -488,6 +488,10 @@ QIcon cacheado(Accion a) {
     return hacer(crearPuertas);
   case Accion::CrearBorrarP:
     return hacer(borrarPuerta);
+  case Accion::EditarDeshacer:
+    return deshacer();
+  case Accion::EditarRehacer:
+    return rehacer();
   case Accion::Count:
     break;
   }

@@ -38,6 +38,9 @@ enum class Accion {
   CrearBalda,
   CrearPuertas,
   CrearBorrarP,
+  // Undo and redo of the design.
+  EditarDeshacer,
+  EditarRehacer,
   Count
 };
 
