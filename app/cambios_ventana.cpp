@@ -16,6 +16,11 @@
 
 namespace {
 
+// The recovery copy is written once changes have paused this long...
+constexpr int kRafagaMs = 2000;
+// ...and never later than this after the first change it misses.
+constexpr int kTopeMs = 60000;
+
 constexpr Accion kVistas[] = {Accion::VerSuperior, Accion::VerFrontal, Accion::VerPuertas,
                               Accion::Ver_3D};
 
@@ -40,9 +45,9 @@ CambiosVentana::CambiosVentana(TForm1& form)
     };
 
   rafaga_.setSingleShot(true);
-  rafaga_.setInterval(2000);
+  rafaga_.setInterval(kRafagaMs);
   tope_.setSingleShot(true);
-  tope_.setInterval(60000);
+  tope_.setInterval(kTopeMs);
   connect(&rafaga_, &QTimer::timeout, this, [this] { escribirCopia(); });
   connect(&tope_, &QTimer::timeout, this, [this] { escribirCopia(); });
 
