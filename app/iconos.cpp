@@ -504,6 +504,10 @@ QIcon cacheado(Accion a) {
     return hacer(borrarPuerta);
   case Accion::ArchivoExportarPiezas:
     return hacer(listaPiezas);
+  case Accion::EditarDeshacer:
+    return deshacer();
+  case Accion::EditarRehacer:
+    return rehacer();
   case Accion::Count:
     break;
   }

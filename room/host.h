@@ -40,6 +40,9 @@ enum class Accion {
   CrearBorrarP,
   // The cut list of the design as a CSV file.
   ArchivoExportarPiezas,
+  // Undo and redo of the design.
+  EditarDeshacer,
+  EditarRehacer,
   Count
 };
 
