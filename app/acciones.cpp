@@ -73,6 +73,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::EditarDeshacerExecute},
     {A::EditarRehacer, "EditarRehacer", "Editar", "Rehacer", 0, "Ctrl+Y", M::Comando,
      &F::EditarRehacerExecute},
+    // The design checks' panel: its check mark follows the panel.
+    {A::VerComprobaciones, "VerComprobaciones", "Ver", "Comprobaciones", 0, "", M::Comando,
+     &F::VerComprobacionesExecute},
 }};
 
 bool tablaEnOrden() {

@@ -508,6 +508,8 @@ QIcon cacheado(Accion a) {
     return deshacer();
   case Accion::EditarRehacer:
     return rehacer();
+  case Accion::VerComprobaciones: // the checks' panel gives it the icon of what it finds
+    return {};
   case Accion::Count:
     break;
   }
