@@ -180,7 +180,11 @@ Fecha TForm1::today() const {
 
 void TForm1::repaintOGLP1() {
   OGLP1_->repintar();
-  // Every command repaints: the problems follow the design, undo and redo included.
+  comprobarDeNuevo();
+}
+
+void TForm1::comprobarDeNuevo() {
+  // Nothing to do while the window is being built: the panel checks once it is made.
   if (comprobaciones_) comprobaciones_->actualizar();
 }
 

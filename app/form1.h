@@ -128,10 +128,11 @@ public:
   // Escape: the wall and cajeado tools end and a drag under way is dropped.
   void teclaEscape();
 
-  // The design checks' panel and its status-bar indicator (panel_comprobaciones.cpp); it
-  // follows the design on every repaint of the main view.
+  // The design checks' panel and its indicator (panel_comprobaciones.cpp). The problems are
+  // checked again on every repaint of the main view and every change recorded for undo.
   PanelComprobaciones& comprobaciones() { return *comprobaciones_; }
   void VerComprobacionesExecute();
+  void comprobarDeNuevo();
 
   // Keys, seen before any control.
   void FormKeyDown(const QKeyEvent& e);

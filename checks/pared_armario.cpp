@@ -63,6 +63,27 @@ std::vector<TramoSinPared> sinPared(std::vector<ParedVista> paredes, double anch
   return huecos;
 }
 
+// The walls close a room when the chain comes back to its first point.
+bool habitacionCerrada(const Pagina& doc) {
+  if (doc.numPuntos() < 4) return false;
+  const MPunto& a = doc.puntos.front();
+  const MPunto& b = doc.puntos.back();
+  return std::abs(a.x - b.x) <= kHolguraPared && std::abs(a.y - b.y) <= kHolguraPared;
+}
+
+// Whether plan point p lies inside the closed chain of walls (crossings of a ray along +x).
+bool dentroDeHabitacion(const Pagina& doc, const PlanoD& p) {
+  bool dentro = false;
+  for (int k = 1; k < doc.numPuntos(); ++k) {
+    const MPunto& a = doc.puntos[static_cast<size_t>(k) - 1];
+    const MPunto& b = doc.puntos[static_cast<size_t>(k)];
+    if ((a.y > p.y) == (b.y > p.y)) continue;
+    const double x = a.x + (p.y - a.y) * (b.x - a.x) / double(b.y - a.y);
+    if (x > p.x) dentro = !dentro;
+  }
+  return dentro;
+}
+
 const char* kArregloSinPared =
     "Devuelva la pared a su sitio, o vuelva a crear el armario sobre ella con «Armario» (el "
     "interior y las puertas se hacen de nuevo).";
@@ -120,6 +141,19 @@ std::vector<Problema> comprobarArmarioEnPared(const Pagina& doc) {
                      ObjetoProblema{ObjetoProblema::Tipo::Armario, {}, suyas.front().k}});
     }
   }
+
+  // Against its wall, but on the far side of it from the room: a closed room drawn the other
+  // way round, as the wardrobe goes on the right of a wall in the direction it was drawn.
+  if (out.empty() && habitacionCerrada(doc) &&
+      !dentroDeHabitacion(doc, enPlano(a, {a.size.x / 2, a.size.z / 2})))
+    out.push_back(
+        {Gravedad::Error, "armario-fuera-de-habitacion",
+         "El armario está fuera de la habitación, al otro lado de su pared: se "
+         "construye a la derecha de la pared en el sentido en que se dibujó, y la "
+         "habitación se dibujó al revés.",
+         "Dibuje las paredes de nuevo en el sentido de las agujas del reloj y vuelva a "
+         "crear el armario con «Armario».",
+         ObjetoProblema{ObjetoProblema::Tipo::Armario, {}, suyas.empty() ? -1 : suyas.front().k}});
 
   // Walls standing inside its footprint.
   for (const ParedVista& v : otras) {

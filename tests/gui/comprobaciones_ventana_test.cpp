@@ -12,6 +12,7 @@
 #include "checks/comprobaciones.h"
 #include "room/tfcajeados_widget.h"
 #include "tests/gui/frontal_fixture.h"
+#include "tests/gui/pedido_fixture.h"
 
 namespace {
 
@@ -150,6 +151,35 @@ TEST_F(ComprobacionesVentanaTest, PillarProblemShowsThePlanWithTheCajeadoAndItsP
   doc().cajeados[0].posicion.z = 200;
   form->repaintOGLP1();
   EXPECT_FALSE(tiene("cajeado-en-armario"));
+}
+
+// The order form repaints nothing: its problems go once it is accepted all the same.
+class ComprobacionesPedidoTest : public PedidoTest {
+protected:
+  bool tiene(const char* codigo) {
+    for (const Problema& p : form->comprobaciones().problemas())
+      if (p.codigo == codigo) return true;
+    return false;
+  }
+};
+
+TEST_F(ComprobacionesPedidoTest, AcceptedOrderFormTakesItsProblemsAway) {
+  conArmario();
+  conPuertas(2);
+  doc().tipoPedido = 1;
+  form->repaintOGLP1();
+  ASSERT_TRUE(tiene("paneles-no-suman"));
+  ASSERT_TRUE(tiene("sin-madera"));
+  abrir([&](TexportarCompleto&) {
+    escribirCuenta("AELNormal", "1");
+    escribirCuenta("AECTMadera", "1");
+    elegir("ACBMadera", 2);
+    EXPECT_EQ(aceptar(), "");
+  });
+  EXPECT_EQ(doc().madera, 2);
+  EXPECT_FALSE(tiene("paneles-no-suman"));
+  EXPECT_FALSE(tiene("sin-madera"));
+  EXPECT_TRUE(tiene("sin-acabado")) << "the wood chosen, its finish is still missing";
 }
 
 } // namespace

@@ -274,6 +274,37 @@ TEST_F(ComprobacionesTest, WallThroughTheWardrobeIsAnError) {
   EXPECT_TRUE(comprobarArmarioEnPared(doc).empty());
 }
 
+// A wardrobe goes on the right of its wall as drawn: inside a room drawn clockwise on the plan,
+// outside one drawn the other way round. An open chain of walls has no inside.
+TEST_F(ComprobacionesTest, WardrobeOutsideAClosedRoomIsAnError) {
+  const std::vector<MPunto> horario = {MPunto(100, 100), MPunto(400, 100), MPunto(400, 400),
+                                       MPunto(100, 400), MPunto(100, 100)};
+  const std::vector<MPunto> antihorario(horario.rbegin(), horario.rend());
+  const struct {
+    const char* nombre;
+    std::vector<MPunto> puntos;
+    bool fuera;
+  } casos[] = {
+      {"clockwise room", horario, false},
+      {"room drawn the other way", antihorario, true},
+      {"the same walls, not closed", {antihorario.begin(), antihorario.end() - 1}, false},
+  };
+  for (const auto& c : casos)
+    for (int pared = 1; pared < static_cast<int>(c.puntos.size()); ++pared) {
+      SCOPED_TRACE(std::string(c.nombre) + ", wall " + std::to_string(pared));
+      doc.reiniciar(host);
+      for (const MPunto& p : c.puntos)
+        anadirPuntoPared(doc, p);
+      doc.puntos[static_cast<size_t>(pared)].seleccionado = true;
+      crearArmario(doc, host);
+      ASSERT_TRUE(doc.armario);
+      const std::vector<std::string> esperado =
+          c.fuera ? std::vector<std::string>{"armario-fuera-de-habitacion"}
+                  : std::vector<std::string>{};
+      EXPECT_EQ(codigos(comprobarArmarioEnPared(doc)), esperado);
+    }
+}
+
 // 80 cm for a 2 cm shelf, in proportion to the thickness: 96 cm for 2,4.
 TEST_F(ComprobacionesTest, ShelfLongerThanItsThicknessCarriesIsAWarning) {
   struct Caso {
