@@ -1,5 +1,5 @@
-// The cameras of the front and doors views, computed without OpenGL so that picking can
-// repeat them exactly.
+// The cameras of the views, computed without OpenGL where they depend on the design, so that
+// picking can repeat them exactly.
 #pragma once
 
 class Armario;
@@ -28,3 +28,8 @@ CamaraFrontal calcularCamaraFrontal(VistaFrontal vista, int w, int h, int altura
 // 1000) and the eye looking down -z at (-sx, -sy). The front and doors views and their picks
 // all place their camera with this, so a pick sees exactly what the view drew.
 void proyectarCamaraFrontal(const CamaraFrontal& c);
+
+// Multiplies the current matrix by the top view's camera: plan x from `izquierda` to
+// `derecha` across, plan y (world z) from 0 at the top to `abajo` at the bottom, world y 0 to
+// 999 between the planes. The top view and the plan pick both place their camera with this.
+void proyectarCamaraPlano(double izquierda, double derecha, double abajo);
