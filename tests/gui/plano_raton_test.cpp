@@ -1,5 +1,7 @@
 // The top view driven with the mouse in the real window: drawing walls, picking, moving,
 // making a cajeado, editing it in its panel, deleting.
+#include <GL/gl.h>
+
 #include <QDoubleSpinBox>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -7,6 +9,7 @@
 #include "render/gl_panel_widget.h"
 #include "room/tfcajeados_widget.h"
 #include "tests/gui/ventana_fixture.h"
+#include "tests/gui/vistas_fixture.h"
 
 namespace {
 
@@ -24,9 +27,26 @@ protected:
     mover(x, y);
     QTest::mouseClick(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
   }
+  // Qt gives a widget press, release, double click, release: the double click stands for
+  // the second press.
   void dobleClic(int x, int y) {
     clic(x, y);
     QTest::mouseDClick(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseRelease(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  }
+  // The frame the view last painted, without painting it again.
+  QImage pintado() {
+    vista()->makeCurrent();
+    QImage img(vista()->width(), vista()->height(), QImage::Format_RGBA8888);
+    glReadPixels(0, 0, img.width(), img.height(), GL_RGBA, GL_UNSIGNED_BYTE, img.bits());
+    vista()->doneCurrent();
+    return img.mirrored();
+  }
+  // A line of the guide's colour within a pixel of (x, y).
+  static bool guiaEn(const QImage& img, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+      if (colorCercano(img.pixel(x + dx, y), 0.9f, 0.9f, 0.4f, 25)) return true;
+    return false;
   }
   void arrastrar(QPoint desde, QPoint hasta) {
     mover(desde.x(), desde.y());
@@ -68,6 +88,21 @@ TEST_F(PlanoRatonTest, WallToolAddsAPointPerClickAndADoubleClickEndsIt) {
   EXPECT_FALSE(doc().verGuia);
   clic(50, 50); // the tool is off: nothing more is added
   EXPECT_EQ(doc().numPuntos(), 3);
+}
+
+// In the 3-D view the second press of a double click holds the button like any press, so
+// dragging on from it turns the scene.
+TEST_F(PlanoRatonTest, DoubleClickInThe3DViewStartsATurnWithItsSecondPress) {
+  pulsar("Ver3DBoton");
+  clic(200, 200);
+  QTest::mouseDClick(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+  EXPECT_FALSE(form->estado().mouseReleased);
+  botones_ = Qt::LeftButton;
+  mover(230, 200);
+  botones_ = Qt::NoButton;
+  QTest::mouseRelease(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(230, 200));
+  EXPECT_DOUBLE_EQ(form->estado().yaw3D, 30);
+  EXPECT_TRUE(form->estado().mouseReleased);
 }
 
 TEST_F(PlanoRatonTest, SelectToolPicksTheWallUnderTheMouse) {
