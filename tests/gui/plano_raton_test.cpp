@@ -90,6 +90,17 @@ TEST_F(PlanoRatonTest, WallToolAddsAPointPerClickAndADoubleClickEndsIt) {
   EXPECT_EQ(doc().numPuntos(), 3);
 }
 
+// The double click that ends the wall tool shows its result at once: the last wall, and
+// neither the rubber band nor the guide, before the mouse moves again.
+TEST_F(PlanoRatonTest, DoubleClickThatEndsTheWallToolRepaintsThePlan) {
+  pulsar("ParedBoton");
+  clic(100, 100);
+  clic(300, 100);
+  ASSERT_TRUE(guiaEn(pintado(), 300, 400)) << "the guide follows the mouse while drawing";
+  dobleClic(300, 250);
+  EXPECT_FALSE(guiaEn(pintado(), 300, 400));
+}
+
 // In the 3-D view the second press of a double click holds the button like any press, so
 // dragging on from it turns the scene.
 TEST_F(PlanoRatonTest, DoubleClickInThe3DViewStartsATurnWithItsSecondPress) {
