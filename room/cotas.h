@@ -3,8 +3,8 @@
 
 #include <string>
 
-// Label texts in the locale's number format (group separators and decimal sign).
-// Number with the given decimals.
+// Label texts in the locale's number format (group separators and decimal sign), in the
+// characters the label fonts hold. Number with the given decimals.
 std::string numeroCota(double valor, int decimales);
 // Whole number followed by " cm": plan distances and wall lengths.
 std::string textoCotaPlano(double longitud);

@@ -3,9 +3,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QLocale>
+
 #include "render/pases.h"
 #include "render/plano_pick.h"
+#include "room/cotas.h"
 #include "room/plano_draw.h"
+#include "tests/gui/retorno_gl.h"
 #include "tests/gui/vistas_fixture.h"
 
 namespace {
@@ -126,6 +130,36 @@ TEST_F(PlanoTest, WallPickReturnsTheWallNumber) {
     EXPECT_EQ(buffer[3], 2u);
   };
   capturar();
+}
+
+// The tape labels a wall of 12 m in full whatever the user's language: in French the
+// thousands are grouped with a space the label fonts hold.
+TEST_F(PlanoTest, LongWallsShowTheirWholeLengthInEveryLocale) {
+  doc_.escala = 4;
+  doc_.anchoPlano = W * 4;
+  doc_.altoPlano = H * 4;
+  MPunto a(100, 600), b(1300, 600);
+  doc_.anadirPunto(a);
+  doc_.anadirPunto(b);
+  const QLocale locales[] = {QLocale(QLocale::French, QLocale::France),
+                             QLocale(QLocale::Spanish, QLocale::Spain),
+                             QLocale(QLocale::German, QLocale::Switzerland), QLocale::c()};
+  for (const QLocale& l : locales) {
+    SCOPED_TRACE(l.name().toStdString());
+    QLocale::setDefault(l);
+    RetornoGL r;
+    pintar = [&](int w, int h) {
+      r = retornoDe([&] { vistas_->vistaSuperior(TipoPanel::Principal, 0, w, h); });
+    };
+    capturar();
+    const QString etiqueta = QString::fromStdString(textoCotaPlano(1200));
+    EXPECT_EQ(r.glifos.size(), static_cast<size_t>(etiqueta.size())) << etiqueta.toStdString();
+    if (l.language() == QLocale::French) {
+      EXPECT_EQ(etiqueta, "1 200 cm");
+    }
+  }
+  QLocale::setDefault(QLocale::system());
+  pintar = nullptr;
 }
 
 // Hovering a wall highlights it wherever it lies in the view: the pick sees the plan as the
