@@ -2,6 +2,8 @@
 // picking can repeat them exactly.
 #pragma once
 
+#include <vector>
+
 class Armario;
 
 struct CamaraFrontal {
@@ -18,11 +20,20 @@ struct CamaraFrontal {
 
 enum class VistaFrontal { Interior, Puertas };
 
+// Something a view must show whole: the world point (x, y) and the pixels it takes around
+// it, as a label does from its raster position.
+struct MarcaVista {
+  double x = 0, y = 0;
+  double izquierda = 0, derecha = 0, abajo = 0, arriba = 0;
+};
+
 // Camera for a panel of w x h pixels showing the default height altura, framing the
 // wardrobe when there is one; anchoOGLP1 x altoOGLP1 is the size of the main view, whose
-// pixels the drag scales are for.
+// pixels the drag scales are for. When a mark would fall outside that camera, the view
+// frames the marks instead: one scale across and up, the marks centred.
 CamaraFrontal calcularCamaraFrontal(VistaFrontal vista, int w, int h, int altura,
-                                    const Armario* armario, int anchoOGLP1, int altoOGLP1);
+                                    const Armario* armario, int anchoOGLP1, int altoOGLP1,
+                                    const std::vector<MarcaVista>& marcas = {});
 
 // Multiplies the current matrix by the camera: its orthographic projection (near 1, far
 // 1000) and the eye looking down -z at (-sx, -sy). The front and doors views and their picks

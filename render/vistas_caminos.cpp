@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include "doors/puerta_draw.h"
+#include "render/camara_puertas.h"
 #include "render/pases.h"
 #include "render/vistas.h"
 #include "render/vistas_arrastre.h"
@@ -99,6 +100,9 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
 }
 
 CamaraFrontal Vistas::camaraFrontal(VistaFrontal vista, int w, int h) const {
+  if (vista == VistaFrontal::Puertas)
+    return camaraPuertas(doc_, recursos_.fuente.get(), w, h, host_.planPanelWidth(),
+                         host_.planPanelHeight());
   return calcularCamaraFrontal(vista, w, h, doc_.altura, doc_.armario.get(), host_.planPanelWidth(),
                                host_.planPanelHeight());
 }

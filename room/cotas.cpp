@@ -18,3 +18,7 @@ std::string numeroCota(double valor, int decimales) {
 }
 
 std::string textoCotaPlano(double longitud) { return numeroCota(longitud, 0) + " cm"; }
+
+std::string textoCotaAncho(double longitud) { return " " + numeroCota(longitud, 1) + " c"; }
+
+std::string textoCotaAltura(double longitud) { return numeroCota(longitud, 1) + " c"; }

@@ -8,3 +8,6 @@
 std::string numeroCota(double valor, int decimales);
 // Whole number followed by " cm": plan distances and wall lengths.
 std::string textoCotaPlano(double longitud);
+// The door widths and heights: the number with 1 decimal and " c".
+std::string textoCotaAncho(double longitud);
+std::string textoCotaAltura(double longitud);

@@ -18,8 +18,14 @@ void cotaAncho(const ContextoDibujo& c, double a, double b, double longitud, dou
 // Height along +Y standing at x = a - 3, with two ticks reaching to x = b; the placement
 // stays applied.
 void cotaAltura(const ContextoDibujo& c, double a, double b, double longitud, double z);
-// As cotaAltura at z = 0, labelled with longitud + extra.
+// As cotaAltura at z = 0, labelled with longitud + extra, the label ending 3 pixels left of
+// the arrow.
 void cotaAlturaTotal(const ContextoDibujo& c, double a, double b, double longitud, double extra);
+
+// Where the label of cotaAncho starts and where that of cotaAlturaTotal ends, in the frame
+// they are called in: views that must keep the labels in sight frame these points.
+Punto etiquetaCotaAncho(double a, double longitud, double z);
+Punto etiquetaCotaAlturaTotal(double a, double longitud);
 
 // Both dimensions of the rectangle from the corner esquina with extent lado, in the
 // caller's colour, standing away from it by the "Medidas" scroll bar position / 3.
