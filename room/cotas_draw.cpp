@@ -196,8 +196,10 @@ void alturaConEtiqueta(const ContextoDibujo& c, double a, double b, double L, do
 
 } // namespace
 
+// A cajeado's base: the label on the right of the arrow, over the wardrobe's side, where
+// the front view always shows it.
 void cotaAltura(const ContextoDibujo& c, double a, double b, double longitud, double z) {
-  alturaConEtiqueta(c, a, b, longitud, z, longitud, -23, Lado::Derecha);
+  alturaConEtiqueta(c, a, b, longitud, z, longitud, 4, Lado::Derecha);
 }
 
 // The doors: the label ends just left of the arrow, clear of the first door at any scale.

@@ -15,8 +15,9 @@ struct ContextoDibujo;
 void cotaPlano(const ContextoDibujo& c, int x, int z, double longitud, double angulo);
 // Width along +X, with two ticks; the placement stays applied.
 void cotaAncho(const ContextoDibujo& c, double a, double b, double longitud, double z);
-// Height along +Y standing at x = a - 3, with two ticks reaching to x = b; the placement
-// stays applied.
+// Height along +Y standing at x = a - 3, with two ticks reaching to x = b, labelled on its
+// right, towards the ticks, so the label stays in a view that begins just left of x = a; the
+// placement stays applied.
 void cotaAltura(const ContextoDibujo& c, double a, double b, double longitud, double z);
 // As cotaAltura at z = 0, labelled with longitud + extra, the label ending 3 pixels left of
 // the arrow.
