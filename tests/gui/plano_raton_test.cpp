@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <QDoubleSpinBox>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -176,6 +177,33 @@ TEST_F(PlanoRatonTest, CajeadoFromTwoClicksThenEditedAndDeleted) {
 
   pulsar("BorrarBoton");
   EXPECT_EQ(doc().numCajeados(), 0);
+}
+
+// The cajeado panel is black, and its six edits show their numbers white and bold on it,
+// like its labels.
+TEST_F(PlanoRatonTest, CajeadoPanelEditsShowWhiteBoldOnBlack) {
+  TFCajeados* panel = form->fCajeados();
+  panel->show();
+  for (QDoubleSpinBox* e :
+       {panel->PosX, panel->PosY, panel->PosZ, panel->Largo, panel->Profundo, panel->Altura}) {
+    SCOPED_TRACE(e->objectName().toStdString());
+    e->setValue(888);
+    EXPECT_TRUE(QFontInfo(e->font()).bold());
+    const QImage img = e->grab().toImage();
+    int negros = 0, blancos = 0, otros = 0;
+    for (int y = 3; y < img.height() - 3; ++y)
+      for (int x = 3; x < img.width() / 2; ++x) { // the text, left of the spin buttons
+        const QColor c = img.pixelColor(x, y);
+        if (c.lightness() < 40)
+          ++negros;
+        else if (c.lightness() > 215)
+          ++blancos;
+        else
+          ++otros;
+      }
+    EXPECT_GT(negros, blancos) << "a black field";
+    EXPECT_GT(blancos, 20) << "white digits";
+  }
 }
 
 TEST_F(PlanoRatonTest, BorrarRemovesTheSelectedWall) {
