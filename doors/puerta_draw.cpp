@@ -95,7 +95,7 @@ std::vector<MarcaVista> marcasFilaPuertas(const Pagina& doc, const Fuente2D* fue
   // The overlay lightens the outer pixels of every view: whatever stands there looks cut.
   constexpr double kMargen = 10;
   std::vector<MarcaVista> marcas;
-  const double alto = fuente ? fuente->ascent : 0;
+  const double alto = fuente ? fuente->ascent : 0, bajo = fuente ? fuente->descent : 0;
   auto ancho = [&](const std::string& texto) {
     return static_cast<double>(anchoTexto2D(fuente, texto));
   };
@@ -105,10 +105,11 @@ std::vector<MarcaVista> marcasFilaPuertas(const Pagina& doc, const Fuente2D* fue
     const double x = xEnFila(doc, i) + p.position.x, y = p.position.y;
     marcas.push_back({x, y, kMargen, 0, kMargen, 0});
     marcas.push_back({x + p.size.x, y + p.size.y, 0, kMargen, 0, kMargen});
-    // The width label starts at its point, the height label ends 3 pixels short of it.
+    // The width label hangs 2 pixels below its point, the height label ends 3 pixels short
+    // of its own.
     const Punto a = etiquetaCotaAncho(0, p.size.x, 0);
-    marcas.push_back(
-        {x + a.x, y + a.y, kMargen, ancho(textoCotaAncho(p.size.x)) + kMargen, kMargen, alto});
+    marcas.push_back({x + a.x, y + a.y, kMargen, ancho(textoCotaAncho(p.size.x)) + kMargen,
+                      2 + alto + bajo + kMargen, 0});
     if (i == 0) {
       const Punto h = etiquetaCotaAlturaTotal(0, p.size.y);
       marcas.push_back(

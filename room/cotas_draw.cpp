@@ -24,18 +24,21 @@ void cilindro(const ContextoDibujo& c, double radio, double altura) {
   if (c.gl.cuadrica) gluCylinder(c.gl.cuadrica, radio, radio, altura, 16, 1);
 }
 
-// Where a label stands: starting at its point, or ending there, 3 pixels short of it.
-enum class Lado { Derecha, Izquierda };
+// Where a label stands: starting at its point, ending there 3 pixels short of it, or
+// starting there and hanging 2 pixels below it.
+enum class Lado { Derecha, Izquierda, Debajo };
 
 void etiqueta(const ContextoDibujo& c, double x, double y, double z, const std::string& texto,
               Lado lado = Lado::Derecha) {
   glPushMatrix();
   glRasterPos3d(x, y, z);
   // An empty bitmap moves the raster position by whole pixels, whatever the scale.
+  const Fuente2D* f = c.gl.fuente.get();
   if (lado == Lado::Izquierda)
-    glBitmap(0, 0, 0, 0, -static_cast<GLfloat>(anchoTexto2D(c.gl.fuente.get(), texto) + 3), 0,
-             nullptr);
-  dibujarTexto2D(c.gl.fuente.get(), texto);
+    glBitmap(0, 0, 0, 0, -static_cast<GLfloat>(anchoTexto2D(f, texto) + 3), 0, nullptr);
+  if (lado == Lado::Debajo && f)
+    glBitmap(0, 0, 0, 0, 0, -static_cast<GLfloat>(f->ascent + 2), nullptr);
+  dibujarTexto2D(f, texto);
   glPopMatrix();
 }
 
@@ -170,13 +173,15 @@ void cotaAncho(const ContextoDibujo& c, double a, double b, double longitud, dou
   glPopMatrix();
   glTranslated(a, -2, z);
   glRotated(270, 0, 1, 0);
-  flechaSimple(c, L, 0.25, 0, 7, 0.35 * L, textoCotaAncho(L));
+  // Under the arrow by whole pixels: a distance in cm would put it over the door when the
+  // view is far out.
+  flechaSimple(c, L, 0.25, 0, 0, 0.35 * L, textoCotaAncho(L), Lado::Debajo);
 }
 
-// The label of flechaSimple at (0, 7, 0.35 L), turned back from the arrow's frame: 5 past
-// the start along the arrow plus 0.35 L, 7 below the arrow, which stands 2 below y = 0.
+// The label of flechaSimple at (0, 0, 0.35 L), turned back from the arrow's frame: 5 past
+// the start along the arrow plus 0.35 L, on the arrow, which stands 2 below y = 0.
 Punto etiquetaCotaAncho(double a, double longitud, double z) {
-  return Punto(a + 5 + 0.35 * longitud, -2 - 7, z);
+  return Punto(a + 5 + 0.35 * longitud, -2, z);
 }
 
 namespace {

@@ -278,9 +278,9 @@ TEST_F(PuertasVistaTest, TapeShowsDoorWidthsAndHeight) {
   };
   const Puerta& d0 = doc_.puertas[0];
   const Puerta& d1 = doc_.puertas[1];
-  // Below each door, and left of the first one.
-  const QPoint anchoA0 = pixelPuerta(0, 10, -1), anchoB0 = pixelPuerta(0, d0.size.x - 10, -4);
-  const QPoint anchoA1 = pixelPuerta(1, 10, -1), anchoB1 = pixelPuerta(1, d1.size.x - 10, -4);
+  // Below each door (the arrow and the label hanging under it), and left of the first one.
+  const QPoint anchoA0 = pixelPuerta(0, 10, -1), anchoB0 = pixelPuerta(0, d0.size.x - 10, -20);
+  const QPoint anchoA1 = pixelPuerta(1, 10, -1), anchoB1 = pixelPuerta(1, d1.size.x - 10, -20);
   const QPoint altoA = pixelPuerta(0, -4, 20), altoB = pixelPuerta(0, -2, d0.size.y - 20);
   for (int cinta : {0, 1}) {
     SCOPED_TRACE(cinta);
