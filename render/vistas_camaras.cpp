@@ -1,5 +1,6 @@
 // Camera of the front and doors views: fits the default height, or the wardrobe's width
-// when it is wider, and centres the wardrobe.
+// when it is wider, and centres the wardrobe; frames instead what the view must show whole
+// when that camera would cut some of it.
 #include "render/vistas_camaras.h"
 
 #include <algorithm>
