@@ -53,9 +53,9 @@ protected:
     pulsar("CrearPuertasBoton");
     pulsar("CrearPuertasBoton");
     pulsar("FrontalBoton");
-    pulsar("SeleccionarBoton");
     clic(100, 120);
     pulsar("DivisionBoton");
+    ASSERT_FALSE(raiz().isLeaf());
     clic(50, 120);
     pulsar("CP1");
     ASSERT_EQ(raiz().first->instances.size(), 1u);
