@@ -19,21 +19,25 @@
 #include "app/iconos.h"
 #include "dialogs/edits_pedido.h"
 #include "dialogs/estilo_dialogos.h"
-#include "dialogs/exportar_completo_tablas.h"
+#include "files/textos_pedido.h"
 
 namespace {
 
-const QStringList kMaderas = {"Ninguno",       "Castaño",      "Cerezo",      "Fresno",
-                              "Haya",          "Lacado",       "Maple",       "Mukaly",
-                              "Nogal",         "Pino Gallego", "Pino Oregon", "Roble",
-                              "Roble Mallado", "Sapelly",      "Teka",        "Mel. Blanca",
-                              "Mel. Castaño",  "Mel. Roble",   "Mel. Sapely"};
-const QStringList kTerminales = {"Ninguno", "Barnizado", "Cristal", "Melamina"};
-const QStringList kManos = {"0", "1", "2"};
-const QStringList kLetras = {"C", "F", "H", "M", "N", "P", "R", "E1", "O3", "RW", "S2"};
-const QStringList kNumeros = {"1", "2", "3"};
-const QStringList kAluminios = {"Ninguno", "Blanco", "Bronce", "Dorado", "Negro", "Plata"};
-const QStringList kCostados = {"Ninguno", "Madera", "Luna Color", "Luna Normal", "Luna Viselada"};
+// The order form's lists, as the order's texts give them.
+QStringList listaDeTextos(std::span<const char* const> textos) {
+  QStringList l;
+  for (const char* t : textos)
+    l << QString::fromUtf8(t);
+  return l;
+}
+
+const QStringList kMaderas = listaDeTextos(kTextosMadera);
+const QStringList kTerminales = listaDeTextos(kTextosTerminal);
+const QStringList kManos = listaDeTextos(kTextosManos);
+const QStringList kLetras = listaDeTextos(kTextosLetraColor);
+const QStringList kNumeros = listaDeTextos(kTextosNumeroColor);
+const QStringList kAluminios = listaDeTextos(kTextosAluminio);
+const QStringList kCostados = listaDeTextos(kTextosCostado);
 
 QFormLayout* formulario(QWidget* g) {
   auto* f = new QFormLayout(g);
@@ -228,7 +232,7 @@ QWidget* TexportarCompleto::crearPerfil() {
   grupoPerfil_ = new QButtonGroup(g);
   grupoPerfil_->addButton(RBMadera_);
   grupoPerfil_->addButton(RBAluminio_);
-  ACBPerfilMadera_ = lista("ACBPerfilMadera", kMaderas.mid(0, 15), g);
+  ACBPerfilMadera_ = lista("ACBPerfilMadera", kMaderas.mid(0, kMaderasPerfil), g);
   ACBPerfilMadera_->setAccessibleName("Madera del perfil");
   ACBAluminio_ = lista("ACBAluminio", kAluminios, g);
   ACBAluminio_->setAccessibleName("Aluminio del perfil");

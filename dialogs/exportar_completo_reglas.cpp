@@ -15,7 +15,7 @@
 #include "app/selector_fecha.h"
 #include "dialogs/edits_pedido.h"
 #include "dialogs/exportar_completo.h"
-#include "dialogs/exportar_completo_tablas.h"
+#include "files/textos_pedido.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 
@@ -154,10 +154,7 @@ void TexportarCompleto::ActualizarFormulario() {
   AENormal_->setText(cambiarToStr(doc.recuentoA));
   AEExtraible_->setText(cambiarToStr(doc.recuentoB));
   for (size_t i = 0; i < kRecuentos.size(); ++i) {
-    int n = 0;
-    for (int k : kRecuentos[i].tipos)
-      if (k >= 0) n += doc.recuentos[static_cast<size_t>(k)];
-    recuentos_[i]->setText(QString::number(n));
+    recuentos_[i]->setText(QString::number(valorRecuento(doc, kRecuentos[i])));
     recuentos_[i]->AdvEditEnter();
   }
 }
