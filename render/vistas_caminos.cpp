@@ -2,6 +2,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <optional>
+
 #include "doors/puerta_draw.h"
 #include "render/pases.h"
 #include "render/vistas.h"
@@ -32,10 +34,10 @@ private:
   int antes_;
 };
 
-void proyeccionPlano(double izquierda, double derecha, double abajo) {
+void proyeccionPlano(double izquierda, double derecha, double abajo, double arriba = 0) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(izquierda, derecha, abajo, 0, 1, 1000);
+  glOrtho(izquierda, derecha, abajo, arriba, 1, 1000);
 }
 
 // Looking up at the floor from below: screen x is world x, screen y (down) is world z.
@@ -46,7 +48,7 @@ void camaraPlano() {
 
 } // namespace
 
-void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
+void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h, int b) {
   const bool impresion = panel == TipoPanel::Impresion;
   host_.setPopup(Popup::OGLP1_S);
   ContextoDibujo c = contexto();
@@ -56,7 +58,7 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   if (panel == TipoPanel::Principal)
     proyeccionPlano(0, doc_.anchoPlano, doc_.altoPlano);
   else
-    proyeccionPlano(-a, w - a, h);
+    proyeccionPlano(-a, w - a, h - b, -b);
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
@@ -135,7 +137,9 @@ Popup popupFrente(const Host& host, Popup seleccion) {
 
 void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
-  SinCinta sinCinta(host_);
+  // On paper the compartments carry their sizes when the tape is on.
+  std::optional<SinCinta> sinCinta;
+  if (!impresion) sinCinta.emplace(host_);
   host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S));
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
