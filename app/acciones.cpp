@@ -25,7 +25,7 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::ArchivoGuardarComoAccept},
     {A::ArchivoExportar, "ArchivoExportar", "Archivo", "Exportar Tolvane", 0, "", M::Comando,
      &F::ArchivoExportarExecute},
-    {A::ArchivoImprimir, "ArchivoImprimir", "Archivo", "Imprimir", 0, "", M::Comando,
+    {A::ArchivoImprimir, "ArchivoImprimir", "Archivo", "Imprimir", 0, "Ctrl+P", M::Comando,
      &F::ArchivoImprimirExecute},
     {A::ArchivoConfigurar, "ArchivoConfigurar", "Archivo", "Configurar...", 0, "", M::Comando,
      &F::ArchivoConfigurarExecute},
@@ -65,6 +65,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::CrearPuertasExecute},
     {A::CrearBorrarP, "CrearBorrarP", "Crear", "Borrar Puerta", 0, "", M::Comando,
      &F::BorrarPuertaBotonClick},
+    // Printing.
+    {A::ArchivoExportarPDF, "ArchivoExportarPDF", "Archivo", "Exportar PDF...", 0, "", M::Comando,
+     &F::ArchivoExportarPDFExecute},
 }};
 
 bool tablaEnOrden() {

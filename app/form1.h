@@ -106,6 +106,9 @@ public:
   bool guardarProyecto(const std::string& ruta);
   // The folder both file dialogs start in.
   std::string carpetaProyectos() const;
+  // The save dialog of "Exportar PDF...", offering `propuesto`, unless a test puts its own
+  // here; empty when cancelled.
+  std::function<std::string(const std::string& propuesto)> elegirPdf;
 
   // Keys, seen before any control.
   void FormKeyDown(const QKeyEvent& e);
@@ -126,6 +129,7 @@ public:
   void ArchivoGuardarComoAccept();
   void ArchivoExportarExecute();
   void ArchivoImprimirExecute();
+  void ArchivoExportarPDFExecute();
   void ArchivoConfigurarExecute();
 
   // Design commands.

@@ -37,6 +37,7 @@ const std::vector<DefMenu>& menusPrincipales() {
         {Accion::ArchivoExportar, "Exportar"},
         {kSep},
         {Accion::ArchivoImprimir, "Imprimir..."},
+        {Accion::ArchivoExportarPDF},
         {Accion::ArchivoConfigurar},
         {kSep},
         {Accion::ArchivoSalir}}},

@@ -29,9 +29,6 @@ void TForm1::ArchivoGuardarComoAccept() {
 // dialog (on the order form) is not shown.
 void TForm1::ArchivoExportarExecute() {}
 
-// Printing from the main window does nothing in this edition.
-void TForm1::ArchivoImprimirExecute() {}
-
 // A new dialog at every opening: nothing typed in a cancelled one survives.
 void TForm1::ArchivoConfigurarExecute() {
   TFConfigurar configurar(*this);

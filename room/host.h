@@ -38,6 +38,8 @@ enum class Accion {
   CrearBalda,
   CrearPuertas,
   CrearBorrarP,
+  // Printing: the printed set written to a PDF file.
+  ArchivoExportarPDF,
   Count
 };
 

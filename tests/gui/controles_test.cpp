@@ -149,7 +149,7 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
   const std::vector<std::pair<const char*, QStringList>> principal = {
       {"&Archivo",
        {"Nuevo", "Abrir...", "-", "Guardar", "Guardar como...", "-", "Exportar", "-", "Imprimir...",
-        "Configurar...", "-", "Salir"}},
+        "Exportar PDF...", "Configurar...", "-", "Salir"}},
       {"&Ver", {"Superior", "Interior", "Puertas", "- 3D -", "-", "Paredes", "Armario", "Puertas"}},
       {"&Crear",
        {"Pared", "Cajeado", "-", "Armario", "Balda", "División", "-", "Puerta  +", "Puerta  -"}},
@@ -193,6 +193,8 @@ TEST_F(VentanaTest, ActionsCarryCategoryCaptionTagAndShortcut) {
       {Accion::ArchivoAbrir, "Archivo", "Abrir...", 0, "Ctrl+A"},
       {Accion::ArchivoGuardar, "Archivo", "Guardar", 0, "Ctrl+G"},
       {Accion::ArchivoExportar, "Archivo", "Exportar Tolvane", 0, ""},
+      {Accion::ArchivoImprimir, "Archivo", "Imprimir", 0, "Ctrl+P"},
+      {Accion::ArchivoExportarPDF, "Archivo", "Exportar PDF...", 0, ""},
       {Accion::AyudaAcercade, "Ayuda", "Acerca de...", 0, ""},
       {Accion::HerramientasSnap, "Herramientas", "Snap", 1, ""},
       {Accion::HerramientasRejilla, "Herramientas", "Rejilla", 1, ""},
