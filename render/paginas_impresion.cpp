@@ -57,12 +57,12 @@ struct MarcoPlano {
 MarcoPlano marcoPlano(const Pagina& doc, int escala, QSize area) {
   MarcoPlano m;
   if (doc.puntos.empty()) return m;
-  int x0 = doc.puntos.front().x, x1 = x0, z0 = doc.puntos.front().y, z1 = z0;
+  double x0 = doc.puntos.front().x, x1 = x0, z0 = doc.puntos.front().y, z1 = z0;
   for (const MPunto& p : doc.puntos) {
-    x0 = std::min(x0, p.x);
-    x1 = std::max(x1, p.x);
-    z0 = std::min(z0, p.y);
-    z1 = std::max(z1, p.y);
+    x0 = std::min<double>(x0, p.x);
+    x1 = std::max<double>(x1, p.x);
+    z0 = std::min<double>(z0, p.y);
+    z1 = std::max<double>(z1, p.y);
   }
   const double W = x1 - x0, H = z1 - z0;
   // The dimension lines stand `escala` out from the walls, their labels beyond them.
@@ -75,10 +75,12 @@ MarcoPlano marcoPlano(const Pagina& doc, int escala, QSize area) {
     else
       h = w / aspecto;
   }
-  m.w = static_cast<int>(std::ceil(w));
-  m.h = static_cast<int>(std::ceil(h));
-  m.a = static_cast<int>(std::lround((m.w - W) / 2 - x0));
-  m.b = static_cast<int>(std::lround((m.h - H) / 2 - z0));
+  // A file may hold any coordinates: the panel stays within what an int and the camera hold.
+  constexpr double kMaximo = 1e8;
+  m.w = static_cast<int>(std::ceil(std::min(w, kMaximo)));
+  m.h = static_cast<int>(std::ceil(std::min(h, kMaximo)));
+  m.a = static_cast<int>(std::clamp((m.w - W) / 2 - x0, -kMaximo, kMaximo));
+  m.b = static_cast<int>(std::clamp((m.h - H) / 2 - z0, -kMaximo, kMaximo));
   return m;
 }
 

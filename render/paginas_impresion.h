@@ -38,8 +38,8 @@ inline constexpr int kPuntosFuenteImpresion = 9;
 
 class PaginasImpresion {
 public:
-  // Works on its own copy of `doc`, with its selection cleared. `biblioteca` is the
-  // window's accessory library and must outlive the pages.
+  // Works on its own copies of `doc`, with its selection cleared, and of the accessory
+  // library.
   PaginasImpresion(const Pagina& doc, const BibliotecaAccesorios& biblioteca,
                    AjustesImpresion ajustes);
   ~PaginasImpresion();

@@ -58,10 +58,10 @@ protected:
   // A room of 400 x 300 with 12 cm walls, a wardrobe against its top wall with two plain
   // doors and its interior split in two, the split compartment still selected as the
   // "Division" press leaves it.
-  void salaConArmario() {
+  void salaConArmario(int dx = 0, int dy = 0) {
     doc.grosor = 12;
     for (auto [x, y] : {std::pair{50, 50}, {450, 50}, {450, 350}, {50, 350}, {50, 50}}) {
-      MPunto p(x, y);
+      MPunto p(x + dx, y + dy);
       doc.anadirPunto(p);
     }
     doc.puntos[1].seleccionado = true;
@@ -132,22 +132,43 @@ TEST_F(PaginasImpresionTest, EveryPageIsWhitePaperWithItsViewAndNoGrid) {
 }
 
 TEST_F(PaginasImpresionTest, PlanPrintsEveryWallBlackWhateverTheSelectionAndWithoutAGrid) {
-  salaConArmario();
-  doc.resaltadoPlano = 3; // under the mouse: red on screen
+  // Near the plan's origin, and far from it: the plan is framed on the room either way.
+  for (const QPoint desplazamiento : {QPoint(0, 0), QPoint(1500, 900)}) {
+    SCOPED_TRACE(desplazamiento.x());
+    doc.reiniciar(host);
+    salaConArmario(desplazamiento.x(), desplazamiento.y());
+    doc.resaltadoPlano = 3; // under the mouse: red on screen
+    PaginasImpresion paginas(doc, biblioteca, ajustes);
+    const QImage img = paginas.pagina(PaginaPlano, QSize(800, 600), 96);
+    ASSERT_FALSE(img.isNull());
+    const double pxPorCm = static_cast<double>(img.width()) /
+                           paginas.tamanoPanel(PaginaPlano, QSize(800, 600)).width();
+    // Four walls 12 cm thick around 400 x 300, the wardrobe drawn over part of the first one.
+    const double paredes = (400 + 300 + 400 + 300) * 12 * pxPorCm * pxPorCm;
+    EXPECT_GE(contar(img, kNegro), 0.8 * paredes);
+    EXPECT_EQ(contar(img, [](QRgb p) { return cerca(p, 255, 255, 0, 40); }), 0) << "no yellow";
+    EXPECT_EQ(contar(img, [](QRgb p) { return cerca(p, 255, 0, 0, 40); }), 0) << "no red wall";
+    // The middle of the room is bare floor: white, with no grid lines across it.
+    const QPoint centro(img.width() / 2, img.height() * 2 / 3);
+    const QRect suelo(centro - QPoint(60, 20), centro + QPoint(60, 20));
+    EXPECT_EQ(contar(img, kDibujo, suelo), 0);
+  }
+}
+
+TEST_F(PaginasImpresionTest, ThreeDPagesShowTheWholeWardrobeWhereverItStands) {
+  salaConArmario(1500, 900);
   PaginasImpresion paginas(doc, biblioteca, ajustes);
-  const QImage img = paginas.pagina(PaginaPlano, QSize(800, 600), 96);
-  ASSERT_FALSE(img.isNull());
-  const double pxPorCm =
-      static_cast<double>(img.width()) / paginas.tamanoPanel(PaginaPlano, QSize(800, 600)).width();
-  // Four walls 12 cm thick around 400 x 300, the wardrobe drawn over part of the first one.
-  const double paredes = (400 + 300 + 400 + 300) * 12 * pxPorCm * pxPorCm;
-  EXPECT_GE(contar(img, kNegro), 0.8 * paredes);
-  EXPECT_EQ(contar(img, [](QRgb p) { return cerca(p, 255, 255, 0, 40); }), 0) << "no yellow wall";
-  EXPECT_EQ(contar(img, [](QRgb p) { return cerca(p, 255, 0, 0, 40); }), 0) << "no red wall";
-  // The middle of the room is bare floor: white, with no grid lines across it.
-  const QPoint centro(img.width() / 2, img.height() * 2 / 3);
-  const QRect suelo(centro - QPoint(60, 20), centro + QPoint(60, 20));
-  EXPECT_EQ(contar(img, kDibujo, suelo), 0);
+  for (int n : {Pagina3DConPuertas, Pagina3DSinPuertas}) {
+    const QImage img = paginas.pagina(n, QSize(500, 370), 96);
+    const QRect dentro = interior(img);
+    EXPECT_GE(contar(img, kDibujo, dentro), 2500) << "page " << n;
+    // Nothing of it runs off the picture: its edges, inside the faint frame, are paper.
+    for (const QRect& borde : {QRect(dentro.left(), dentro.top(), dentro.width(), 1),
+                               QRect(dentro.left(), dentro.bottom(), dentro.width(), 1),
+                               QRect(dentro.left(), dentro.top(), 1, dentro.height()),
+                               QRect(dentro.right(), dentro.top(), 1, dentro.height())})
+      EXPECT_EQ(contar(img, kDibujo, borde), 0) << "page " << n;
+  }
 }
 
 TEST_F(PaginasImpresionTest, DoorWidthsPrintOnTheDoorsPageAndNotOnItsSmallPicture) {
