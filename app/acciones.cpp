@@ -65,6 +65,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::CrearPuertasExecute},
     {A::CrearBorrarP, "CrearBorrarP", "Crear", "Borrar Puerta", 0, "", M::Comando,
      &F::BorrarPuertaBotonClick},
+    // The cut list of the design as a CSV file.
+    {A::ArchivoExportarPiezas, "ArchivoExportarPiezas", "Archivo", "Exportar lista de piezas...", 0,
+     "", M::Comando, &F::ArchivoExportarPiezasExecute},
     // Printing.
     {A::ArchivoExportarPDF, "ArchivoExportarPDF", "Archivo", "Exportar PDF...", 0, "", M::Comando,
      &F::ArchivoExportarPDFExecute},

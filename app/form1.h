@@ -106,9 +106,6 @@ public:
   bool guardarProyecto(const std::string& ruta);
   // The folder both file dialogs start in.
   std::string carpetaProyectos() const;
-  // The save dialog of "Exportar PDF...", offering `propuesto`, unless a test puts its own
-  // here; empty when cancelled.
-  std::function<std::string(const std::string& propuesto)> elegirPdf;
 
   // Keys, seen before any control.
   void FormKeyDown(const QKeyEvent& e);
@@ -128,6 +125,7 @@ public:
   void ArchivoGuardarExecute();
   void ArchivoGuardarComoAccept();
   void ArchivoExportarExecute();
+  void ArchivoExportarPiezasExecute();
   void ArchivoImprimirExecute();
   void ArchivoExportarPDFExecute();
   void ArchivoConfigurarExecute();

@@ -73,6 +73,20 @@ void exportar(QPainter& p, bool) {
   p.drawPolygon(poligono({{25, 5}, {25, 15}, {15, 5}}));
 }
 
+// A sheet listing boards: a small board beside each line.
+void listaPiezas(QPainter& p, bool pequeno) {
+  relleno(p, color::papel);
+  p.drawRect(QRectF(6, 3, 20, 26));
+  const double paso = pequeno ? 7 : 5;
+  for (double y = 9; y < 27; y += paso) {
+    p.setPen(trazo(color::tinta, 1));
+    p.setBrush(color::madera);
+    p.drawRect(QRectF(9, y - 1.5, 4, 3));
+    p.setPen(trazo(color::gris, pequeno ? 1.5 : 1.2));
+    p.drawLine(QPointF(15.5, y), QPointF(23, y));
+  }
+}
+
 void imprimir(QPainter& p, bool pequeno) {
   relleno(p, color::papel);
   p.drawRect(QRectF(9, 3, 14, 9));
@@ -501,6 +515,8 @@ QIcon cacheado(Accion a) {
     return hacer(crearPuertas);
   case Accion::CrearBorrarP:
     return hacer(borrarPuerta);
+  case Accion::ArchivoExportarPiezas:
+    return hacer(listaPiezas);
   case Accion::ArchivoExportarPDF:
     return hacer(exportarPdf);
   case Accion::Count:

@@ -35,6 +35,7 @@ const std::vector<DefMenu>& menusPrincipales() {
         {Accion::ArchivoGuardarComo},
         {kSep},
         {Accion::ArchivoExportar, "Exportar"},
+        {Accion::ArchivoExportarPiezas},
         {kSep},
         {Accion::ArchivoImprimir, "Imprimir..."},
         {Accion::ArchivoExportarPDF},

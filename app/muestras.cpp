@@ -7,24 +7,26 @@
 #include <QPainterPath>
 #include <QtMath>
 
+#include "files/textos_pedido.h"
 #include "render/tga.h"
 
+// The hints are the finishes' and colours' names the order file and the cut list use too.
 const DefMuestra kTexturas[8] = {
-    {"T0", "Madera", "simbolos/madera.tga"},
-    {"HotSpotImage1", "Madera Persiana", "simbolos/maderaP.tga"},
-    {"T2", "Traslucido Normal", "simbolos/traslucidoN.tga"},
-    {"T3", "Traslucido Diseño", "simbolos/traslucido.tga"},
-    {"T4", "Transparente", "simbolos/transparente.tga"},
-    {"T5", "Espejo", "simbolos/espejo.tga"},
-    {"T6", "Espejo Rosado", "simbolos/espejoR.tga"},
-    {"T7", "Biselado", "simbolos/biselado.tga"},
+    {"T0", textoTextura(0), "simbolos/madera.tga"},
+    {"HotSpotImage1", textoTextura(1), "simbolos/maderaP.tga"},
+    {"T2", textoTextura(2), "simbolos/traslucidoN.tga"},
+    {"T3", textoTextura(3), "simbolos/traslucido.tga"},
+    {"T4", textoTextura(4), "simbolos/transparente.tga"},
+    {"T5", textoTextura(5), "simbolos/espejo.tga"},
+    {"T6", textoTextura(6), "simbolos/espejoR.tga"},
+    {"T7", textoTextura(7), "simbolos/biselado.tga"},
 };
 
 const DefMuestra kColores[7] = {
-    {"C1", "Negro", "colores/negroBN.tga"},     {"C2", "Burdeos", "colores/burdeosBN.tga"},
-    {"C3", "Rojo", "colores/rojoBN.tga"},       {"C4", "Manzano", "colores/manzanoBN.tga"},
-    {"C5", "Naranja", "colores/naranjaBN.tga"}, {"C6", "Amarillo", "colores/amarilloBN.tga"},
-    {"C7", "Blanco", "colores/blancoBN.tga"},
+    {"C1", textoColor(0), "colores/negroBN.tga"},   {"C2", textoColor(1), "colores/burdeosBN.tga"},
+    {"C3", textoColor(2), "colores/rojoBN.tga"},    {"C4", textoColor(3), "colores/manzanoBN.tga"},
+    {"C5", textoColor(4), "colores/naranjaBN.tga"}, {"C6", textoColor(5), "colores/amarilloBN.tga"},
+    {"C7", textoColor(6), "colores/blancoBN.tga"},
 };
 
 namespace {

@@ -19,25 +19,18 @@
 #include "app/iconos.h"
 #include "dialogs/edits_pedido.h"
 #include "dialogs/estilo_dialogos.h"
+#include "dialogs/exportar_completo_tablas.h"
 #include "files/textos_pedido.h"
 
 namespace {
 
-// The order form's lists, as the order's texts give them.
-QStringList listaDeTextos(std::span<const char* const> textos) {
+// The lists' items come from the order's texts, which the order file and the cut list share.
+QStringList items(std::span<const char* const> lista) {
   QStringList l;
-  for (const char* t : textos)
+  for (const char* t : lista)
     l << QString::fromUtf8(t);
   return l;
 }
-
-const QStringList kMaderas = listaDeTextos(kTextosMadera);
-const QStringList kTerminales = listaDeTextos(kTextosTerminal);
-const QStringList kManos = listaDeTextos(kTextosManos);
-const QStringList kLetras = listaDeTextos(kTextosLetraColor);
-const QStringList kNumeros = listaDeTextos(kTextosNumeroColor);
-const QStringList kAluminios = listaDeTextos(kTextosAluminio);
-const QStringList kCostados = listaDeTextos(kTextosCostado);
 
 QFormLayout* formulario(QWidget* g) {
   auto* f = new QFormLayout(g);
@@ -96,7 +89,7 @@ TexportarCompleto::TexportarCompleto(QWidget* owner, Pagina& doc, std::function<
   columna->addLayout(filaAceptarCancelar(
       this, "Cancelar", [this] { ATBAcepConfigClick(); }, [this] { ATBCancelConfigClick(); }));
 
-  exportar_ = new QFileDialog(this);
+  exportar_ = new QFileDialog(this, "Exportar");
   exportar_->setObjectName("exportar");
   exportar_->setAcceptMode(QFileDialog::AcceptSave);
   exportar_->setDefaultSuffix("q2t");
@@ -167,16 +160,16 @@ QWidget* TexportarCompleto::crearArmario() {
   QGroupBox* g = seccion("GBMadera", " Armario ", this);
   QFormLayout* f = formulario(g);
 
-  ACBMadera_ = lista("ACBMadera", kMaderas, g);
+  ACBMadera_ = lista("ACBMadera", items(listaMaderas()), g);
   ACBMadera_->installEventFilter(this);
   GLMArmario_ = new QLabel("Madera   :", g);
   GLMArmario_->setObjectName("GLMArmario");
   GLMArmario_->setBuddy(ACBMadera_);
   f->addRow(GLMArmario_, ACBMadera_);
-  ACBTerminal_ = lista("ACBTerminal", kTerminales, g);
+  ACBTerminal_ = lista("ACBTerminal", items(listaAcabados()), g);
   ACBTerminal_->setAccessibleName("Acabado:");
   f->addRow("Acabado:", ACBTerminal_);
-  ACBNumTerminal_ = lista("ACBNumTerminal", kManos, g);
+  ACBNumTerminal_ = lista("ACBNumTerminal", items(listaManos()), g);
   ACBNumTerminal_->setAccessibleName("Manos:");
   f->addRow("Manos:", ACBNumTerminal_);
   connect(ACBMadera_, &QComboBox::activated, this, [this] { ACBMaderaChange(); });
@@ -189,9 +182,9 @@ QWidget* TexportarCompleto::crearArmario() {
   grupoColor_ = new QButtonGroup(g);
   grupoColor_->addButton(RBColor_);
   grupoColor_->addButton(RBMuestra_);
-  ACBLetraC_ = lista("ACBLetraC", kLetras, g);
+  ACBLetraC_ = lista("ACBLetraC", items(listaLetrasColor()), g);
   ACBLetraC_->setAccessibleName("Letra del color");
-  ACBNumeroC_ = lista("ACBNumeroC", kNumeros, g);
+  ACBNumeroC_ = lista("ACBNumeroC", items(listaNumerosColor()), g);
   ACBNumeroC_->setAccessibleName("Número del color");
   guardarSitio(ACBLetraC_);
   guardarSitio(ACBNumeroC_);
@@ -232,9 +225,9 @@ QWidget* TexportarCompleto::crearPerfil() {
   grupoPerfil_ = new QButtonGroup(g);
   grupoPerfil_->addButton(RBMadera_);
   grupoPerfil_->addButton(RBAluminio_);
-  ACBPerfilMadera_ = lista("ACBPerfilMadera", kMaderas.mid(0, kMaderasPerfil), g);
+  ACBPerfilMadera_ = lista("ACBPerfilMadera", items(listaPerfilesMadera()), g);
   ACBPerfilMadera_->setAccessibleName("Madera del perfil");
-  ACBAluminio_ = lista("ACBAluminio", kAluminios, g);
+  ACBAluminio_ = lista("ACBAluminio", items(listaAluminios()), g);
   ACBAluminio_->setAccessibleName("Aluminio del perfil");
   r->addWidget(RBMadera_, 1, 0);
   r->addWidget(ACBPerfilMadera_, 1, 1);
@@ -249,9 +242,9 @@ QWidget* TexportarCompleto::crearPerfil() {
 QWidget* TexportarCompleto::crearCostados() {
   QGroupBox* g = seccion("GBCostados", " Costados ", this);
   QFormLayout* f = formulario(g);
-  ACBCostadoIzq_ = lista("ACBCostadoIzq", kCostados, g);
+  ACBCostadoIzq_ = lista("ACBCostadoIzq", items(listaCostados()), g);
   ACBCostadoIzq_->setAccessibleName("Izq.:");
-  ACBCostadoDer_ = lista("ACBCostadoDer", kCostados, g);
+  ACBCostadoDer_ = lista("ACBCostadoDer", items(listaCostados()), g);
   ACBCostadoDer_->setAccessibleName("Der.:");
   f->addRow("Izq.:", ACBCostadoIzq_);
   f->addRow("Der.:", ACBCostadoDer_);
@@ -262,12 +255,13 @@ QWidget* TexportarCompleto::crearPaneles() {
   QGroupBox* g = seccion("GBPuertas", " Puertas ", this);
   QFormLayout* f = formulario(g);
   f->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-  for (size_t i = 0; i < kPaneles.size(); ++i) {
+  for (size_t i = 0; i < kNombresPaneles.size(); ++i) {
+    const QString etiqueta = QString::fromUtf8(cuentasPaneles()[i].etiqueta);
     auto* e = new EditCuenta(g);
-    e->setObjectName(kPaneles[i].nombre);
-    e->setAccessibleName(QString::fromUtf8(kPaneles[i].etiqueta));
+    e->setObjectName(kNombresPaneles[i]);
+    e->setAccessibleName(etiqueta);
     e->setFixedWidth(64);
-    f->addRow(QString::fromUtf8(kPaneles[i].etiqueta), e);
+    f->addRow(etiqueta, e);
     paneles_[i] = e;
   }
   return g;
@@ -279,11 +273,12 @@ QWidget* TexportarCompleto::crearRecuentos() {
   auto* fila = new QGridLayout(banda);
   fila->setContentsMargins(0, 0, 0, 0);
   fila->setSpacing(8);
-  std::array<QFormLayout*, kGruposRecuento.size()> grupos{};
-  for (size_t k = 0; k < kGruposRecuento.size(); ++k) {
+  const std::array<const char*, 6>& nombresGrupos = gruposRecuento();
+  std::array<QFormLayout*, 6> grupos{};
+  for (size_t k = 0; k < grupos.size(); ++k) {
     QGroupBox* g =
-        seccion(QString("GB%1").arg(QString(kGruposRecuento[k]).trimmed()).toLatin1().constData(),
-                kGruposRecuento[k], banda);
+        seccion(QString("GB%1").arg(QString(nombresGrupos[k]).trimmed()).toLatin1().constData(),
+                nombresGrupos[k], banda);
     grupos[k] = formulario(g);
     grupos[k]->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     fila->addWidget(g, static_cast<int>(k) / 3, static_cast<int>(k) % 3);
@@ -298,10 +293,11 @@ QWidget* TexportarCompleto::crearRecuentos() {
     grupos[grupo]->addRow(QString::fromUtf8(etiqueta), e);
     return e;
   };
-  AENormal_ = recuento("AENormal", "Normal:", 0);
-  AEExtraible_ = recuento("AEExtraible", "Extraible:", 0);
-  for (size_t i = 0; i < kRecuentos.size(); ++i)
-    recuentos_[i] = recuento(kRecuentos[i].nombre, kRecuentos[i].etiqueta, kRecuentos[i].grupo);
+  AENormal_ = recuento("AENormal", kEtiquetaBaldasNormales, 0);
+  AEExtraible_ = recuento("AEExtraible", kEtiquetaBaldasExtraibles, 0);
+  for (size_t i = 0; i < kNombresRecuentos.size(); ++i)
+    recuentos_[i] = recuento(kNombresRecuentos[i], recuentosAccesorios()[i].etiqueta,
+                             recuentosAccesorios()[i].grupo);
   return banda;
 }
 

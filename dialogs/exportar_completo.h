@@ -30,7 +30,7 @@ public:
   // How it was last closed: 1 after "Aceptar", 0 after "Cancelar".
   int tag = 0;
 
-  // The save dialog of the order export; the export itself writes nothing yet.
+  // The save dialog of the order export ("Exportar" of the main window).
   QFileDialog* exportar() const { return exportar_; }
 
   // Reset of the controls, then filling from the document (both run when the form shows).

@@ -15,7 +15,7 @@
 #include "app/selector_fecha.h"
 #include "dialogs/edits_pedido.h"
 #include "dialogs/exportar_completo.h"
-#include "files/textos_pedido.h"
+#include "dialogs/exportar_completo_tablas.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 
@@ -26,8 +26,6 @@ constexpr int kColorClienteVacio = 9758459;
 constexpr int kColorClienteLleno = 13007698;
 // Items from here on are melamine boards rather than solid wood.
 constexpr int kPrimeraMelamina = 15;
-// Colour letters from "E1" on come in one shade only.
-constexpr int kPrimeraLetraSinNumero = 7;
 
 void colorCliente(QLineEdit* e, bool vacio) {
   const QColor fondo = colorDesdeValor(vacio ? kColorClienteVacio : kColorClienteLleno);
@@ -147,14 +145,14 @@ void TexportarCompleto::ActualizarFormulario() {
   aplicarPerfil();
   ACBMaderaMouseLeave();
 
-  for (size_t i = 0; i < kPaneles.size(); ++i)
-    paneles_[i]->setText(cambiarToStr(doc.*kPaneles[i].campo));
+  for (size_t i = 0; i < paneles_.size(); ++i)
+    paneles_[i]->setText(cambiarToStr(doc.*cuentasPaneles()[i].campo));
   ACBCostadoIzq_->setCurrentIndex(doc.costadoIzq);
   ACBCostadoDer_->setCurrentIndex(doc.costadoDer);
   AENormal_->setText(cambiarToStr(doc.recuentoA));
   AEExtraible_->setText(cambiarToStr(doc.recuentoB));
-  for (size_t i = 0; i < kRecuentos.size(); ++i) {
-    recuentos_[i]->setText(QString::number(valorRecuento(doc, kRecuentos[i])));
+  for (size_t i = 0; i < recuentos_.size(); ++i) {
+    recuentos_[i]->setText(QString::number(valorRecuento(doc, recuentosAccesorios()[i])));
     recuentos_[i]->AdvEditEnter();
   }
 }
@@ -266,8 +264,8 @@ void TexportarCompleto::guardar() {
   doc.perfilMadera = ACBPerfilMadera_->currentIndex();
   doc.perfilEsAluminio = RBAluminio_->isChecked();
   doc.perfilAluminio = ACBAluminio_->currentIndex();
-  for (size_t i = 0; i < kPaneles.size(); ++i)
-    doc.*kPaneles[i].campo = cambiarToInt(paneles_[i]);
+  for (size_t i = 0; i < paneles_.size(); ++i)
+    doc.*cuentasPaneles()[i].campo = cambiarToInt(paneles_[i]);
   doc.costadoIzq = ACBCostadoIzq_->currentIndex();
   doc.costadoDer = ACBCostadoDer_->currentIndex();
 }

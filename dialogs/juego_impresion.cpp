@@ -248,7 +248,7 @@ void JuegoImpresion::pintar(QPagedPaintDevice& dispositivo) const {
 }
 
 std::string escribirPdf(const JuegoImpresion& juego, const std::string& ruta) {
-  const std::string error = "No se pudo escribir el PDF: " + ruta;
+  const std::string error = "Error al exportar el PDF: " + ruta;
   if (!juego.valido()) return error + " (" + juego.error() + ")";
   // Written beside the old file and put in its place only once complete.
   QSaveFile archivo(QFile::decodeName(ruta.c_str()));

@@ -10,6 +10,19 @@
 
 namespace {
 
+// A list item, or nothing when the document's index names none.
+std::string texto(const char* t) { return t ? t : ""; }
+
+// A label without the colon and blanks the order form puts around it: "Luna Normal:" reads
+// "Luna Normal", " Cajones " reads "Cajones".
+std::string etiqueta(const char* e) {
+  std::string s = texto(e);
+  while (!s.empty() && (s.back() == ' ' || s.back() == ':'))
+    s.pop_back();
+  const size_t inicio = s.find_first_not_of(' ');
+  return inicio == std::string::npos ? std::string() : s.substr(inicio);
+}
+
 std::string medida(double cm) {
   QLocale local;
   local.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -30,26 +43,21 @@ std::string juntar(const std::vector<std::string>& partes) {
 std::string color(const Pagina& doc) {
   std::string letra;
   if (doc.conColor) {
-    letra = textoDe(kTextosLetraColor, doc.letraC);
-    // Letters from "E1" on come in one shade only.
-    if (!letra.empty() && doc.letraC < 7) letra += textoDe(kTextosNumeroColor, doc.numeroC);
+    letra = texto(textoLetraColor(doc.letraC));
+    if (!letra.empty() && doc.letraC < kPrimeraLetraSinNumero)
+      letra += texto(textoNumeroColor(doc.numeroC));
     letra = letra.empty() ? "Color" : "Color " + letra;
   }
   return juntar({letra, doc.muestra ? "Muestra" : ""});
 }
 
 std::string perfil(const Pagina& doc) {
-  const auto con = [](const char* clase, const std::string& cual) {
-    return cual.empty() || cual == "Ninguno" ? std::string(clase) : std::string(clase) + " " + cual;
+  const auto con = [](const char* clase, const char* cual) {
+    const std::string c = texto(cual);
+    return c.empty() || c == "Ninguno" ? std::string(clase) : std::string(clase) + " " + c;
   };
-  std::string madera, aluminio;
-  if (doc.perfilEsMadera && doc.perfilMadera < kMaderasPerfil)
-    madera = con("Madera", textoDe(kTextosMadera, doc.perfilMadera));
-  else if (doc.perfilEsMadera)
-    madera = "Madera";
-  if (doc.perfilEsAluminio)
-    aluminio = con("Aluminio", textoDe(kTextosAluminio, doc.perfilAluminio));
-  return juntar({madera, aluminio});
+  return juntar({doc.perfilEsMadera ? con("Madera", textoPerfilMadera(doc.perfilMadera)) : "",
+                 doc.perfilEsAluminio ? con("Aluminio", textoAluminio(doc.perfilAluminio)) : ""});
 }
 
 std::string cuenta(int n) { return std::to_string(n); }
@@ -71,7 +79,7 @@ std::vector<SeccionHoja> hojaPedido(const Pagina& doc) {
   hoja.push_back({"Pedido",
                   {{"Fecha del pedido", fechaHoja(doc.fecha)},
                    {"Fecha de entrega", fechaHoja(doc.fechaEntrega)},
-                   {"Tipo de pedido", textoDe(kTextosAlcance, doc.tipoPedido)}}});
+                   {"Tipo de pedido", texto(textoAlcance(doc.tipoPedido))}}});
 
   SeccionHoja armario{"Armario", {}};
   const Armario* a = doc.armario.get();
@@ -82,30 +90,30 @@ std::vector<SeccionHoja> hojaPedido(const Pagina& doc) {
                    {"Cajeados", cuenta(doc.numCajeados())}};
   hoja.push_back(armario);
 
-  const std::string manos = doc.numTerminal > 0 ? textoDe(kTextosManos, doc.numTerminal) : "";
+  const std::string manos = doc.numTerminal > 0 ? texto(textoManos(doc.numTerminal)) : "";
   hoja.push_back({"Acabados",
-                  {{"Madera", textoDe(kTextosMadera, doc.madera)},
-                   {"Acabado", textoDe(kTextosTerminal, doc.terminal)},
+                  {{"Madera", texto(textoMadera(doc.madera))},
+                   {"Acabado", texto(textoAcabado(doc.terminal))},
                    {"Manos", manos},
                    {"Color", color(doc)},
                    {"Interior", doc.interior},
                    {"Perfil", perfil(doc)},
-                   {"Costado izquierdo", textoDe(kTextosCostado, doc.costadoIzq)},
-                   {"Costado derecho", textoDe(kTextosCostado, doc.costadoDer)}}});
+                   {"Costado izquierdo", texto(textoCostado(doc.costadoIzq))},
+                   {"Costado derecho", texto(textoCostado(doc.costadoDer))}}});
 
   SeccionHoja paneles{"Paneles de puerta", {}};
-  for (const DefPanel& p : kPaneles)
-    paneles.filas.push_back({textoEtiqueta(p.etiqueta), cuenta(doc.*p.campo)});
+  for (const CuentaPaneles& p : cuentasPaneles())
+    paneles.filas.push_back({etiqueta(p.etiqueta), cuenta(doc.*p.campo)});
   hoja.push_back(paneles);
 
   std::vector<SeccionHoja> grupos;
-  for (const char* g : kGruposRecuento)
-    grupos.push_back({textoEtiqueta(g), {}});
-  grupos[0].filas.push_back({textoEtiqueta(kEtiquetaBaldasNormales), cuenta(doc.recuentoA)});
-  grupos[0].filas.push_back({textoEtiqueta(kEtiquetaBaldasExtraibles), cuenta(doc.recuentoB)});
-  for (const DefRecuento& r : kRecuentos)
+  for (const char* g : gruposRecuento())
+    grupos.push_back({etiqueta(g), {}});
+  grupos[0].filas.push_back({etiqueta(kEtiquetaBaldasNormales), cuenta(doc.recuentoA)});
+  grupos[0].filas.push_back({etiqueta(kEtiquetaBaldasExtraibles), cuenta(doc.recuentoB)});
+  for (const RecuentoAccesorios& r : recuentosAccesorios())
     grupos[static_cast<size_t>(r.grupo)].filas.push_back(
-        {textoEtiqueta(r.etiqueta), cuenta(valorRecuento(doc, r))});
+        {etiqueta(r.etiqueta), cuenta(valorRecuento(doc, r))});
   hoja.insert(hoja.end(), grupos.begin(), grupos.end());
   return hoja;
 }

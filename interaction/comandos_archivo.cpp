@@ -1,4 +1,4 @@
-// File, export, print and settings commands of the main window.
+// File, print and settings commands of the main window.
 #include "app/form1.h"
 #include "dialogs/tfconfigurar.h"
 #include "room/pagina.h"
@@ -24,10 +24,6 @@ void TForm1::ArchivoGuardarComoAccept() {
   documento_.archivo = ruta;
   guardarProyecto(ruta);
 }
-
-// Export to the order-management program: this edition sends nothing, and its save
-// dialog (on the order form) is not shown.
-void TForm1::ArchivoExportarExecute() {}
 
 // A new dialog at every opening: nothing typed in a cancelled one survives.
 void TForm1::ArchivoConfigurarExecute() {

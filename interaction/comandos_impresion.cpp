@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "app/dialogo_exportar.h"
 #include "app/form1.h"
 #include "dialogs/juego_impresion.h"
+#include "files/exportar_pedido.h"
 #include "room/pagina.h"
 
 namespace {
@@ -21,18 +22,6 @@ public:
   CursorEspera(const CursorEspera&) = delete;
   CursorEspera& operator=(const CursorEspera&) = delete;
 };
-
-std::string dialogoPdf(QWidget* padre, const std::string& propuesto) {
-  QFileDialog dialogo(padre, "Exportar PDF");
-  dialogo.setObjectName("ExportarPDF");
-  dialogo.setAcceptMode(QFileDialog::AcceptSave);
-  dialogo.setFileMode(QFileDialog::AnyFile);
-  dialogo.setNameFilter("PDF (*.pdf)");
-  dialogo.setDefaultSuffix("pdf");
-  dialogo.selectFile(QFile::decodeName(propuesto.c_str()));
-  if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
-  return QFile::encodeName(dialogo.selectedFiles().first()).toStdString();
-}
 
 // The printed set of what the window shows, drawn from a copy of its design.
 JuegoImpresion juegoDe(TForm1& form) {
@@ -66,14 +55,15 @@ void TForm1::ArchivoImprimirExecute() {
 }
 
 void TForm1::ArchivoExportarPDFExecute() {
-  // The project's name with .pdf, beside the project or in the projects folder.
-  const QFileInfo proyecto(QFile::decodeName(documento_.archivo.c_str()));
-  const QString base =
-      proyecto.completeBaseName().isEmpty() ? "ejemplo" : proyecto.completeBaseName();
-  const QString carpeta = proyecto.isAbsolute() ? proyecto.absolutePath()
-                                                : QFile::decodeName(carpetaProyectos().c_str());
-  const std::string propuesto = QFile::encodeName(carpeta + "/" + base + ".pdf").toStdString();
-  const std::string ruta = elegirPdf ? elegirPdf(propuesto) : dialogoPdf(this, propuesto);
+  // Saved like the other exports: the projects folder and the project's name offered.
+  QFileDialog dialogo(this, "Exportar PDF");
+  dialogo.setObjectName("exportarPDF");
+  dialogo.setAcceptMode(QFileDialog::AcceptSave);
+  dialogo.setFileMode(QFileDialog::AnyFile);
+  dialogo.setDefaultSuffix("pdf");
+  dialogo.setNameFilter("PDF (*.pdf)");
+  const std::string ruta =
+      elegirDestino(dialogo, carpetaProyectos(), nombreExportado(documento_.archivo, "pdf"));
   if (ruta.empty()) return;
   const JuegoImpresion juego = juegoDe(*this);
   std::string error;

@@ -38,6 +38,8 @@ enum class Accion {
   CrearBalda,
   CrearPuertas,
   CrearBorrarP,
+  // The cut list of the design as a CSV file.
+  ArchivoExportarPiezas,
   // Printing: the printed set written to a PDF file.
   ArchivoExportarPDF,
   Count

@@ -1,11 +1,15 @@
 // Fuzz target of the project reader: any bytes end reading with a design or a clean new
-// document, and a design read writes a file that reads back to the very same text.
+// document, a design read writes a file that reads back to the very same text, and it exports.
+#include <QJsonDocument>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "files/lista_piezas.h"
+#include "files/pedido_q2t.h"
+#include "files/piezas_csv.h"
 #include "files/proyecto_reader.h"
 #include "files/proyecto_writer.h"
 #include "room/host.h"
@@ -50,5 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!leerProyecto(otra, primero)) fallo("a written design cannot be read");
   if (!textoProyecto(otra, segundo) || segundo != primero)
     fallo("a written design reads back different");
+  // Whatever was read exports: an order file that is JSON, and a cut list.
+  QJsonParseError error;
+  QJsonDocument::fromJson(QByteArray::fromStdString(textoPedidoQ2t(doc)), &error);
+  if (error.error != QJsonParseError::NoError) fallo("an exported order is not JSON");
+  if (textoCsvPiezas(listaPiezas(doc)).empty()) fallo("an exported cut list has no header");
   return 0;
 }

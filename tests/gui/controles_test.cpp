@@ -148,8 +148,9 @@ TEST_F(VentanaTest, SwatchesAndAccessoryButtonsCarryTheirTags) {
 TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
   const std::vector<std::pair<const char*, QStringList>> principal = {
       {"&Archivo",
-       {"Nuevo", "Abrir...", "-", "Guardar", "Guardar como...", "-", "Exportar", "-", "Imprimir...",
-        "Exportar PDF...", "Configurar...", "-", "Salir"}},
+       {"Nuevo", "Abrir...", "-", "Guardar", "Guardar como...", "-", "Exportar",
+        "Exportar lista de piezas...", "-", "Imprimir...", "Exportar PDF...", "Configurar...", "-",
+        "Salir"}},
       {"&Ver", {"Superior", "Interior", "Puertas", "- 3D -", "-", "Paredes", "Armario", "Puertas"}},
       {"&Crear",
        {"Pared", "Cajeado", "-", "Armario", "Balda", "División", "-", "Puerta  +", "Puerta  -"}},

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -151,47 +152,56 @@ TEST_F(ImprimirTest, EveryWayToPrintPreviewsTheWholeSetAndLeavesTheDesignAsItWas
 TEST_F(ImprimirTest, ExportPdfWritesTheChosenFileWholeOrNotAtAll) {
   proyecto_rico::construir(doc());
   QTemporaryDir dir;
-  QFile::copy(QUARVEL_TEST_DATA_DIR "/proyectos/rico.qvp", dir.filePath("no-carpeta"));
+  doc().archivo = dir.filePath("casa.qvp").toStdString();
+  escribir(dir.filePath("no-carpeta"), "a file, not a folder");
   struct Caso {
     const char* que;
-    std::string elegido; // what the save dialog answers; empty is cancelled
+    QString elegido; // what the save dialog answers; empty is cancelled
     bool escrito;
     const char* mensaje;
   };
   const Caso casos[] = {
-      {"a new file", dir.filePath("pedido.pdf").toStdString(), true, nullptr},
+      {"a new file", dir.filePath("pedido.pdf"), true, nullptr},
       {"cancelled", "", false, nullptr},
-      {"inside a file", dir.filePath("no-carpeta/pedido.pdf").toStdString(), false,
-       "No se pudo escribir el PDF: "},
-      {"in a missing folder", dir.filePath("falta/pedido.pdf").toStdString(), false,
-       "No se pudo escribir el PDF: "},
+      {"inside a file", dir.filePath("no-carpeta/pedido.pdf"), false, "Error al exportar el PDF: "},
+      {"in a missing folder", dir.filePath("falta/pedido.pdf"), false,
+       "Error al exportar el PDF: "},
   };
   for (const Caso& c : casos) {
-    std::string ofrecido;
-    form->elegirPdf = [&](const std::string& propuesto) {
-      ofrecido = propuesto;
-      return c.elegido;
-    };
+    QString ofrecido, filtro;
     QString mensaje;
-    if (c.mensaje) {
-      alAbrirseModal([&](QWidget* w) {
-        if (auto* caja = qobject_cast<QMessageBox*>(w)) mensaje = caja->text();
-        w->close();
-      });
-    }
+    alAbrirseModal([&](QWidget* w) {
+      auto* d = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(d, nullptr) << c.que;
+      ofrecido = d->selectedFiles().value(0);
+      filtro = d->nameFilters().join(';');
+      if (c.elegido.isEmpty()) {
+        d->reject();
+        return;
+      }
+      d->selectFile(c.elegido);
+      if (c.mensaje) {
+        alAbrirseModal([&](QWidget* caja) {
+          if (auto* m = qobject_cast<QMessageBox*>(caja)) mensaje = m->text();
+          caja->close();
+        });
+      }
+      static_cast<QDialog*>(d)->accept(); // as the dialog's own button does
+    });
     control<QAction>("ArchivoExportarPDF")->trigger();
-    EXPECT_TRUE(QString::fromStdString(ofrecido).endsWith("ejemplo.pdf")) << c.que;
-    const QString ruta = QString::fromStdString(c.elegido);
-    EXPECT_EQ(!c.elegido.empty() && QFile::exists(ruta), c.escrito) << c.que;
+    EXPECT_TRUE(ofrecido.endsWith("/casa.pdf")) << c.que << ": " << ofrecido.toStdString();
+    EXPECT_EQ(filtro, "PDF (*.pdf)") << c.que;
+    EXPECT_EQ(!c.elegido.isEmpty() && QFile::exists(c.elegido), c.escrito) << c.que;
     if (c.escrito) {
-      EXPECT_TRUE(leer(ruta).startsWith("%PDF")) << c.que;
+      EXPECT_TRUE(leer(c.elegido).startsWith("%PDF")) << c.que;
     }
     if (c.mensaje) {
-      EXPECT_EQ(mensaje, c.mensaje + ruta) << c.que;
+      EXPECT_EQ(mensaje, c.mensaje + c.elegido) << c.que;
     }
   }
   // Nothing but the PDF was left in the folder: no temporary file of a failed write.
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"no-carpeta", "pedido.pdf"}));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList({"no-carpeta", "pedido.pdf"}));
 }
 
 TEST(OrdenPdf, PdfOfAStoredProjectHasEverySheetWithRealTextAndSharpViews) {
@@ -250,9 +260,8 @@ TEST(OrdenPdf, FailsWithOneLineAndNoPdfOnAnUnreadableProjectOrAnUnwritablePath) 
       {"missing project", dir.filePath("b.pdf"), dir.filePath("no-esta.qvp"),
        "Error al abrir el archivo: "},
       {"damaged project over an old PDF", existente, danado, "Error al abrir el archivo: "},
-      {"PDF inside a file", dir.filePath("archivo/c.pdf"), rico, "No se pudo escribir el PDF: "},
-      {"PDF in a missing folder", dir.filePath("falta/d.pdf"), rico,
-       "No se pudo escribir el PDF: "},
+      {"PDF inside a file", dir.filePath("archivo/c.pdf"), rico, "Error al exportar el PDF: "},
+      {"PDF in a missing folder", dir.filePath("falta/d.pdf"), rico, "Error al exportar el PDF: "},
   };
   for (const Caso& c : casos) {
     const QByteArray antes = leer(c.pdf);

@@ -215,7 +215,9 @@ TEST_F(PedidoTest, ClientEditsOpenTheConfigurationAndFollowWhatItStores) {
   EXPECT_EQ(doc().nombre, "ANA");
 }
 
-TEST_F(PedidoTest, ExportHasItsSaveDialogAndWritesNothing) {
+// The order form carries the save dialog of the order export ("Exportar" shows it: see
+// exportar_test.cpp).
+TEST_F(PedidoTest, ExportHasItsSaveDialog) {
   abrir([&](TexportarCompleto& f) {
     QFileDialog* exportar = f.exportar();
     ASSERT_NE(exportar, nullptr);
@@ -224,7 +226,4 @@ TEST_F(PedidoTest, ExportHasItsSaveDialogAndWritesNothing) {
     EXPECT_EQ(exportar->defaultSuffix(), "q2t");
     EXPECT_EQ(exportar->nameFilters(), QStringList{"\"q2t\" (*.q2t)"});
   });
-  form->accion(Accion::ArchivoExportar)->trigger();
-  QTest::qWait(20);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the command shows nothing";
 }

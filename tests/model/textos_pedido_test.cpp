@@ -1,28 +1,32 @@
 // The order's texts: a document's index names its item, and a number no list has names nothing.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "files/textos_pedido.h"
 
 TEST(TextosPedido, AnIndexOutsideItsListNamesNothing) {
   struct Caso {
-    std::span<const char* const> lista;
+    std::function<const char*(int)> texto;
     int indice;
-    const char* texto;
+    const char* esperado; // null: names nothing
   };
   const Caso casos[] = {
-      {kTextosMadera, 0, "Ninguno"},
-      {kTextosMadera, 1, "Castaño"},
-      {kTextosMadera, 18, "Mel. Sapely"},
-      {kTextosMadera, 19, ""},
-      {kTextosMadera, -1, ""},
-      {kTextosTerminal, 3, "Melamina"},
-      {kTextosLetraColor, 7, "E1"},
-      {kTextosCostado, 4, "Luna Viselada"},
-      {kTextosAluminio, 1000000, ""},
-      {kTextosAlcance, 3, "Frente"},
+      {textoMadera, 0, "Ninguno"},       {textoMadera, 1, "Castaño"},
+      {textoMadera, 18, "Mel. Sapely"},  {textoMadera, 19, nullptr},
+      {textoMadera, -1, nullptr},        {textoPerfilMadera, 14, "Teka"},
+      {textoPerfilMadera, 15, nullptr},  {textoAcabado, 3, "Melamina"},
+      {textoLetraColor, 7, "E1"},        {textoCostado, 4, "Luna Viselada"},
+      {textoAluminio, 1000000, nullptr}, {textoAlcance, 3, "Frente"},
+      {textoAlcance, 0, nullptr},
   };
-  for (const Caso& c : casos)
-    EXPECT_EQ(textoDe(c.lista, c.indice), c.texto) << "index " << c.indice;
+  for (const Caso& c : casos) {
+    const char* t = c.texto(c.indice);
+    if (!c.esperado)
+      EXPECT_EQ(t, nullptr) << "index " << c.indice;
+    else
+      EXPECT_STREQ(t, c.esperado) << "index " << c.indice;
+  }
 }
 
 TEST(TextosPedido, PullOutTrouserRackWithTieRackCountsInBothTallies) {
@@ -30,17 +34,10 @@ TEST(TextosPedido, PullOutTrouserRackWithTieRackCountsInBothTallies) {
   doc.recuentos[15] = 1;
   doc.recuentos[13] = 2;
   int inox = -1, corbatero = -1;
-  for (const DefRecuento& r : kRecuentos) {
-    if (std::string(r.nombre) == "AEInoxE") inox = valorRecuento(doc, r);
-    if (std::string(r.nombre) == "AECorbatero") corbatero = valorRecuento(doc, r);
+  for (const RecuentoAccesorios& r : recuentosAccesorios()) {
+    if (std::string(r.etiqueta) == "Inox:" && r.grupo == 4) inox = valorRecuento(doc, r);
+    if (std::string(r.etiqueta) == "Corbatero:") corbatero = valorRecuento(doc, r);
   }
   EXPECT_EQ(inox, 3);
   EXPECT_EQ(corbatero, 1);
-}
-
-TEST(TextosPedido, LabelsReadWithoutTheFormsColonAndBlanks) {
-  EXPECT_EQ(textoEtiqueta("Luna Normal:"), "Luna Normal");
-  EXPECT_EQ(textoEtiqueta("Cristal Traslúcido"), "Cristal Traslúcido");
-  EXPECT_EQ(textoEtiqueta(" Cajones "), "Cajones");
-  EXPECT_EQ(textoEtiqueta(""), "");
 }
