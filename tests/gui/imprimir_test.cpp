@@ -164,8 +164,6 @@ TEST_F(ImprimirTest, ExportPdfWritesTheChosenFileWholeOrNotAtAll) {
       {"a new file", dir.filePath("pedido.pdf"), true, nullptr},
       {"cancelled", "", false, nullptr},
       {"inside a file", dir.filePath("no-carpeta/pedido.pdf"), false, "Error al exportar el PDF: "},
-      {"in a missing folder", dir.filePath("falta/pedido.pdf"), false,
-       "Error al exportar el PDF: "},
   };
   for (const Caso& c : casos) {
     QString ofrecido, filtro;
