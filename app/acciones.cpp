@@ -44,7 +44,7 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      nullptr},
     {A::HerramientasPrecision, "HerramientasPrecision", "Herramientas", "Precisión", 0, "Backspace",
      M::Cambiar, nullptr},
-    {A::HerramientasBorrar, "HerramientasBorrar", "Herramientas", "Borrar", 0, "", M::Comando,
+    {A::HerramientasBorrar, "HerramientasBorrar", "Herramientas", "Borrar", 0, "Del", M::Comando,
      &F::BorrarBotonClick},
     {A::HerramientasC_Tipo, "HerramientasC_Tipo", "Herramientas", "CambiarTipo", 0, "", M::Comando,
      &F::HerramientasC_TipoExecute},
@@ -68,6 +68,11 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
     // The cut list of the design as a CSV file.
     {A::ArchivoExportarPiezas, "ArchivoExportarPiezas", "Archivo", "Exportar lista de piezas...", 0,
      "", M::Comando, &F::ArchivoExportarPiezasExecute},
+    // Undo and redo; their captions then name the change ("Deshacer División").
+    {A::EditarDeshacer, "EditarDeshacer", "Editar", "Deshacer", 0, "Ctrl+Z", M::Comando,
+     &F::EditarDeshacerExecute},
+    {A::EditarRehacer, "EditarRehacer", "Editar", "Rehacer", 0, "Ctrl+Y", M::Comando,
+     &F::EditarRehacerExecute},
     // Printing.
     {A::ArchivoExportarPDF, "ArchivoExportarPDF", "Archivo", "Exportar PDF...", 0, "", M::Comando,
      &F::ArchivoExportarPDFExecute},

@@ -35,6 +35,8 @@ const std::vector<DefBarra>& barrasSuperiores() {
        {{"NuevoBoton", "Nuevo", nullptr, Accion::ArchivoNuevo, false},
         {"AbrirBoton", "Abrir...", nullptr, Accion::ArchivoAbrir, false},
         {"GuardarBoton", "Guardar", nullptr, Accion::ArchivoGuardar, false},
+        {"DeshacerBoton", "Deshacer", nullptr, Accion::EditarDeshacer, false},
+        {"RehacerBoton", "Rehacer", nullptr, Accion::EditarRehacer, false},
         {"ExportarBoton", "Exportar", nullptr, Accion::ArchivoExportar, false},
         {"ImprimirBoton", "Imprimir", nullptr, Accion::ArchivoImprimir, false}}},
       {"HerramientasTB",

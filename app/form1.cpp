@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "app/arte.h"
+#include "app/cambios_ventana.h"
 #include "app/iconos.h"
 #include "app/muestras.h"
 #include "app/selector_fecha.h"
@@ -74,6 +75,7 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
 
   FSalir_ = new TFSalir(this);
   FAcerca_ = new TFAcerca(this);
+  cambios_ = std::make_unique<CambiosVentana>(*this);
   centrarSobre(this, nullptr);
   // The presentation waits for the user before the main window appears.
   if (opciones.presentacion) FPresen_ = new TFPresen(this, true);
@@ -105,10 +107,14 @@ void TForm1::reiniciarDocumento() {
 }
 
 void TForm1::ArchivoNuevoExecute() {
+  if (cambios_->preguntarAntesDePerder()) nuevoDiseno();
+}
+
+void TForm1::nuevoDiseno() {
   reiniciarDocumento();
   setTag(Accion::HerramientasSeleccionar, 0);
   setTag(Accion::VerSuperior, 1);
-  setWindowTitle(" Quarvel ");
+  cambios_->disenoNuevo();
   repaintOGLP1();
 }
 
@@ -126,7 +132,10 @@ bool TForm1::FormCloseQuery() {
   centrarSobre(FSalir_, this);
   FSalir_->exec();
   if (FSalir_->tag != 0) {
-    // Nothing is saved and nothing else is asked: the process ends here.
+    // Unsaved changes are asked about once the exit is confirmed; then the process ends
+    // here, and so does its recovery copy.
+    if (!cambios_->preguntarAntesDePerder()) return false;
+    cambios_->salidaConfirmada();
     terminarProceso(0);
     return true;
   }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "render/view_host.h"
 #include "room/pagina.h"
 
+class CambiosVentana;
 class GLPanel;
 class RatonOGLP1;
 class TFCajeados;
@@ -107,6 +109,24 @@ public:
   // The folder both file dialogs start in.
   std::string carpetaProyectos() const;
 
+  // Undo, redo, the unsaved mark, the questions before losing work, crash recovery and
+  // recent projects (cambios_ventana.cpp and the files beside it).
+  CambiosVentana& cambios() { return *cambios_; }
+  void EditarDeshacerExecute();
+  void EditarRehacerExecute();
+  // Once the window shows: a design a crash left behind is offered, then the project named
+  // on the command line opens.
+  void alArrancar(const std::optional<std::string>& archivo);
+  // "Nuevo" without its question: a new document and nothing to undo.
+  void nuevoDiseno();
+  // "Guardar" and "Guardar como...": true when the design was written.
+  bool guardar();
+  bool guardarComo();
+  // The controls that show document values follow it (after undo, redo, a recovery).
+  void controlesDesdeDocumento();
+  // Escape: the wall and cajeado tools end and a drag under way is dropped.
+  void teclaEscape();
+
   // Keys, seen before any control.
   void FormKeyDown(const QKeyEvent& e);
   void FormKeyUp(const QKeyEvent& e);
@@ -169,6 +189,8 @@ private:
   void mostrarPopup(const QPoint& donde);
   // The file chooser in use, and the delivery date of an opened project.
   std::string elegir(const PeticionArchivo& peticion);
+  // "Abrir..." once the file is chosen: no question, the design is replaced.
+  void cargarProyecto(const std::string& ruta);
   void mostrarFechaEntrega();
 
   // The coupling rules shared by the action and the button handlers.
@@ -204,4 +226,6 @@ private:
   TFAcerca* FAcerca_ = nullptr;
   TFPresen* FPresen_ = nullptr;
   bool filtroTeclas_ = false;
+  // Last: it goes before the controls it reaches.
+  std::unique_ptr<CambiosVentana> cambios_;
 };

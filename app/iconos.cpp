@@ -517,6 +517,10 @@ QIcon cacheado(Accion a) {
     return hacer(borrarPuerta);
   case Accion::ArchivoExportarPiezas:
     return hacer(listaPiezas);
+  case Accion::EditarDeshacer:
+    return deshacer();
+  case Accion::EditarRehacer:
+    return rehacer();
   case Accion::ArchivoExportarPDF:
     return hacer(exportarPdf);
   case Accion::Count:

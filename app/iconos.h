@@ -21,6 +21,9 @@ QIcon configPared();
 QIcon configArmario();
 // The picture of accessory button `tag` (0 to 15).
 QIcon accesorio(int tag);
+// Undo and redo: an arrow turning back, and its mirror image (iconos_editar.cpp).
+QIcon deshacer();
+QIcon rehacer();
 // Round accept and cancel buttons of the dialogs.
 QIcon aceptar();
 QIcon cancelar();

@@ -65,10 +65,9 @@ int ventana(const LineaDeOrdenes& ordenes, int argc, char** argv) {
   try {
     TForm1 form1;
     form1.show();
-    // A project named on the command line opens once the window is up, as "Abrir..." would.
-    if (ordenes.archivo)
-      QTimer::singleShot(0, &form1,
-                         [&form1, ruta = *ordenes.archivo] { form1.abrirProyecto(ruta); });
+    // Once the window is up: a design a crash left unsaved is offered, then the project
+    // named on the command line opens, as "Abrir..." would.
+    QTimer::singleShot(0, &form1, [&form1, ruta = ordenes.archivo] { form1.alArrancar(ruta); });
     return app.exec();
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "Quarvel", QString::fromLocal8Bit(e.what()));

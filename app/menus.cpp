@@ -42,6 +42,7 @@ const std::vector<DefMenu>& menusPrincipales() {
         {Accion::ArchivoConfigurar},
         {kSep},
         {Accion::ArchivoSalir}}},
+      {"MenuEditar", "&Editar", {{Accion::EditarDeshacer}, {Accion::EditarRehacer}}},
       {"MenuVer",
        "&Ver",
        {{Accion::VerSuperior},

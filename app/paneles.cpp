@@ -2,6 +2,7 @@
 // the accessory library and the textures of each panel.
 #include <QMenu>
 
+#include "app/cambios_ventana.h"
 #include "app/form1.h"
 #include "interaction/raton_plano.h"
 #include "render/data_dir.h"
@@ -25,10 +26,20 @@ void TForm1::inicializarVistas() {
   OGLP1_->onInit = [this] { vistas_->OGLP1Init(OGLP1_->width(), OGLP1_->height()); };
   OGLP1_->onResize = [this] { vistas_->OGLP1Resize(OGLP1_->width(), OGLP1_->height()); };
   OGLP1_->onPaint = [this] { vistas_->OGLP1Paint(OGLP1_->width(), OGLP1_->height()); };
-  OGLP1_->onMouseDown = [this](const EventoRaton& ev) { raton_->OGLP1MouseDown(ev); };
+  // From a press to its release is one step of "Deshacer", however many moves it takes.
+  OGLP1_->onMouseDown = [this](const EventoRaton& ev) {
+    cambios_->alPulsar(ev);
+    raton_->OGLP1MouseDown(ev);
+  };
   OGLP1_->onMouseMove = [this](const EventoRaton& ev) { raton_->OGLP1MouseMove(ev); };
-  OGLP1_->onMouseUp = [this](const EventoRaton& ev) { raton_->OGLP1MouseUp(ev); };
-  OGLP1_->onDoubleClick = [this](const EventoRaton& ev) { raton_->OGLP1DblClick(ev); };
+  OGLP1_->onMouseUp = [this](const EventoRaton& ev) {
+    raton_->OGLP1MouseUp(ev);
+    cambios_->alSoltar(ev);
+  };
+  OGLP1_->onDoubleClick = [this](const EventoRaton& ev) {
+    const CambioDiseno cambio(*cambios_, "Voltear");
+    raton_->OGLP1DblClick(ev);
+  };
 
   OGLP2_->onInit = [this] { vistas_->OGLP2Init(OGLP2_->width(), OGLP2_->height()); };
   OGLP2_->onResize = [this] { vistas_->OGLP2Resize(OGLP2_->width(), OGLP2_->height()); };

@@ -11,6 +11,7 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
       const auto* k = static_cast<QKeyEvent*>(e);
       FormKeyDown(*k);
+      if (k->key() == Qt::Key_Escape) teclaEscape();
       if (!k->text().isEmpty()) FormKeyPress(*k);
     } else if (e->type() == QEvent::KeyRelease) {
       FormKeyUp(*static_cast<QKeyEvent*>(e));

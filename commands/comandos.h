@@ -11,7 +11,8 @@ class Host;
 class Pagina;
 
 // "Armario": a fresh order form, no doors, and the wardrobe built against the selected
-// wall (the last one, when several are selected). Without walls the user is told first.
+// wall (the last one, when several are selected). Without a selected wall the user is told
+// and nothing changes.
 void crearArmario(Pagina& doc, Host& host);
 // "Division": the selected compartment split into equal parts, one more than the last
 // press gave (two after a click on it). Refused while it holds accessories.

@@ -6,9 +6,22 @@
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 
+namespace {
+
+bool hayParedSeleccionada(const Pagina& doc) {
+  for (int i = 1; i < doc.numPuntos(); ++i)
+    if (doc.puntos[i].seleccionado) return true;
+  return false;
+}
+
+} // namespace
+
 void crearArmario(Pagina& doc, Host& host) {
-  if (doc.puntos.empty())
+  // Without a wall to build against, the doors and the order form of the design stay.
+  if (!hayParedSeleccionada(doc)) {
     host.message("Es necesario crear una pared  y seleccionarla, antes de crear un armario nuevo");
+    return;
+  }
   doc.reiniciarPedido();
   while (doc.numPuertas >= 1 && !doc.puertas.empty())
     quitarPuerta(doc);

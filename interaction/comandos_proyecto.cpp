@@ -1,10 +1,9 @@
 // The window side of project files: reading one into the window, writing the document,
 // the projects folder and the delivery date shown after opening.
-#include <QFile>
-#include <QFileInfo>
 #include <QToolButton>
 #include <cstdio>
 
+#include "app/cambios_ventana.h"
 #include "app/form1.h"
 #include "app/selector_fecha.h"
 #include "files/carpeta_proyectos.h"
@@ -17,10 +16,6 @@ namespace {
 constexpr int kColorFechaVacia = 8182519;
 constexpr int kColorFechaElegida = 16771030;
 
-std::string nombreSinCarpeta(const std::string& ruta) {
-  return QFile::encodeName(QFileInfo(QFile::decodeName(ruta.c_str())).fileName()).toStdString();
-}
-
 } // namespace
 
 std::string TForm1::carpetaProyectos() const {
@@ -32,13 +27,17 @@ std::string TForm1::elegir(const PeticionArchivo& peticion) {
 }
 
 void TForm1::abrirProyecto(const std::string& ruta) {
-  ArchivoNuevoExecute();
+  if (cambios_->preguntarAntesDePerder()) cargarProyecto(ruta);
+}
+
+void TForm1::cargarProyecto(const std::string& ruta) {
+  nuevoDiseno();
   documento_.archivo = ruta;
   // On failure the message has been shown and the document is a new one again.
   if (abrirArchivoProyecto(documento_, ruta, *this)) {
-    setWindowTitle(" Quarvel - " + QString::fromStdString(nombreSinCarpeta(ruta)));
     ATBconfigCliente_->setChecked(documento_.nombre.empty());
     mostrarFechaEntrega();
+    cambios_->disenoAbierto(rutaProyecto(ruta, carpetaProyectos()));
   }
   repaintOGLP1();
 }

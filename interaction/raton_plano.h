@@ -26,6 +26,8 @@ public:
 
   // The point the wall tool is placing between press and release.
   const std::optional<MPunto>& newPoint() const { return newPoint_; }
+  // Escape between press and release: the wall point is not placed.
+  void cancelar() { newPoint_.reset(); }
 
 private:
   bool vistaSuperior() const;

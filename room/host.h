@@ -40,6 +40,9 @@ enum class Accion {
   CrearBorrarP,
   // The cut list of the design as a CSV file.
   ArchivoExportarPiezas,
+  // Undo and redo of the design.
+  EditarDeshacer,
+  EditarRehacer,
   // Printing: the printed set written to a PDF file.
   ArchivoExportarPDF,
   Count

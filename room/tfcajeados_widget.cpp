@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -106,13 +107,20 @@ TFCajeados::TFCajeados(Pagina& doc, ViewHost& host, QWidget* parent)
   raiz->addWidget(pbRotY);
   raiz->addWidget(rotacionY);
 
-  connect(PosX, &QDoubleSpinBox::textChanged, this, [this] { PosXChange(); });
-  connect(PosY, &QDoubleSpinBox::textChanged, this, [this] { PosYChange(); });
-  connect(PosZ, &QDoubleSpinBox::textChanged, this, [this] { PosZChange(); });
-  connect(Largo, &QDoubleSpinBox::textChanged, this, [this] { LargoChange(); });
-  connect(Profundo, &QDoubleSpinBox::textChanged, this, [this] { ProfundoChange(); });
-  connect(Altura, &QDoubleSpinBox::textChanged, this, [this] { AlturaChange(); });
-  connect(rotacionY, &QScrollBar::valueChanged, this, [this] { rotacionYChange(); });
+  connect(PosX, &QDoubleSpinBox::textChanged, this,
+          [this] { editar("PosX", &TFCajeados::PosXChange); });
+  connect(PosY, &QDoubleSpinBox::textChanged, this,
+          [this] { editar("PosY", &TFCajeados::PosYChange); });
+  connect(PosZ, &QDoubleSpinBox::textChanged, this,
+          [this] { editar("PosZ", &TFCajeados::PosZChange); });
+  connect(Largo, &QDoubleSpinBox::textChanged, this,
+          [this] { editar("Largo", &TFCajeados::LargoChange); });
+  connect(Profundo, &QDoubleSpinBox::textChanged, this,
+          [this] { editar("Profundo", &TFCajeados::ProfundoChange); });
+  connect(Altura, &QDoubleSpinBox::textChanged, this,
+          [this] { editar("Altura", &TFCajeados::AlturaChange); });
+  connect(rotacionY, &QScrollBar::valueChanged, this,
+          [this] { editar("rotacionY", &TFCajeados::rotacionYChange); });
 
   // Where the panel has always stood, kept on the screen.
   if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
@@ -134,8 +142,20 @@ bool TFCajeados::eventFilter(QObject* obj, QEvent* ev) {
   return QDialog::eventFilter(obj, ev);
 }
 
+void TFCajeados::editar(const char* campo, void (TFCajeados::*cambio)()) {
+  if (cargando_ || !alEditar) {
+    (this->*cambio)();
+    return;
+  }
+  const Pagina antes = doc_;
+  (this->*cambio)();
+  alEditar(antes, campo);
+}
+
 void TFCajeados::cajeadoSelec(int k) {
   if (k < 0 || k >= doc_.numCajeados()) return;
+  // What loading writes back is part of whatever made the panel load.
+  const QScopedValueRollback<bool> cargando(cargando_, true);
   const Pilar p = doc_.cajeados[k];
   PosX->setValue(trunca(p.posicion.x));
   PosY->setValue(trunca(p.posicion.y));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class Pagina;
 class QDoubleSpinBox;
@@ -17,6 +18,11 @@ public:
 
   // Loads the controls from cajeado k, each value truncated to a whole number.
   void cajeadoSelec(int k);
+
+  // Told after each edit made in the panel, with the document as it was before it and the
+  // name of the control; not while the panel is being loaded. The window keeps the edits
+  // for "Deshacer".
+  std::function<void(const Pagina& antes, const char* campo)> alEditar;
 
   QDoubleSpinBox* PosX;
   QDoubleSpinBox* PosY;
@@ -38,7 +44,10 @@ private:
   void ProfundoChange();
   void AlturaChange();
   void rotacionYChange();
+  // Runs a change handler, telling alEditar when the user made the change.
+  void editar(const char* campo, void (TFCajeados::*cambio)());
 
   Pagina& doc_;
   ViewHost& host_;
+  bool cargando_ = false;
 };

@@ -119,7 +119,7 @@ TEST_F(ArchivoVentanaTest, DesignSavedAsThenNuevoThenOpenedIsTheSameInEveryView)
   ASSERT_TRUE(textoProyecto(doc(), leido));
   EXPECT_EQ(leido, escrito) << "every value the file keeps";
   EXPECT_EQ(doc().archivo, ruta);
-  EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
+  EXPECT_EQ(titulo(), " Quarvel - casa.qvp");
   EXPECT_FALSE(control<QToolButton>("ATBconfigCliente")->isChecked()) << "a client is named";
   auto* entrega = control<SelectorFecha>("PDPF_Entrega");
   EXPECT_EQ(entrega->texto(), "20/4/09");
@@ -134,6 +134,7 @@ TEST_F(ArchivoVentanaTest, OpeningAProjectWithoutDeliveryDateLeavesThePickerEmpt
   ASSERT_TRUE(form->guardarProyecto(ruta)); // a new document: no delivery date
   doc().nombre = "Otro";
   form->PDPF_EntregaDaySelect(QDate(2009, 3, 5));
+  pulsarEnModal("NoGuardar"); // the date is a change: the window asks before dropping it
   form->abrirProyecto(ruta);
   auto* entrega = control<SelectorFecha>("PDPF_Entrega");
   EXPECT_TRUE(entrega->texto().isEmpty());
@@ -182,7 +183,7 @@ TEST_F(ArchivoVentanaTest, FileDialogsStartInTheProjectsFolderAndCancellingChang
     ASSERT_TRUE(textoProyecto(doc(), ahora));
     EXPECT_EQ(ahora, antes) << "the design is still there";
     EXPECT_EQ(doc().archivo, "casa.qvp");
-    EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
+    EXPECT_EQ(titulo(), " Quarvel - casa.qvp");
   }
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(form->carpetaProyectos() + "/casa.qvp")));
 }
@@ -223,17 +224,40 @@ TEST_F(ArchivoVentanaTest, GuardarThatFailsWhileWritingShowsTheMessageAndKeepsTh
   EXPECT_EQ(elector.peticiones.size(), 1u) << "Guardar asks for no file name";
 }
 
-TEST_F(ArchivoVentanaTest, GuardarOnANewDocumentWritesEjemploInTheProjectsFolder) {
+// A design never saved nor opened has no file yet: "Guardar" asks, offering "ejemplo.qvp",
+// and an "ejemplo.qvp" already in the projects folder is never written over without a word.
+// Once saved, "Guardar" writes to the chosen file without asking again.
+TEST_F(ArchivoVentanaTest, FirstGuardarOfANewDesignAsksForTheNameOfferingEjemplo) {
   // The program's folder is a temporary one here, so nothing lands in the build's.
   const std::string programa = form->estado().appDir;
   ASSERT_TRUE(QDir(dir.path()).mkdir("proyectos"));
   form->estado().appDir = dir.path().toStdString();
+  const std::string ejemplo = dir.path().toStdString() + "/proyectos/ejemplo.qvp";
+  std::ofstream(ejemplo, std::ios::binary) << "another client's design";
+
+  elector.respuesta.clear(); // the dialog is cancelled
   pulsar("GuardarBoton");
-  form->estado().appDir = programa;
+  ASSERT_EQ(elector.peticiones.size(), 1u);
+  EXPECT_TRUE(elector.peticiones[0].guardar);
+  EXPECT_EQ(elector.peticiones[0].propuesto, "ejemplo.qvp");
+  EXPECT_EQ(elector.peticiones[0].carpeta, form->carpetaProyectos());
+  EXPECT_EQ(leer(ejemplo), "another client's design");
+
+  elector.respuesta = ruta;
+  pulsar("GuardarBoton");
+  ASSERT_EQ(elector.peticiones.size(), 2u);
   std::string escrito;
   ASSERT_TRUE(textoProyecto(doc(), escrito));
-  EXPECT_EQ(leer(dir.path().toStdString() + "/proyectos/ejemplo.qvp"), escrito);
-  EXPECT_TRUE(elector.peticiones.empty());
+  EXPECT_EQ(leer(ruta), escrito);
+  EXPECT_EQ(titulo(), " Quarvel - casa.qvp");
+
+  doc().nombre = "ANA";
+  pulsar("GuardarBoton");
+  form->estado().appDir = programa;
+  EXPECT_EQ(elector.peticiones.size(), 2u) << "a saved design is saved again without asking";
+  ASSERT_TRUE(textoProyecto(doc(), escrito));
+  EXPECT_EQ(leer(ruta), escrito);
+  EXPECT_EQ(leer(ejemplo), "another client's design");
 }
 
 TEST_F(ArchivoVentanaTest, GuardarWithoutAFileNameAsksForOne) {
@@ -256,7 +280,7 @@ TEST_F(ArchivoVentanaTest, DamagedFileShowsTheMessageAndLeavesANewDocument) {
   EXPECT_TRUE(doc().puntos.empty());
   EXPECT_TRUE(doc().nombre.empty());
   EXPECT_EQ(doc().archivo, "ejemplo.qvp");
-  EXPECT_EQ(form->windowTitle(), " Quarvel ");
+  EXPECT_EQ(titulo(), " Quarvel ");
 }
 
 TEST_F(ArchivoVentanaTest, FileNamedOnTheCommandLineIsTheOneOpened) {
@@ -270,7 +294,7 @@ TEST_F(ArchivoVentanaTest, FileNamedOnTheCommandLineIsTheOneOpened) {
   ASSERT_TRUE(form->guardarProyecto(ruta));
   form->accion(Accion::ArchivoNuevo)->trigger();
   form->abrirProyecto(*archivoDeLineaDeOrdenes({"quarvel", QString::fromStdString(ruta)}));
-  EXPECT_EQ(form->windowTitle(), " Quarvel - casa.qvp");
+  EXPECT_EQ(titulo(), " Quarvel - casa.qvp");
   EXPECT_EQ(doc().puertas.size(), 3u);
 }
 

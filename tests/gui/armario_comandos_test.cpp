@@ -12,6 +12,7 @@ namespace {
 using ArmarioComandosTest = FrontalVentanaTest;
 
 TEST_F(ArmarioComandosTest, ArmarioNeedsAWallAndBuildsOnTheSelectedOne) {
+  aceptarModal(); // the message that asks for a selected wall
   pulsar("MuebleBoton");
   EXPECT_FALSE(doc().armario); // no wall selected: nothing built
   doc().puntos[1].seleccionado = true;

@@ -20,41 +20,44 @@ void conPuertas(Pagina& doc, int n) {
 
 } // namespace
 
-TEST_F(VentanaTest, ArmarioInAnEmptyRoomWarnsThenClearsOrderAndDoors) {
-  conPuertas(doc(), 2);
-  doc().madera = 3;
-  doc().lNormal = 4;
-  doc().resaltadoPlano = 5;
-  QString texto, titulo;
-  alAbrirseModal([&](QWidget* w) {
-    auto* caja = qobject_cast<QMessageBox*>(w);
-    ASSERT_NE(caja, nullptr);
-    texto = caja->text();
-    titulo = caja->windowTitle();
-    caja->accept();
-  });
-  pulsar("MuebleBoton");
-  EXPECT_EQ(texto,
-            "Es necesario crear una pared  y seleccionarla, antes de crear un armario nuevo");
-  EXPECT_EQ(titulo, "Quarvel");
-  EXPECT_TRUE(doc().puertas.empty());
-  EXPECT_EQ(doc().numPuertas, 0);
-  EXPECT_EQ(doc().madera, 0);
-  EXPECT_EQ(doc().lNormal, 0);
-  EXPECT_EQ(doc().resaltadoPlano, -1);
-}
-
-TEST_F(VentanaTest, ArmarioWithoutASelectedWallKeepsTheWardrobeAndDropsTheDoors) {
-  doc().puntos.assign(3, MPunto());
-  doc().armario = std::make_unique<Armario>();
-  const Armario* antes = doc().armario.get();
-  conPuertas(doc(), 3);
-  doc().conColor = true;
-  form->accion(Accion::CrearMueble)->trigger(); // no message box: a modal would hang here
-  EXPECT_EQ(doc().armario.get(), antes);
-  EXPECT_TRUE(doc().puertas.empty());
-  EXPECT_EQ(doc().numPuertas, 0);
-  EXPECT_FALSE(doc().conColor);
+// With no wall to build against, "Armario" says so and the doors and the order choices of
+// the design stay: in an empty room, and in a room whose walls are none of them selected.
+TEST_F(VentanaTest, ArmarioWithoutASelectedWallWarnsAndChangesNothing) {
+  struct Caso {
+    const char* que;
+    int puntos;
+    bool armario;
+  };
+  const Caso casos[] = {{"an empty room", 0, false}, {"walls, none selected", 3, true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    doc().puntos.assign(static_cast<size_t>(c.puntos), MPunto());
+    if (c.armario) doc().armario = std::make_unique<Armario>();
+    const Armario* armario = doc().armario.get();
+    conPuertas(doc(), 2);
+    doc().madera = 3;
+    doc().lNormal = 4;
+    doc().conColor = true;
+    QString texto, titulo;
+    alAbrirseModal([&](QWidget* w) {
+      auto* caja = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(caja, nullptr);
+      texto = caja->text();
+      titulo = caja->windowTitle();
+      caja->accept();
+    });
+    pulsar("MuebleBoton");
+    EXPECT_EQ(texto,
+              "Es necesario crear una pared  y seleccionarla, antes de crear un armario nuevo");
+    EXPECT_EQ(titulo, "Quarvel");
+    EXPECT_EQ(doc().armario.get(), armario);
+    EXPECT_EQ(doc().puertas.size(), 2u);
+    EXPECT_EQ(doc().numPuertas, 2);
+    EXPECT_EQ(doc().madera, 3);
+    EXPECT_EQ(doc().lNormal, 4);
+    EXPECT_TRUE(doc().conColor);
+    EXPECT_FALSE(form->accion(Accion::EditarDeshacer)->isEnabled()) << "nothing to undo";
+  }
 }
 
 TEST_F(VentanaTest, CommandsRaiseTheirCountersOnlyWhereTheyApply) {

@@ -122,7 +122,7 @@ TEST_F(VentanaTest, EveryControlIsFoundByItsNameAndItsAccessibleName) {
     EXPECT_EQ(w->accessibleName(), QString::fromUtf8(c.accesible));
     EXPECT_GE(conNombreAccesible(*form, QString::fromUtf8(c.accesible)), 1);
   }
-  EXPECT_EQ(form->windowTitle(), " Quarvel ");
+  EXPECT_EQ(titulo(), " Quarvel ");
   EXPECT_EQ(form->size(), QSize(1024, 805));
   EXPECT_EQ(control("SBDerecha")->width(), 225);
   EXPECT_EQ(control("OGLP2")->size(), QSize(193, 166));
@@ -148,9 +148,10 @@ TEST_F(VentanaTest, SwatchesAndAccessoryButtonsCarryTheirTags) {
 TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
   const std::vector<std::pair<const char*, QStringList>> principal = {
       {"&Archivo",
-       {"Nuevo", "Abrir...", "-", "Guardar", "Guardar como...", "-", "Exportar",
+       {"Nuevo", "Abrir...", "&Recientes", "-", "Guardar", "Guardar como...", "-", "Exportar",
         "Exportar lista de piezas...", "-", "Imprimir...", "Exportar PDF...", "Configurar...", "-",
         "Salir"}},
+      {"&Editar", {"Deshacer", "Rehacer"}},
       {"&Ver", {"Superior", "Interior", "Puertas", "- 3D -", "-", "Paredes", "Armario", "Puertas"}},
       {"&Crear",
        {"Pared", "Cajeado", "-", "Armario", "Balda", "División", "-", "Puerta  +", "Puerta  -"}},
@@ -165,16 +166,19 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
     EXPECT_EQ(textos(menus[i]->menu()), principal[i].second) << principal[i].first;
   }
 
+  // "Borrar" shows the key that runs it, as the other items with a shortcut do.
+  const QString borrar =
+      "Borrar\t" + QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText);
   const std::vector<std::pair<Popup, QStringList>> popups = {
       {Popup::OGLP1_S,
-       {"Pared", "Cajeado", "Armario", "Borrar", "-", "Seleccionar", "Mover", "Zoom", "-", "Snap",
+       {"Pared", "Cajeado", "Armario", borrar, "-", "Seleccionar", "Mover", "Zoom", "-", "Snap",
         "Rejilla", "Cinta", "-"}},
-      {Popup::OGLP1_F_S, {"Mover", "Borrar", "Tipo", "-", "Balda", "Division", "-", "Cinta"}},
+      {Popup::OGLP1_F_S, {"Mover", borrar, "Tipo", "-", "Balda", "Division", "-", "Cinta"}},
       {Popup::OGLP1_F_M,
        {"Seleccionar",
         "Precisión\t" + QKeySequence(Qt::Key_Backspace).toString(QKeySequence::NativeText), "-",
         "Cinta"}},
-      {Popup::OGLP1_F_S_P, {"Mover", "Borrar", "Tipo", "-", "Balda", "-", "Cinta"}},
+      {Popup::OGLP1_F_S_P, {"Mover", borrar, "Tipo", "-", "Balda", "-", "Cinta"}},
   };
   for (const auto& [p, esperado] : popups)
     EXPECT_EQ(textos(form->popup(p)), esperado);
@@ -208,6 +212,9 @@ TEST_F(VentanaTest, ActionsCarryCategoryCaptionTagAndShortcut) {
       {Accion::VerArmario, "Ver", "Armario", 1, ""}, // set by the reset at start-up
       {Accion::VerPuerta, "Ver", "Puertas", 1, ""},
       {Accion::CrearBorrarP, "Crear", "Borrar Puerta", 0, ""},
+      {Accion::HerramientasBorrar, "Herramientas", "Borrar", 0, "Del"},
+      {Accion::EditarDeshacer, "Editar", "Deshacer", 0, "Ctrl+Z"},
+      {Accion::EditarRehacer, "Editar", "Rehacer", 0, "Ctrl+Y"},
   };
   for (const Fila& f : filas) {
     SCOPED_TRACE(f.caption);

@@ -1,12 +1,23 @@
 // Window and OpenGL tests: one application object with our GL format, then GoogleTest.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "render/gl_panel_widget.h"
+#include "tests/gui/ventana_hija.h"
 
 int main(int argc, char** argv) {
+  // The user's settings, recent projects and recovery copies go to a folder of this run: no
+  // test ever touches the real user's files. A child window started by a test shares it.
+  QTemporaryDir usuario;
+  if (qEnvironmentVariableIsEmpty("QUARVEL_TEST_USUARIO")) {
+    qputenv("QUARVEL_TEST_USUARIO", usuario.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (usuario.path() + "/datos").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (usuario.path() + "/config").toLocal8Bit());
+  }
   ::testing::InitGoogleTest(&argc, argv);
   configurarFormatoGL();
   QApplication app(argc, argv);
+  if (esVentanaHija(argc, argv)) return ventanaHija(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -32,7 +32,7 @@ TEST_F(VentanaTest, NuevoResetsDocumentAndViewsButKeeps3DTag) {
   EXPECT_EQ(form->tag(Accion::CrearPared), 1) << "tools other than select are kept";
   EXPECT_TRUE(control<QToolButton>("SuperiorBoton")->isChecked());
   EXPECT_TRUE(control<QToolButton>("Ver3DBoton")->isChecked());
-  EXPECT_EQ(form->windowTitle(), " Quarvel ");
+  EXPECT_EQ(titulo(), " Quarvel ");
 
   EXPECT_TRUE(doc().puntos.empty());
   EXPECT_TRUE(doc().cajeados.empty());

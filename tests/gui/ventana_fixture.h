@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -38,6 +39,15 @@ inline void pulsarEnModal(const char* nombre) {
   });
 }
 
+// Accepts the next modal dialog, a message box that only informs.
+inline void aceptarModal() {
+  alAbrirseModal([](QWidget* w) {
+    auto* d = qobject_cast<QDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    d->accept();
+  });
+}
+
 class VentanaTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -55,6 +65,10 @@ protected:
 
   // The document the window shows and edits.
   Pagina& doc() { return form->documento(); }
+
+  // The caption as the window shows it: "*" in place of "[*]" while there are unsaved
+  // changes, nothing there otherwise.
+  QString titulo() const { return form->windowHandle()->title(); }
 
   void pulsar(const char* boton) {
     auto* b = control<QAbstractButton>(boton);

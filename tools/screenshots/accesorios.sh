@@ -25,25 +25,25 @@ arrastra_frente() {
 CAJON24="1003 772"
 BARRA="1003 422"
 CORBATERO="1003 650"
-SELECCIONAR="336 146"
-MOVER="369 146"
+SELECCIONAR="403 146"
+MOVER="436 146"
 
 clic 998 278; clic 998 313; clic 998 348       # fold the first three side panels
-clic 797 146                                   # Crear Pared
+clic 864 146                                   # Crear Pared
 vista 100 200; mueve 400 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
 clic $SELECCIONAR
 vista 250 195                                  # the wall
-clic 551 146                                   # Armario
+clic 618 146                                   # Armario
 clic 266 893                                   # Frontal
 clic_frente 150 150                            # the whole interior
-clic 583 146                                   # Division: two parts, 147 wide
+clic 650 146                                   # Division: two parts, 147 wide
 clic_frente 75 150                             # the left part
-clic 617 146                                   # Balda: a shelf at 124
+clic 684 146                                   # Balda: a shelf at 124
 clic_frente 75 60                              # the lower left part
 clic $CAJON24; clic $CAJON24; clic $CAJON24    # three drawers, 6 to 78
 paso 1-tres-cajones
 clic_frente 75 42                              # the middle drawer
-clic 731 146                                   # Borrar: the top one drops to 30
+clic 798 146                                   # Borrar: the top one drops to 30
 paso 2-borrado
 clic_frente 75 100                             # the lower left part again
 clic $BARRA                                    # a bar over the drawers, slot 54 to 62

@@ -7,16 +7,16 @@ OUT=${2:-docs}
 source "$(dirname "$0")/comun.sh"
 
 
-clic 797 146                                   # Crear Pared
+clic 864 146                                   # Crear Pared
 vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
-clic 336 146                                   # Seleccionar
+clic 403 146                                   # Seleccionar
 vista 200 195                                  # the wall
-clic 551 146                                   # Armario
+clic 618 146                                   # Armario
 clic 266 893                                   # Frontal
 clic_frente 100 120                            # the whole interior
-clic 583 146; clic 583 146                     # Division twice: three parts
+clic 650 146; clic 650 146                     # Division twice: three parts
 clic_frente 100 120                            # the middle part
-clic 617 146; clic 617 146; clic 617 146       # Balda three times: four parts
+clic 684 146; clic 684 146; clic 684 146       # Balda three times: four parts
 clic_frente 100 65                             # the lowest shelf...
 clic_frente 100 65 3; sleep 0.3                # ...its popup: "Tipo" makes it pull out
 xdotool key Down Down Down Return; sleep 0.3

@@ -10,7 +10,12 @@ done
 Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 XVFB=$!
 APP=
-trap 'kill $APP $XVFB 2>/dev/null || true' EXIT
+# The program's settings, recent projects and recovery copies go to a throw-away folder: a
+# script never leaves a copy to be offered to the user, nor touches the user's settings.
+USUARIO=$(mktemp -d)
+export XDG_DATA_HOME="${XDG_DATA_HOME:-$USUARIO/datos}"
+export XDG_CONFIG_HOME="${XDG_CONFIG_HOME:-$USUARIO/config}"
+trap 'kill $APP $XVFB 2>/dev/null || true; rm -rf "$USUARIO"' EXIT
 # Wait until the server takes connections.
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 "$BUILD/quarvel" >/dev/null 2>&1 &

@@ -12,19 +12,19 @@ trap 'kill $APP $XVFB 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 
 
 # A wall, its wardrobe, two doors and a few accessories give the order form something to count.
-clic 797 146                                   # Crear Pared
+clic 864 146                                   # Crear Pared
 vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
-clic 336 146                                   # Seleccionar
+clic 403 146                                   # Seleccionar
 vista 200 195                                  # the wall
-clic 551 146                                   # Armario
+clic 618 146                                   # Armario
 clic 266 893                                   # Frontal
 clic_frente 100 120                            # the whole interior
-clic 583 146                                   # Division: two parts
+clic 650 146                                   # Division: two parts
 clic_frente 50 120                             # the left part...
 clic 1005 707                                  # ...gets a hanging bar
 clic_frente 150 120                            # the right part...
-clic 617 146; clic 617 146                     # ...three shelves
-clic 654 146; clic 654 146                     # Puerta + twice
+clic 684 146; clic 684 146                     # ...three shelves
+clic 721 146; clic 721 146                     # Puerta + twice
 clic 940 355                                   # the order scope: a complete wardrobe
 
 clic 953 321                                   # Configurar Cliente

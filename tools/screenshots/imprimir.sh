@@ -7,10 +7,8 @@ set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
 PDF=$(mktemp -d)/pedido.pdf
-XDG_CONFIG_HOME=$(mktemp -d)
-export XDG_CONFIG_HOME
 source "$(dirname "$0")/comun.sh"
-trap 'kill $APP $XVFB 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME" "$(dirname "$PDF")"' EXIT
+trap 'kill $APP $XVFB 2>/dev/null || true; rm -rf "$USUARIO" "$(dirname "$PDF")"' EXIT
 
 # A combo box of a dialog: open its list, type the start of an item, take it.
 lista() { clic "$1" "$2"; xdotool type "$3"; sleep 0.2; xdotool key Return; sleep 0.2; }
@@ -18,21 +16,21 @@ lista() { clic "$1" "$2"; xdotool type "$3"; sleep 0.2; xdotool key Return; slee
 elige() { clic "$1" "$2"; xdotool mousemove $(($1 + 1)) "$2"; sleep 0.2; }
 
 # A room of four walls, the wardrobe against the first one.
-clic 797 146                                   # Crear Pared
+clic 864 146                                   # Crear Pared
 vista 100 200; vista 400 200; vista 400 470; vista 100 470
 mueve 100 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
-clic 336 146                                   # Seleccionar
+clic 403 146                                   # Seleccionar
 vista 250 195                                  # the first wall
-clic 551 146                                   # Armario
+clic 618 146                                   # Armario
 clic 266 893                                   # Frontal
 ANCHO_ARMARIO=300
 clic_frente 150 120                            # the whole interior
-clic 583 146                                   # Division: two parts
+clic 650 146                                   # Division: two parts
 clic_frente 75 120                             # the left part...
 clic 1005 707                                  # ...gets a hanging bar
 clic_frente 225 120                            # the right part...
-clic 617 146; clic 617 146                     # ...three shelves
-clic 654 146; clic 654 146                     # Puerta + twice
+clic 684 146; clic 684 146                     # ...three shelves
+clic 721 146; clic 721 146                     # Puerta + twice
 clic 355 893                                   # Puertas
 elige 361 521; clic 1094 434                   # the left door: Traslucido Diseño
 elige 729 521; clic 1000 481                   # the right door: Espejo
@@ -40,7 +38,7 @@ mueve 790 680
 clic 940 355                                   # the order scope: a complete wardrobe
 
 clic 953 321                                   # Configurar Cliente
-xdotool type "Lucía Núñez"; xdotool key Tab
+xdotool type --delay 80 "Lucía Núñez"; xdotool key Tab
 xdotool type "c/ Mayor 12"; xdotool key Tab
 xdotool type "Teruel"; xdotool key Tab
 xdotool type "978123456"; sleep 0.3
@@ -56,7 +54,7 @@ clic 1056 237; xdotool key ctrl+a; xdotool type "1"   # a panel of plain mirror.
 clic 1056 469; xdotool key ctrl+a; xdotool type "1"   # ...and one of patterned glass
 clic 602 829; sleep 0.3                        # Aceptar
 
-clic 287 143; sleep 4                          # Imprimir...
+clic 354 143; sleep 4                          # Imprimir...
 import -window root "$OUT/imprimir-vista-previa.png"
 clic 728 109; sleep 2                          # every sheet side by side
 import -window root "$OUT/imprimir-todas.png"

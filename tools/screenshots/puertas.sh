@@ -10,26 +10,26 @@ source "$(dirname "$0")/comun.sh"
 # A click that the next paint turns into a selection, as a hand always moves a little.
 elige() { clic "$1" "$2"; xdotool mousemove $(($1 + 1)) "$2"; sleep 0.2; }
 
-clic 797 146                                   # Crear Pared
+clic 864 146                                   # Crear Pared
 vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
-clic 336 146                                   # Seleccionar
+clic 403 146                                   # Seleccionar
 vista 200 195                                  # the wall
-clic 551 146                                   # Armario
-clic 648 146; clic 648 146; clic 648 146       # Puerta + three times
+clic 618 146                                   # Armario
+clic 715 146; clic 715 146; clic 715 146       # Puerta + three times
 clic 355 893                                   # Puertas
 elige 560 512                                  # the middle door's panel
-clic 617 146; sleep 0.2                        # Balda: two parts
+clic 684 146; sleep 0.2                        # Balda: two parts
 elige 560 350                                  # the upper part
-clic 617 146                                   # Balda again: three parts in all
+clic 684 146                                   # Balda again: three parts in all
 import -window root /tmp/puertas-partes.png
 elige 560 680; clic 1000 481                   # lowest part: Espejo
 elige 560 430; clic 1094 434                   # middle part: Traslucido Diseño
 elige 560 270; clic 1047 573                   # top part: Rojo
-clic 369 146                                   # Mover: drag the upper rail up
+clic 436 146                                   # Mover: drag the upper rail up
 xdotool mousemove 560 "${RIEL:-352}"; sleep 0.2; xdotool mousedown 1
 for d in 5 10 15 20 25 30; do xdotool mousemove 560 $((${RIEL:-352} - d)); sleep 0.1; done
 xdotool mouseup 1; sleep 0.2
-clic 336 146                                   # Seleccionar
+clic 403 146                                   # Seleccionar
 elige 380 512                                  # the left door...
 clic 380 512 3; sleep 0.3                      # ...its popup: "Tipo" widens its profile
 xdotool key Down Down Down Return; sleep 0.3
@@ -41,6 +41,6 @@ for d in 5 10 15 20 25; do mueve $((300 + d)) $((400 + d / 2)); done
 xdotool mouseup 1; sleep 0.3
 import -window root "$OUT/3d-puertas.png"
 clic 355 893                                   # Puertas
-clic 681 146                                   # Puerta -: two plain doors laid afresh
+clic 748 146                                   # Puerta -: two plain doors laid afresh
 mueve 790 680
 import -window root "$OUT/puertas-menos.png"
