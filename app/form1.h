@@ -147,6 +147,7 @@ public:
   void ArchivoExportarExecute();
   void ArchivoExportarPiezasExecute();
   void ArchivoImprimirExecute();
+  void ArchivoExportarPDFExecute();
   void ArchivoConfigurarExecute();
 
   // Design commands.
