@@ -2,6 +2,7 @@
 #include "app/linea_ordenes.h"
 #include "app/orden_comprobar.h"
 #include "app/orden_exportar.h"
+#include "app/orden_pdf.h"
 
 const std::vector<OrdenSinVentana>& ordenesSinVentana() {
   static const std::vector<OrdenSinVentana> ordenes = {
@@ -10,6 +11,8 @@ const std::vector<OrdenSinVentana>& ordenesSinVentana() {
        &ordenExportar},
       {"exportar-piezas", "PIEZAS.csv", "PROYECTO.qvp",
        "Escribe la lista de piezas del proyecto (CSV) y termina.", false, &ordenExportarPiezas},
+      {"pdf", "SALIDA.pdf", "PROYECTO.qvp",
+       "Escribe el juego impreso del proyecto (PDF) y termina.", true, &ordenPdf},
       // The project is the option's value: the task takes no file after it.
       {"comprobar", "PROYECTO.qvp", "",
        "Lista los problemas del proyecto (error|aviso, código, texto) y termina: 0 sin "
