@@ -76,6 +76,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
     // Printing.
     {A::ArchivoExportarPDF, "ArchivoExportarPDF", "Archivo", "Exportar PDF...", 0, "", M::Comando,
      &F::ArchivoExportarPDFExecute},
+    // The design checks' panel: its check mark follows the panel.
+    {A::VerComprobaciones, "VerComprobaciones", "Ver", "Comprobaciones", 0, "", M::Comando,
+     &F::VerComprobacionesExecute},
 }};
 
 bool tablaEnOrden() {

@@ -247,6 +247,8 @@ void CambiosVentana::actualizar() {
   }
   actualizarTitulo();
   programarCopia();
+  // A change that repaints nothing (the order form) is checked too.
+  form_.comprobarDeNuevo();
 }
 
 void CambiosVentana::actualizarTitulo() {

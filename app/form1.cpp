@@ -15,6 +15,7 @@
 #include "app/cambios_ventana.h"
 #include "app/iconos.h"
 #include "app/muestras.h"
+#include "app/panel_comprobaciones.h"
 #include "app/selector_fecha.h"
 #include "app/tfacerca.h"
 #include "app/tfpresen.h"
@@ -76,6 +77,7 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   FSalir_ = new TFSalir(this);
   FAcerca_ = new TFAcerca(this);
   cambios_ = std::make_unique<CambiosVentana>(*this);
+  comprobaciones_ = new PanelComprobaciones(*this);
   centrarSobre(this, nullptr);
   // The presentation waits for the user before the main window appears.
   if (opciones.presentacion) FPresen_ = new TFPresen(this, true);
@@ -176,5 +178,15 @@ Fecha TForm1::today() const {
   return Fecha{hoy.day(), hoy.month(), hoy.year()};
 }
 
-void TForm1::repaintOGLP1() { OGLP1_->repintar(); }
+void TForm1::repaintOGLP1() {
+  OGLP1_->repintar();
+  comprobarDeNuevo();
+}
+
+void TForm1::comprobarDeNuevo() {
+  // Nothing to do while the window is being built: the panel checks once it is made.
+  if (comprobaciones_) comprobaciones_->actualizar();
+}
+
+void TForm1::VerComprobacionesExecute() { comprobaciones_->alternar(); }
 void TForm1::repaintOGLP2() { OGLP2_->repintar(); }

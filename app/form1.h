@@ -18,6 +18,7 @@
 #include "room/pagina.h"
 
 class CambiosVentana;
+class PanelComprobaciones;
 class GLPanel;
 class RatonOGLP1;
 class TFCajeados;
@@ -127,6 +128,12 @@ public:
   // Escape: the wall and cajeado tools end and a drag under way is dropped.
   void teclaEscape();
 
+  // The design checks' panel and its indicator (panel_comprobaciones.cpp). The problems are
+  // checked again on every repaint of the main view and every change recorded for undo.
+  PanelComprobaciones& comprobaciones() { return *comprobaciones_; }
+  void VerComprobacionesExecute();
+  void comprobarDeNuevo();
+
   // Keys, seen before any control.
   void FormKeyDown(const QKeyEvent& e);
   void FormKeyUp(const QKeyEvent& e);
@@ -228,6 +235,7 @@ private:
   TFAcerca* FAcerca_ = nullptr;
   TFPresen* FPresen_ = nullptr;
   bool filtroTeclas_ = false;
+  PanelComprobaciones* comprobaciones_ = nullptr;
   // Last: it goes before the controls it reaches.
   std::unique_ptr<CambiosVentana> cambios_;
 };

@@ -523,6 +523,8 @@ QIcon cacheado(Accion a) {
     return rehacer();
   case Accion::ArchivoExportarPDF:
     return hacer(exportarPdf);
+  case Accion::VerComprobaciones: // the checks' panel gives it the icon of what it finds
+    return {};
   case Accion::Count:
     break;
   }

@@ -15,11 +15,17 @@ std::string absoluta(const QString& ruta) {
   return QFile::encodeName(QFileInfo(ruta).absoluteFilePath()).toStdString();
 }
 
+// "--exportar PEDIDO.q2t PROYECTO.qvp"; a task that takes no file ends at its value.
+QString forma(const OrdenSinVentana& o) {
+  return QStringLiteral("--%1 %2 %3")
+      .arg(QLatin1String(o.nombre), QLatin1String(o.valor), QLatin1String(o.archivos))
+      .trimmed();
+}
+
 QString uso() {
   QString texto = QStringLiteral("Uso: quarvel [PROYECTO.qvp]\n");
   for (const OrdenSinVentana& o : ordenesSinVentana())
-    texto += QStringLiteral("     quarvel --%1 %2 %3\n")
-                 .arg(QLatin1String(o.nombre), QLatin1String(o.valor), QLatin1String(o.archivos));
+    texto += QStringLiteral("     quarvel %1\n").arg(forma(o));
   return texto;
 }
 
@@ -34,9 +40,7 @@ QString ayuda() {
   linea(QStringLiteral("-h, --help"), QStringLiteral("Muestra esta ayuda y termina."));
   linea(QStringLiteral("-v, --version"), QStringLiteral("Muestra la versión y termina."));
   for (const OrdenSinVentana& o : ordenesSinVentana())
-    linea(QStringLiteral("--%1 %2 %3")
-              .arg(QLatin1String(o.nombre), QLatin1String(o.valor), QLatin1String(o.archivos)),
-          QString::fromUtf8(o.descripcion));
+    linea(forma(o), QString::fromUtf8(o.descripcion));
   linea(QStringLiteral("--"),
         QStringLiteral("Lo que sigue son nombres de archivo, aunque empiecen por \"-\"."));
   return texto;

@@ -2,31 +2,15 @@
 // read and the file written with the model alone, no widget and no OpenGL.
 #include "app/orden_exportar.h"
 
-#include <QDate>
 #include <QFile>
 #include <cstdio>
 
+#include "app/host_sin_ventana.h"
 #include "files/exportar_pedido.h"
 #include "files/proyecto_archivo.h"
-#include "room/host.h"
 #include "room/pagina.h"
 
 namespace {
-
-// What reading and writing ask of a window that is not there: its messages go to standard
-// error, one line each.
-class HostSinVentana final : public Host {
-public:
-  int tag(Accion) const override { return 0; }
-  void setTag(Accion, int) override {}
-  int planPanelWidth() const override { return 0; }
-  int planPanelHeight() const override { return 0; }
-  void message(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  Fecha today() const override {
-    const QDate hoy = QDate::currentDate();
-    return {hoy.day(), hoy.month(), hoy.year()};
-  }
-};
 
 using Exportar = bool (*)(const Pagina&, const std::string&, Host&);
 

@@ -1,5 +1,6 @@
 // The tasks the program runs from the command line without its window.
 #include "app/linea_ordenes.h"
+#include "app/orden_comprobar.h"
 #include "app/orden_exportar.h"
 #include "app/orden_pdf.h"
 
@@ -12,6 +13,11 @@ const std::vector<OrdenSinVentana>& ordenesSinVentana() {
        "Escribe la lista de piezas del proyecto (CSV) y termina.", false, &ordenExportarPiezas},
       {"pdf", "SALIDA.pdf", "PROYECTO.qvp",
        "Escribe el juego impreso del proyecto (PDF) y termina.", true, &ordenPdf},
+      // The project is the option's value: the task takes no file after it.
+      {"comprobar", "PROYECTO.qvp", "",
+       "Lista los problemas del proyecto (error|aviso, código, texto) y termina: 0 sin "
+       "problemas, 1 con problemas, 2 si no se puede leer.",
+       false, &ordenComprobar},
   };
   return ordenes;
 }

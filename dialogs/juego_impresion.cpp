@@ -108,6 +108,57 @@ void pintarImagen(QPainter& p, const QRectF& area, const QImage& imagen) {
 }
 
 // The order sheet: its sections in three columns, the doors below where there is room.
+// The problems of the design across the foot of the order sheet, one paragraph each, as
+// many as fit in `areaMm`; the rest are counted. Returns the height it takes, in mm.
+double altoProblemas(QPainter& p, const Escala& e, double anchoMm,
+                     const std::vector<FilaComprobacion>& problemas, double maximoMm,
+                     const QRectF* dibujarEn) {
+  constexpr double kTitulo = 8, kEntre = 1.2;
+  p.setFont(fuente(9));
+  double y = kTitulo;
+  const auto texto = [](const FilaComprobacion& f) {
+    return q(f[0]) + QStringLiteral(": ") + q(f[1]) + QStringLiteral(" Solución: ") + q(f[2]);
+  };
+  if (dibujarEn) {
+    p.setFont(fuente(10.5, true));
+    p.setPen(Qt::black);
+    p.drawText(e.r(dibujarEn->left(), dibujarEn->top(), anchoMm, kTitulo - 2),
+               Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Comprobaciones"));
+    p.setPen(QPen(Qt::gray, 0.25 * e.mm));
+    p.drawLine(
+        QPointF(dibujarEn->left() * e.mm, (dibujarEn->top() + kTitulo - 1) * e.mm),
+        QPointF((dibujarEn->left() + anchoMm) * e.mm, (dibujarEn->top() + kTitulo - 1) * e.mm));
+    p.setFont(fuente(9));
+    p.setPen(Qt::black);
+  }
+  const double lineaMm = p.fontMetrics().height() / e.mm;
+  const QString ninguno = QStringLiteral("Las comprobaciones no encuentran ningún problema.");
+  std::vector<QString> parrafos;
+  for (const FilaComprobacion& f : problemas)
+    parrafos.push_back(texto(f));
+  if (parrafos.empty()) parrafos.push_back(ninguno);
+  for (size_t i = 0; i < parrafos.size(); ++i) {
+    const QRect medida = p.fontMetrics().boundingRect(
+        QRect(0, 0, static_cast<int>(anchoMm * e.mm), 100000), Qt::TextWordWrap, parrafos[i]);
+    const double alto = medida.height() / e.mm;
+    // The last line left says how many more there are when they do not all fit.
+    const bool ultimo = i + 1 == parrafos.size();
+    if (y + alto + (ultimo ? 0 : lineaMm) > maximoMm) {
+      if (dibujarEn)
+        p.drawText(e.r(dibujarEn->left(), dibujarEn->top() + y, anchoMm, lineaMm),
+                   Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("… y %1 más (quarvel --comprobar los lista todos).")
+                       .arg(parrafos.size() - i));
+      return y + lineaMm;
+    }
+    if (dibujarEn)
+      p.drawText(e.r(dibujarEn->left(), dibujarEn->top() + y, anchoMm, alto), Qt::TextWordWrap,
+                 parrafos[i]);
+    y += alto + kEntre;
+  }
+  return y;
+}
+
 void pintarPedido(QPainter& p, const Escala& e, const QRectF& areaMm,
                   const std::vector<SeccionHoja>& pedido, const QImage& puertas) {
   constexpr int kColumnas = 3;
@@ -184,6 +235,7 @@ JuegoImpresion::JuegoImpresion(const Pagina& doc, const BibliotecaAccesorios& bi
   Pagina copia = doc;
   contarPiezas(copia);
   pedido_ = hojaPedido(copia);
+  problemas_ = filasComprobaciones(copia);
   cliente_ = copia.nombre;
   proyecto_ = QFile::encodeName(QFileInfo(QFile::decodeName(copia.archivo.c_str())).fileName())
                   .toStdString();
@@ -233,9 +285,15 @@ void JuegoImpresion::pintar(QPagedPaintDevice& dispositivo) const {
 
     const QRectF cuerpo(0, kAltoCabecera + kSeparacion, ancho,
                         alto - kAltoCabecera - kAltoBloque - 2 * kSeparacion);
-    if (h.pagina < 0)
-      pintarPedido(p, e, cuerpo, pedido_, miniaturaPuertas_);
-    else
+    if (h.pagina < 0) {
+      // The problems take the foot of the sheet, never more than a third of it.
+      const double abajo =
+          altoProblemas(p, e, cuerpo.width(), problemas_, cuerpo.height() / 3, nullptr);
+      const QRectF pie(cuerpo.left(), cuerpo.bottom() - abajo, cuerpo.width(), abajo);
+      pintarPedido(p, e, cuerpo.adjusted(0, 0, 0, -abajo - kSeparacion), pedido_,
+                   miniaturaPuertas_);
+      altoProblemas(p, e, cuerpo.width(), problemas_, abajo + 0.01, &pie);
+    } else
       pintarImagen(p, e.r(cuerpo.x(), cuerpo.y(), cuerpo.width(), cuerpo.height()), h.imagen);
 
     pintarBloque(

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/comprobaciones.h"
 #include "files/hoja_pedido.h"
 #include "render/paginas_impresion.h"
 
@@ -43,6 +44,8 @@ public:
 
   const std::vector<HojaImpresa>& hojas() const { return hojas_; }
   const std::vector<SeccionHoja>& pedido() const { return pedido_; }
+  // The problems of the design, printed under the order sheet's sections.
+  const std::vector<FilaComprobacion>& problemas() const { return problemas_; }
   const std::string& cliente() const { return cliente_; }
 
   // Paints every sheet, one page each, on a printer or PDF writer laid out with
@@ -52,6 +55,7 @@ public:
 private:
   std::vector<HojaImpresa> hojas_;
   std::vector<SeccionHoja> pedido_;
+  std::vector<FilaComprobacion> problemas_;
   QImage miniaturaPuertas_; // the doors without their dimensions, on the order sheet
   std::string cliente_, proyecto_, fecha_;
   std::string error_;

@@ -74,12 +74,16 @@ double overlapAllowance(int n) {
   return 12.0;
 }
 
+double doorWidth(double wardrobeWidth, int n) {
+  return (wardrobeWidth - 4.0 + overlapAllowance(n)) / n - 2.5;
+}
+
 void layDoors(Pagina& doc, int n) {
   if (!doc.armario || n < 1) return;
   doc.puertas.clear();
 
   const Punto& A = doc.armario->size;
-  const double w = (A.x - 4.0 + overlapAllowance(n)) / n - 2.5;
+  const double w = doorWidth(A.x, n);
   const double h = A.y - doc.zocalo - doc.altillo - 5.6;
   const double d = doc.espacioPuertas;
   // The doors stand in the door space in front of the interior, whose depth is what the

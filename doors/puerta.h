@@ -48,6 +48,8 @@ private:
 // How much wider n doors are made so that sliding doors overlap: 0 for one door, 3 for two,
 // 6 for three or four, 12 for five or more.
 double overlapAllowance(int n);
+// The width of each of n doors laid across a wardrobe `wardrobeWidth` wide.
+double doorWidth(double wardrobeWidth, int n);
 
 // Replaces the document's doors by n fresh slim doors of equal size, edge to edge from the
 // inside of the left side board, in the door space at the front of the wardrobe. Needs a

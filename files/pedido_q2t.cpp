@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "checks/comprobaciones.h"
 #include "files/lista_piezas.h"
 #include "files/textos_pedido.h"
 #include "room/pagina.h"
@@ -154,6 +155,17 @@ QJsonArray piezas(const Pagina& doc) {
   return out;
 }
 
+// What the design checks find: the order goes out with its problems, never held back by them.
+QJsonArray comprobaciones(const Pagina& doc) {
+  QJsonArray out;
+  for (const Problema& p : comprobarDiseno(doc))
+    out.append(QJsonObject{{"tipo", codigoGravedad(p.gravedad)},
+                           {"codigo", texto(p.codigo)},
+                           {"texto", texto(p.texto)},
+                           {"arreglo", texto(p.arreglo)}});
+  return out;
+}
+
 } // namespace
 
 std::string textoPedidoQ2t(const Pagina& doc) {
@@ -167,6 +179,7 @@ std::string textoPedidoQ2t(const Pagina& doc) {
       {"puertas", puertas(doc)},
       {"recuentos", recuentos(doc)},
       {"piezas", piezas(doc)},
+      {"comprobaciones", comprobaciones(doc)},
   };
   return QJsonDocument(raiz).toJson(QJsonDocument::Indented).toStdString();
 }

@@ -1,5 +1,6 @@
 // The order file (.q2t): the client, the wardrobe, the order-form choices, the doors, the
-// tallies and the cut list as UTF-8 JSON for the order-management program.
+// tallies, the cut list and the problems the design checks find, as UTF-8 JSON for the
+// order-management program.
 #pragma once
 
 #include <string>

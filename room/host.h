@@ -45,6 +45,8 @@ enum class Accion {
   EditarRehacer,
   // Printing: the printed set written to a PDF file.
   ArchivoExportarPDF,
+  // The design checks' panel, shown and hidden.
+  VerComprobaciones,
   Count
 };
 

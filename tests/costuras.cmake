@@ -5,7 +5,7 @@
 file(GLOB_RECURSE logica
   ${RAIZ}/room/*.cpp ${RAIZ}/room/*.h ${RAIZ}/wardrobe/*.cpp ${RAIZ}/wardrobe/*.h
   ${RAIZ}/doors/*.cpp ${RAIZ}/doors/*.h ${RAIZ}/files/*.cpp ${RAIZ}/files/*.h
-  ${RAIZ}/commands/*.cpp ${RAIZ}/commands/*.h)
+  ${RAIZ}/commands/*.cpp ${RAIZ}/commands/*.h ${RAIZ}/checks/*.cpp ${RAIZ}/checks/*.h)
 list(FILTER logica EXCLUDE REGEX "_(draw|widget)\\.(cpp|h)$")
 set(faltas "")
 foreach(f IN LISTS logica)

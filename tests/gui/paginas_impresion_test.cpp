@@ -2,10 +2,14 @@
 // doors and their widths, the interior with its sizes and without the selection, and no
 // interior for an order of the front only.
 #include <QApplication>
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "checks/comprobaciones.h"
 #include "dialogs/juego_impresion.h"
 #include "render/data_dir.h"
 #include "render/paginas_impresion.h"
@@ -248,4 +252,25 @@ TEST_F(PaginasImpresionTest, PagesDrawACopyAndLeaveTheDesignAlone) {
     paginas.pagina(n, QSize(320, 240), 96);
   EXPECT_TRUE(doc == antes);
   EXPECT_EQ(paginas.documento().seleccionFrontal, -1);
+}
+
+// The order sheet lists the design's problems: the set carries them as the checks give them,
+// and a sheet with many of them still paints (the ones that do not fit are counted).
+TEST_F(PaginasImpresionTest, OrderSheetCarriesTheProblemsOfTheDesign) {
+  salaConArmario();
+  // A pillar against the wardrobe and a drawer behind the doors' meeting.
+  doc.cajeados.push_back(Pilar::desdeEsquinas(MPunto(200, 50), MPunto(240, 80), doc.altura));
+  const JuegoImpresion juego(doc, biblioteca, ajustes);
+  ASSERT_TRUE(juego.valido()) << juego.error();
+  const std::vector<FilaComprobacion> esperadas = filasComprobaciones(doc);
+  ASSERT_FALSE(esperadas.empty());
+  EXPECT_EQ(juego.problemas(), esperadas);
+  EXPECT_EQ(juego.problemas()[0][0], "Error");
+
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  QPdfWriter pdf(carpeta.filePath("juego.pdf"));
+  pdf.setPageLayout(disenoHojaImpresa());
+  juego.pintar(pdf);
+  EXPECT_GT(QFileInfo(carpeta.filePath("juego.pdf")).size(), 0);
 }

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "checks/comprobaciones.h"
 #include "files/lista_piezas.h"
 #include "files/pedido_q2t.h"
 #include "files/proyecto_archivo.h"
@@ -233,6 +234,8 @@ TEST_F(PedidoQ2tTest, EmptyDesignExportsNullsAndEmptyLists) {
   EXPECT_TRUE(q["armario"].isNull());
   EXPECT_EQ(q["puertas"].toArray().size(), 0);
   EXPECT_EQ(q["piezas"].toArray().size(), 0);
+  EXPECT_TRUE(q["comprobaciones"].isArray());
+  EXPECT_EQ(q["comprobaciones"].toArray().size(), 0);
   EXPECT_EQ(q["cliente"].toObject()["fechaPedido"], "2009-03-05");
   EXPECT_TRUE(q["cliente"].toObject()["fechaEntrega"].isNull());
   const QJsonObject pedido = q["pedido"].toObject();
@@ -251,6 +254,24 @@ TEST_F(PedidoQ2tTest, ExportingLeavesTheDocumentAsItWas) {
   const Pagina antes = doc;
   textoPedidoQ2t(doc);
   EXPECT_TRUE(doc == antes);
+}
+
+// The problems travel with the order, as the checks give them: none held back, none made up.
+TEST_F(PedidoQ2tTest, OrderFileListsTheProblemsOfTheDesign) {
+  abrirRico();
+  const std::vector<Problema> problemas = comprobarDiseno(doc);
+  ASSERT_FALSE(problemas.empty()) << "rico.qvp has a drawer behind its doors' meeting";
+  const QJsonArray lista = parsear(textoPedidoQ2t(doc))["comprobaciones"].toArray();
+  ASSERT_EQ(lista.size(), static_cast<qsizetype>(problemas.size()));
+  for (qsizetype i = 0; i < lista.size(); ++i) {
+    const QJsonObject o = lista[i].toObject();
+    const Problema& p = problemas[static_cast<size_t>(i)];
+    EXPECT_EQ(o["tipo"], p.gravedad == Gravedad::Error ? "error" : "aviso");
+    EXPECT_EQ(o["codigo"].toString().toStdString(), p.codigo);
+    EXPECT_EQ(o["texto"].toString().toStdString(), p.texto);
+    EXPECT_EQ(o["arreglo"].toString().toStdString(), p.arreglo);
+  }
+  EXPECT_EQ(lista[0].toObject()["codigo"], "extraible-tras-cruce");
 }
 
 } // namespace

@@ -20,7 +20,7 @@ trap 'kill $APP $XVFB 2>/dev/null || true; rm -rf "$USUARIO"' EXIT
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 "$BUILD/quarvel" >/dev/null 2>&1 &
 APP=$!
-sleep 2.5
+sleep "${ARRANQUE:-2.5}"   # longer on a busy machine: ARRANQUE=8
 
 clic() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click "${3:-1}"; sleep 0.25; }
 # OGLP1 starts at (127, 167) on this screen and is 795 x 708 pixels.

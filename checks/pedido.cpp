@@ -1,0 +1,89 @@
+// Check 9: what the order needs and the order form has not got, or has wrong.
+#include "checks/comprobaciones.h"
+#include "checks/textos.h"
+#include "doors/huecop.h"
+#include "files/textos_pedido.h"
+#include "room/pagina.h"
+
+namespace {
+
+// The order scope of the order form: interior only has no doors, front only no carcass.
+constexpr int kAlcanceInterior = 2;
+constexpr int kAlcanceFrente = 3;
+
+const ObjetoProblema kFormulario{ObjetoProblema::Tipo::Pedido, {}, -1};
+const char* kEnFormulario = "Elíjalo en «Configurar Armario».";
+
+struct SinAcabado {
+  int cuantos = 0;
+  std::vector<int> primero; // path of the first one
+};
+
+void panelesSinAcabado(const HuecoP& p, std::vector<int>& ruta, SinAcabado& s) {
+  if (p.isSplit() && p.lower && p.upper) {
+    ruta.push_back(0);
+    panelesSinAcabado(*p.lower, ruta, s);
+    ruta.back() = 1;
+    panelesSinAcabado(*p.upper, ruta, s);
+    ruta.pop_back();
+    return;
+  }
+  if (p.texture != -1 || p.colour != -1) return;
+  if (s.cuantos++ == 0) s.primero = ruta;
+}
+
+} // namespace
+
+std::vector<Problema> comprobarPedido(const Pagina& doc) {
+  std::vector<Problema> out;
+  if (!doc.armario) return out;
+  const int puertas = static_cast<int>(doc.puertas.size());
+  const bool conPuertas = doc.tipoPedido != kAlcanceInterior;
+  const bool conArmario = doc.tipoPedido != kAlcanceFrente;
+
+  if (conPuertas) {
+    int suma = 0;
+    for (const CuentaPaneles& c : cuentasPaneles())
+      suma += doc.*c.campo;
+    if (suma != puertas)
+      out.push_back({Gravedad::Aviso, "paneles-no-suman",
+                     "Las cuentas de paneles del pedido suman " + std::to_string(suma) +
+                         " puertas y el armario tiene " + std::to_string(puertas) +
+                         ": el formulario del pedido no se aceptaría así.",
+                     "Reparta las " + std::to_string(puertas) +
+                         " puertas entre los tipos de panel en «Configurar Armario».",
+                     kFormulario});
+  }
+  if (conArmario && doc.madera == 0)
+    out.push_back({Gravedad::Aviso, "sin-madera", "El pedido no dice de qué madera es el armario.",
+                   kEnFormulario, kFormulario});
+  if (conArmario && doc.madera != 0 && doc.terminal == 0) {
+    const char* madera = textoMadera(doc.madera);
+    out.push_back({Gravedad::Aviso, "sin-acabado",
+                   std::string("El pedido no dice el acabado de la madera") +
+                       (madera ? std::string(" «") + madera + "»" : std::string()) + ".",
+                   kEnFormulario, kFormulario});
+  }
+  if (!conPuertas || puertas == 0) return out;
+  if (!doc.perfilEsMadera && !doc.perfilEsAluminio)
+    out.push_back({Gravedad::Aviso, "sin-perfil",
+                   "El pedido no dice si el perfil de las puertas es de madera o de aluminio.",
+                   kEnFormulario, kFormulario});
+  for (int i = 0; i < puertas; ++i) {
+    const Puerta& p = doc.puertas[static_cast<size_t>(i)];
+    if (!p.rootPanel) continue;
+    SinAcabado s;
+    std::vector<int> ruta;
+    panelesSinAcabado(*p.rootPanel, ruta, s);
+    if (s.cuantos == 0) continue;
+    out.push_back(
+        {Gravedad::Aviso, "panel-sin-acabado",
+         "La puerta " + std::to_string(i + 1) + " tiene " +
+             (s.cuantos == 1 ? std::string("un panel") : enLetras(s.cuantos) + " paneles") +
+             " sin textura ni color: no se sabe qué luna o tablero pedir.",
+         "Elija el panel en la vista «Puertas» y dele una textura o un color del panel "
+         "de la derecha.",
+         ObjetoProblema{ObjetoProblema::Tipo::PanelPuerta, s.primero, i}});
+  }
+  return out;
+}

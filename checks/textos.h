@@ -1,0 +1,12 @@
+// How the checks write numbers and lists in their sentences.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Centimetres to a tenth with a decimal comma, whole ones without decimals: "1,5", "147".
+std::string textoCm(double cm);
+// A small count in words ("una", "dos" ... "diez"), larger ones in digits; doors are feminine.
+std::string enLetras(int n);
+// Numbers counted from 1 as a list: "1", "1 y 2", "1, 2 y 3".
+std::string enumerar(const std::vector<int>& numeros);
