@@ -149,7 +149,8 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
   const std::vector<std::pair<const char*, QStringList>> principal = {
       {"&Archivo",
        {"Nuevo", "Abrir...", "&Recientes", "-", "Guardar", "Guardar como...", "-", "Exportar",
-        "Exportar lista de piezas...", "-", "Imprimir...", "Configurar...", "-", "Salir"}},
+        "Exportar lista de piezas...", "-", "Imprimir...", "Exportar PDF...", "Configurar...", "-",
+        "Salir"}},
       {"&Editar", {"Deshacer", "Rehacer"}},
       {"&Ver", {"Superior", "Interior", "Puertas", "- 3D -", "-", "Paredes", "Armario", "Puertas"}},
       {"&Crear",
@@ -173,10 +174,8 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
        {"Pared", "Cajeado", "Armario", borrar, "-", "Seleccionar", "Mover", "Zoom", "-", "Snap",
         "Rejilla", "Cinta", "-"}},
       {Popup::OGLP1_F_S, {"Mover", borrar, "Tipo", "-", "Balda", "Division", "-", "Cinta"}},
-      {Popup::OGLP1_F_M,
-       {"Seleccionar",
-        "Precisión\t" + QKeySequence(Qt::Key_Backspace).toString(QKeySequence::NativeText), "-",
-        "Cinta"}},
+      // Backspace by the program's name for it: Qt's Spanish "Borrar" reads as the command.
+      {Popup::OGLP1_F_M, {"Seleccionar", "Precisión	Retroceso", "-", "Cinta"}},
       {Popup::OGLP1_F_S_P, {"Mover", borrar, "Tipo", "-", "Balda", "-", "Cinta"}},
   };
   for (const auto& [p, esperado] : popups)
@@ -197,6 +196,8 @@ TEST_F(VentanaTest, ActionsCarryCategoryCaptionTagAndShortcut) {
       {Accion::ArchivoAbrir, "Archivo", "Abrir...", 0, "Ctrl+A"},
       {Accion::ArchivoGuardar, "Archivo", "Guardar", 0, "Ctrl+G"},
       {Accion::ArchivoExportar, "Archivo", "Exportar Tolvane", 0, ""},
+      {Accion::ArchivoImprimir, "Archivo", "Imprimir", 0, "Ctrl+P"},
+      {Accion::ArchivoExportarPDF, "Archivo", "Exportar PDF...", 0, ""},
       {Accion::AyudaAcercade, "Ayuda", "Acerca de...", 0, ""},
       {Accion::HerramientasSnap, "Herramientas", "Snap", 1, ""},
       {Accion::HerramientasRejilla, "Herramientas", "Rejilla", 1, ""},
