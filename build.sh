@@ -45,6 +45,21 @@ check_format() {
   fi
 }
 
+# The whole suite again in a second build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan): any leak, bad memory access or undefined behaviour fails the test it happens
+# in. Leaks inside system libraries are suppressed in tests/sanitizers/lsan.supp, one commented
+# entry per library.
+sanitizer_suite() {
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_WERROR=ON \
+    -DQUARVEL_SANITIZE=ON >/dev/null
+  cmake --build build-asan -j"$(nproc)"
+  export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0
+  export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+  export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+  (cd build-asan &&
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)")
+}
+
 case "${1:-}" in
   run)
     install_missing
@@ -56,10 +71,10 @@ case "${1:-}" in
     install_missing
     check_format
     build
-    cd build
     # The window and OpenGL tests need a display; CI has none. -noreset keeps the server up
     # between the many short test processes instead of regenerating it after each.
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
+    (cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)")
+    sanitizer_suite
     ;;
   *)
     echo "usage: $0 run [FILE.qvp] | test" >&2

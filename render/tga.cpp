@@ -71,14 +71,33 @@ bool readRle(std::FILE* f, int width, int height, int bpp, std::vector<unsigned 
   return true;
 }
 
+// The bytes from the read position to the end of the stream; -1 when it cannot tell.
+long bytesLeft(std::FILE* f) {
+  const long here = std::ftell(f);
+  if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return -1;
+  const long end = std::ftell(f);
+  if (end < here || std::fseek(f, here, SEEK_SET) != 0) return -1;
+  return end - here;
+}
+
+// The fewest bytes that can hold the pixels: all of them for a plain image, one run packet
+// per 128 pixels (a header byte and one pixel) for a run-length encoded one.
+size_t minimumBytes(unsigned imageType, size_t pixels, int bytesPerPixel) {
+  if (imageType == 2) return pixels * bytesPerPixel;
+  return (pixels + 127) / 128 * (1 + bytesPerPixel);
+}
+
 } // namespace
 
 int leerTGA(const std::string& path, ImagenTGA& out) {
   File f(std::fopen(path.c_str(), "rb"));
   if (!f) return -3;
+  return leerTGA(f.get(), out);
+}
 
+int leerTGA(std::FILE* f, ImagenTGA& out) {
   unsigned char header[18];
-  if (!readBytes(f.get(), header, sizeof header)) return -4;
+  if (!readBytes(f, header, sizeof header)) return -4;
   const unsigned idLength = header[0];
   const unsigned colourMapType = header[1];
   const unsigned imageType = header[2];
@@ -92,13 +111,20 @@ int leerTGA(const std::string& path, ImagenTGA& out) {
 
   if (idLength > 0) {
     unsigned char id[255];
-    if (!readBytes(f.get(), id, idLength)) return -4;
+    if (!readBytes(f, id, idLength)) return -4;
   }
 
+  // The image is allocated only when the file holds enough bytes for it, so a short
+  // file whose header claims a huge size costs nothing.
   const int bytesPerPixel = bitsPerPixel / 8;
-  std::vector<unsigned char> buf(static_cast<size_t>(width) * height * 4);
-  const bool ok = imageType == 2 ? readPlain(f.get(), width, height, bytesPerPixel, buf)
-                                 : readRle(f.get(), width, height, bytesPerPixel, buf);
+  const size_t pixels = static_cast<size_t>(width) * height;
+  const long remaining = bytesLeft(f);
+  if (remaining < 0 ||
+      static_cast<size_t>(remaining) < minimumBytes(imageType, pixels, bytesPerPixel))
+    return -4;
+  std::vector<unsigned char> buf(pixels * 4);
+  const bool ok = imageType == 2 ? readPlain(f, width, height, bytesPerPixel, buf)
+                                 : readRle(f, width, height, bytesPerPixel, buf);
   if (!ok) return -4;
 
   out.pixels = std::move(buf);

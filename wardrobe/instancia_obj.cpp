@@ -1,6 +1,7 @@
 // The .int model reader and the model's colours.
 #include "wardrobe/instancia_obj.h"
 
+#include <climits>
 #include <cstdio>
 
 #include "render/pases.h"
@@ -20,17 +21,28 @@ struct Lectura {
 bool InstanciaOBJ::load(const std::string& path) {
   std::FILE* f = std::fopen(path.c_str(), "r");
   if (!f) return false;
+  leer(f);
+  std::fclose(f);
+  return true;
+}
+
+void InstanciaOBJ::leer(std::FILE* f) {
   Lectura r;
   char lead = 0;
   // Vertices and faces are appended as they are read, never reserved from the counts, so
-  // a huge count in a small file costs nothing; a block stops at the end of the file.
+  // a huge count in a small file costs nothing: every line after the first of a block takes
+  // at least its leading character, so a block never holds more entries than the file has
+  // characters left, and it stops at the end of the file.
   auto addVertex = [&] { vertices.emplace_back(r.x, r.y, r.z); };
   auto addFace = [&] {
+    // The file counts from 1; the smallest int has no predecessor, and any number that
+    // names no vertex only makes a face that is not drawn.
+    auto desdeCero = [](int n) { return n == INT_MIN ? -1 : n - 1; };
     Cara cara;
-    cara.indices[0] = r.a - 1;
-    cara.indices[1] = r.b - 1;
-    cara.indices[2] = r.c - 1;
-    cara.indices[3] = r.d - 1;
+    cara.indices[0] = desdeCero(r.a);
+    cara.indices[1] = desdeCero(r.b);
+    cara.indices[2] = desdeCero(r.c);
+    cara.indices[3] = desdeCero(r.d);
     faces.push_back(cara);
   };
   int ch;
@@ -58,8 +70,6 @@ bool InstanciaOBJ::load(const std::string& path) {
       }
     }
   }
-  std::fclose(f);
-  return true;
 }
 
 Punto InstanciaOBJ::colorDibujo(int mode, bool plain) const {

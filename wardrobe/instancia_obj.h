@@ -1,6 +1,7 @@
 // An accessory model read from its .int file, with its fitting data.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
   // Reads a .int file; false when it cannot be opened (the window then shows
   // "Error Abriendo Fichero").
   bool load(const std::string& path);
+  // Reads .int text from an open stream to its end.
+  void leer(std::FILE* f);
 
   // The colour draw() uses for a pass: black for outlines, red when highlighted, else the
   // model colour, warmed by (0, 0.08, 0.16) unless plain.

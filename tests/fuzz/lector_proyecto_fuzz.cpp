@@ -14,6 +14,7 @@
 #include "files/proyecto_writer.h"
 #include "room/host.h"
 #include "room/pagina.h"
+#include "tests/fuzz/lentitud.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     p.reiniciar(host);
     return p;
   }();
+  fuzz::Cronometro cronometro;
   Pagina doc = limpio;
   const std::string entrada(reinterpret_cast<const char*>(data), size);
   if (!leerProyecto(doc, entrada)) {

@@ -19,5 +19,6 @@ int main(int argc, char** argv) {
   configurarFormatoGL();
   QApplication app(argc, argv);
   if (esVentanaHija(argc, argv)) return ventanaHija(argc, argv);
+  if (esHijaGuardando(argc, argv)) return hijaGuardando(argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -81,6 +81,13 @@ std::vector<Caso> casos() {
        0,
        {{1, 1, 1}, {2, 2, 2}},
        {}},
+      // A face number with no predecessor names no vertex, and the face is not drawn.
+      {"smallest_face_number_names_no_vertex",
+       "g 1\ng 1\nv 0 0 0\nf -2147483648 1 1 1\n",
+       1,
+       1,
+       {{0, 0, 0}},
+       {{-1, 0, 0, 0}}},
       // A number that does not parse keeps the previous value.
       {"unparsed_number_keeps_previous_value",
        "g 2\nv 1 2 3\nv 4 5 zz\n",

@@ -100,6 +100,19 @@ std::vector<Caso> casos() {
       {"rle_header_missing_damaged", header(10, 2, 2, 24) + Bytes{0x81} + kRedBGR, -4},
       {"rle_run_pixel_cut_short_damaged", header(10, 2, 2, 32) + Bytes{0x83, 1, 2}, -4},
       {"rle_raw_pixels_cut_short_damaged", header(10, 2, 2, 24) + Bytes{0x03} + kRedBGR, -4},
+      // A header whose size the bytes present cannot hold, plain or at the best possible
+      // compression, is refused as it stands.
+      {"plain_size_beyond_file_damaged", header(2, 8192, 8192, 32) + Bytes{1, 2}, -4},
+      {"rle_size_beyond_file_damaged", header(10, 8192, 8192, 24) + Bytes{0xff} + kRedBGR, -4},
+      // Two full runs of 128 are the fewest bytes 256 pixels can take.
+      {"rle_fewest_bytes_accepted",
+       header(10, 16, 16, 24) + Bytes{0xff} + kRedBGR + Bytes{0xff} + kRedBGR, 0, 16, 16, 24,
+       [] {
+         Bytes b;
+         for (int i = 0; i < 256; ++i)
+           b = b + kRed;
+         return b;
+       }()},
   };
 }
 

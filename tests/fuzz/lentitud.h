@@ -1,0 +1,42 @@
+// The slowest input of a fuzzing run, in processor time, told when the run ends: a reader
+// must never take long over any file, however it is made.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace fuzz {
+
+inline double segundosProceso() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Measures one input from its construction to its end.
+class Cronometro {
+public:
+  Cronometro() : inicio_(segundosProceso()) {
+    static const bool registrado = [] {
+      std::atexit([] { std::fprintf(stderr, "slowest input: %.1f ms\n", maximo() * 1000.0); });
+      return true;
+    }();
+    (void)registrado;
+  }
+  ~Cronometro() {
+    const double t = segundosProceso() - inicio_;
+    if (t > maximo()) maximo() = t;
+  }
+  Cronometro(const Cronometro&) = delete;
+  Cronometro& operator=(const Cronometro&) = delete;
+
+private:
+  static double& maximo() {
+    static double m = 0;
+    return m;
+  }
+  double inicio_;
+};
+
+} // namespace fuzz
