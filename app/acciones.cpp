@@ -4,6 +4,7 @@
 #include <QAction>
 #include <cstring>
 
+#include "app/explicaciones.h"
 #include "app/form1.h"
 #include "app/iconos.h"
 
@@ -73,6 +74,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::EditarDeshacerExecute},
     {A::EditarRehacer, "EditarRehacer", "Editar", "Rehacer", 0, "Ctrl+Y", M::Comando,
      &F::EditarRehacerExecute},
+    // The user's manual.
+    {A::AyudaManual, "AyudaManual", "Ayuda", "Manual de uso", 0, "F1", M::Comando,
+     &F::AyudaManualExecute},
 }};
 
 bool tablaEnOrden() {
@@ -103,6 +107,8 @@ void Acciones::crear(TForm1& form) {
     q->setObjectName(QString::fromLatin1(d.nombre));
     q->setProperty("categoria", QString::fromLatin1(d.categoria));
     if (*d.atajo) q->setShortcut(QKeySequence(QString::fromLatin1(d.atajo)));
+    q->setToolTip(consejo(d.id, q->text(), q->shortcut().toString(QKeySequence::NativeText)));
+    q->setStatusTip(explicacion(d.id));
     q->setIcon(iconos::deAccion(d.id));
     tags_[i(d.id)] = d.tagInicial;
     acciones_[i(d.id)] = q;

@@ -111,6 +111,7 @@ void TForm1::syncControls() {
   }
   for (const auto& [a, item] : checksPopup_)
     item->setChecked(tag(a) != 0);
+  actualizarBarraEstado();
 }
 
 void TForm1::syncVisibilityButtons() {

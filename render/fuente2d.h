@@ -14,8 +14,9 @@ public:
 };
 
 // Renders characters first .. first + count - 1 (Latin-1 code points) of the font into
-// bitmap display lists of the current context. Null when no lists can be made.
-Fuente2D* crearFuente2D(const QFont& font, int first = 32, int count = 96);
+// bitmap display lists of the current context, `escala` device pixels to a logical pixel (2
+// on a screen scaled 2x, so that labels keep their size). Null when no lists can be made.
+Fuente2D* crearFuente2D(const QFont& font, int first = 32, int count = 96, double escala = 1.0);
 
 // Draws UTF-8 text at the current raster position. Draws nothing if any character lies
 // outside the font's range. The list base of the caller is kept.
