@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
@@ -17,6 +18,7 @@
 #include "app/geometria_ventana.h"
 #include "app/indicaciones.h"
 #include "app/ventana_manual.h"
+#include "commands/comandos.h"
 #include "tests/fake_host.h"
 #include "tests/gui/configuracion_fixture.h"
 #include "wardrobe/armario.h"
@@ -203,7 +205,12 @@ TEST_F(VentanaTest, StatusBarFollowsTheWallTool) {
   pulsar("ParedBoton");
   EXPECT_EQ(texto->text(), "Haga clic para empezar la pared; doble clic para terminarla");
   QTest::mouseClick(form->oglp1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-  QTest::mouseMove(form->oglp1(), QPoint(200, 100));
+  // The pointer moves on towards the next corner (sent to the view itself, so that the real
+  // pointer of a shared X server plays no part).
+  const QPointF hacia(200, 100);
+  QMouseEvent mover(QEvent::MouseMove, hacia, form->oglp1()->mapToGlobal(hacia), Qt::NoButton,
+                    Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(form->oglp1(), &mover);
   EXPECT_EQ(texto->text(), "Haga clic en la siguiente esquina; doble clic para terminar la pared");
 }
 
@@ -244,7 +251,12 @@ TEST_F(VentanaTest, F1OpensTheManualWithAllItsPictures) {
   EXPECT_TRUE(ayuda->actions().contains(manual));
   EXPECT_EQ(manual->shortcut(), QKeySequence(Qt::Key_F1));
 
-  QTest::keyClick(form.get(), Qt::Key_F1);
+  // The key as the window system delivers it, once the window has the focus.
+  for (int intento = 0; intento < 20 && !form->findChild<VentanaManual*>(); ++intento) {
+    form->activateWindow();
+    if (QTest::qWaitForWindowActive(form.get(), 500))
+      QTest::keyClick(form->windowHandle(), Qt::Key_F1);
+  }
   auto* ventana = form->findChild<VentanaManual*>();
   ASSERT_NE(ventana, nullptr);
   EXPECT_TRUE(ventana->isVisible());
@@ -261,8 +273,8 @@ TEST_F(VentanaTest, F1OpensTheManualWithAllItsPictures) {
       EXPECT_TRUE(imagen.isValid() && !imagen.value<QImage>().isNull()) << nombre.toStdString();
     }
   EXPECT_GE(imagenes, 5);
-  // A second F1 brings the same window forward.
-  QTest::keyClick(form.get(), Qt::Key_F1);
+  // A second time brings the same window forward.
+  form->accion(Accion::AyudaManual)->trigger();
   EXPECT_EQ(form->findChildren<VentanaManual*>().size(), 1);
 }
 
