@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolBar>
@@ -19,6 +20,7 @@
 #include "app/indicaciones.h"
 #include "app/ventana_manual.h"
 #include "commands/comandos.h"
+#include "render/gl_panel_widget.h"
 #include "tests/fake_host.h"
 #include "tests/gui/configuracion_fixture.h"
 #include "wardrobe/armario.h"
@@ -108,11 +110,14 @@ TEST_F(ArranqueTest, StoredIconSizeIsAppliedAtStart) {
       auto* barra = form->findChild<QToolBar*>(nombre);
       ASSERT_NE(barra, nullptr);
       EXPECT_EQ(barra->iconSize(), QSize(c.icono, c.icono)) << nombre << " " << c.icono;
-      if (c.altoBarra) EXPECT_EQ(barra->height(), c.altoBarra) << nombre << " " << c.icono;
+      if (c.altoBarra) {
+        EXPECT_EQ(barra->height(), c.altoBarra) << nombre << " " << c.icono;
+      }
     }
     form.reset();
-    if (!c.guardado)
+    if (!c.guardado) {
       EXPECT_FALSE(iconosGuardados().isValid()) << "starting stores nothing of its own";
+    }
     QSettings(QSettings::NativeFormat, QSettings::UserScope, "Quarvel", "Quarvel").clear();
   }
 }
