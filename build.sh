@@ -54,7 +54,7 @@ check_format() {
 
 # The .deb, from the tree already built: its dependencies come from dpkg-shlibdeps.
 package_deb() {
-  (cd build && cpack -G DEB)
+  (cd build && cpack -G DEB -B paquete)
   ls build/paquete/*.deb
 }
 
