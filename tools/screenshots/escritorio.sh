@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Tries the desktop side as a new user would, under Xvfb, and saves its pictures in docs/: a
-# tool tip and the status bar's hint while drawing a wall, the manual opened with F1, and the
-# first window on an 800 x 600 screen.
+# Tries the desktop side as a new user would, under Xvfb, and saves its pictures in docs/: the
+# status bar's hint while drawing a wall, the manual opened with F1, and the first window on an
+# 800 x 600 screen.
 # Usage: tools/screenshots/escritorio.sh [build-dir] [out-dir]
 set -euo pipefail
 BUILD=${1:-build}
 OUT=${2:-docs}
 source "$(dirname "$0")/comun.sh"
 
-# The pointer rests on "Crear Pared" until its tool tip shows, then the tool is used.
-xdotool mousemove 864 146; sleep 1.5
-import -window root "$OUT/consejo-pared.png"
 clic 864 146                                   # Crear Pared
 vista 100 200; mueve 300 260
 import -window root "$OUT/barra-estado.png"
@@ -28,6 +25,8 @@ Xvfb "$PEQUENA" -screen 0 800x600x24 >/dev/null 2>&1 &
 XVFB2=$!
 trap 'kill $APP $XVFB $XVFB2 2>/dev/null || true; rm -rf "$USUARIO"' EXIT
 export DISPLAY=$PEQUENA
+# A first start: no settings and no recovery copy from the run above.
+export XDG_DATA_HOME="$USUARIO/datos-pequena" XDG_CONFIG_HOME="$USUARIO/config-pequena"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 "$BUILD/quarvel" >/dev/null 2>&1 &
 APP=$!
