@@ -19,12 +19,6 @@ void Vistas::activar(TipoPanel panel) {
 
 namespace {
 
-Fuente2D* fuenteDe(const QFont& plantilla, int puntos, double escala) {
-  QFont f(plantilla);
-  f.setPointSize(puntos);
-  return crearFuente2D(f, 32, 96, escala);
-}
-
 void reemplazar(std::unique_ptr<Fuente2D>& destino, Fuente2D* nueva) {
   // A previous handle belongs to a context that is gone (the panel was re-created), so
   // its lists are not deleted here, only the handle.
@@ -50,10 +44,10 @@ void Vistas::OGLP1Init(int w, int h) {
 
 void Vistas::crearFuentes() {
   const double e = escalaPixeles_;
-  reemplazar(recursos_.smallFont[0], crearFuente2D(fontTemplate, 32, 96, e));
-  reemplazar(recursos_.smallFont[1], crearFuente2D(fontTemplate, 32, 96, e));
-  reemplazar(recursos_.fuente, fuenteDe(fontTemplate, 8, e));
-  reemplazar(recursos_.fuenteGrande, fuenteDe(fontTemplate, 20, e));
+  reemplazar(recursos_.smallFont[0], crearFuenteEtiquetas(fontTemplate, 7, e));
+  reemplazar(recursos_.smallFont[1], crearFuenteEtiquetas(fontTemplate, 7, e));
+  reemplazar(recursos_.fuente, crearFuenteEtiquetas(fontTemplate, 8, e));
+  reemplazar(recursos_.fuenteGrande, crearFuenteEtiquetas(fontTemplate, 20, e));
 }
 
 void Vistas::setEscalaPixeles(double escala) {
