@@ -26,7 +26,7 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::ArchivoGuardarComoAccept},
     {A::ArchivoExportar, "ArchivoExportar", "Archivo", "Exportar Tolvane", 0, "", M::Comando,
      &F::ArchivoExportarExecute},
-    {A::ArchivoImprimir, "ArchivoImprimir", "Archivo", "Imprimir", 0, "", M::Comando,
+    {A::ArchivoImprimir, "ArchivoImprimir", "Archivo", "Imprimir", 0, "Ctrl+P", M::Comando,
      &F::ArchivoImprimirExecute},
     {A::ArchivoConfigurar, "ArchivoConfigurar", "Archivo", "Configurar...", 0, "", M::Comando,
      &F::ArchivoConfigurarExecute},
@@ -74,6 +74,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::EditarDeshacerExecute},
     {A::EditarRehacer, "EditarRehacer", "Editar", "Rehacer", 0, "Ctrl+Y", M::Comando,
      &F::EditarRehacerExecute},
+    // Printing.
+    {A::ArchivoExportarPDF, "ArchivoExportarPDF", "Archivo", "Exportar PDF...", 0, "", M::Comando,
+     &F::ArchivoExportarPDFExecute},
     // The user's manual.
     {A::AyudaManual, "AyudaManual", "Ayuda", "Manual de uso", 0, "F1", M::Comando,
      &F::AyudaManualExecute},

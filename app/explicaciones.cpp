@@ -18,7 +18,7 @@ QString explicacion(Accion a) {
   case Accion::ArchivoExportar:
     return "Abre la hoja de pedido y escribe el pedido para el programa de pedidos.";
   case Accion::ArchivoImprimir:
-    return "La impresión no está disponible en esta edición.";
+    return "Muestra la vista previa de las hojas del proyecto y las imprime.";
   case Accion::ArchivoConfigurar:
     return "Datos del cliente, tamaño de los iconos y medidas del próximo armario.";
   case Accion::ArchivoSalir:
@@ -77,6 +77,8 @@ QString explicacion(Accion a) {
     return "Deshace el último cambio del diseño.";
   case Accion::EditarRehacer:
     return "Vuelve a hacer el cambio deshecho.";
+  case Accion::ArchivoExportarPDF:
+    return "Escribe las hojas impresas del proyecto en un archivo PDF.";
   case Accion::AyudaManual:
     return "Abre el manual de uso, paso a paso.";
   case Accion::Count:

@@ -149,6 +149,7 @@ public:
   void ArchivoExportarExecute();
   void ArchivoExportarPiezasExecute();
   void ArchivoImprimirExecute();
+  void ArchivoExportarPDFExecute();
   void ArchivoConfigurarExecute();
 
   // Design commands.

@@ -2,6 +2,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <optional>
+
 #include "doors/puerta_draw.h"
 #include "render/camara_puertas.h"
 #include "render/pases.h"
@@ -33,15 +35,15 @@ private:
   int antes_;
 };
 
-void camaraPlano(double izquierda, double derecha, double abajo) {
+void camaraPlano(double izquierda, double derecha, double abajo, double arriba = 0) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  proyectarCamaraPlano(izquierda, derecha, abajo);
+  proyectarCamaraPlano(izquierda, derecha, abajo, arriba);
 }
 
 } // namespace
 
-void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
+void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h, int b) {
   const bool impresion = panel == TipoPanel::Impresion;
   host_.setPopup(Popup::OGLP1_S);
   ContextoDibujo c = contexto();
@@ -51,7 +53,7 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   if (panel == TipoPanel::Principal)
     camaraPlano(0, doc_.anchoPlano, doc_.altoPlano);
   else
-    camaraPlano(-a, w - a, h);
+    camaraPlano(-a, w - a, h - b, -b);
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
@@ -131,7 +133,9 @@ Popup popupFrente(const Host& host, Popup seleccion) {
 
 void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
-  SinCinta sinCinta(host_);
+  // On paper the compartments carry their sizes when the tape is on.
+  std::optional<SinCinta> sinCinta;
+  if (!impresion) sinCinta.emplace(host_);
   host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S));
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
