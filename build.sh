@@ -2,6 +2,7 @@
 # Set-up, build, run and test Quarvel on Debian 12.
 #   ./build.sh run [FILE.qvp]   build and start the program
 #   ./build.sh test             build and run every test (window tests under Xvfb)
+#   ./build.sh deb              build the Debian package into build/paquete/
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +12,12 @@ PACKAGES=(cmake ninja-build g++ pkg-config
 if [ "${1:-}" = test ]; then
   PACKAGES+=(clang libclang-rt-14-dev locales clang-format git poppler-utils)
 fi
+# The program icon is rendered from its SVG; the package, menu entry, file type and
+# software-centre description are built and checked with Debian's own tools.
+PACKAGES+=(qt6-svg-dev)
+case "${1:-}" in
+  test | deb) PACKAGES+=(dpkg-dev desktop-file-utils appstream shared-mime-info) ;;
+esac
 
 install_missing() {
   local missing=()
@@ -58,9 +65,18 @@ sanitizer_suite() {
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   (cd build-asan &&
     xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)")
+# The .deb, from the tree already built: its dependencies come from dpkg-shlibdeps.
+package_deb() {
+  (cd build && cpack -G DEB -B paquete)
+  ls build/paquete/*.deb
 }
 
 case "${1:-}" in
+  deb)
+    install_missing
+    build
+    package_deb
+    ;;
   run)
     install_missing
     build
@@ -77,7 +93,7 @@ case "${1:-}" in
     sanitizer_suite
     ;;
   *)
-    echo "usage: $0 run [FILE.qvp] | test" >&2
+    echo "usage: $0 run [FILE.qvp] | test | deb" >&2
     exit 2
     ;;
 esac

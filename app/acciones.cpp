@@ -4,6 +4,7 @@
 #include <QAction>
 #include <cstring>
 
+#include "app/explicaciones.h"
 #include "app/form1.h"
 #include "app/iconos.h"
 
@@ -79,6 +80,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
     // The design checks' panel: its check mark follows the panel.
     {A::VerComprobaciones, "VerComprobaciones", "Ver", "Comprobaciones", 0, "", M::Comando,
      &F::VerComprobacionesExecute},
+    // The user's manual.
+    {A::AyudaManual, "AyudaManual", "Ayuda", "Manual de uso", 0, "F1", M::Comando,
+     &F::AyudaManualExecute},
 }};
 
 bool tablaEnOrden() {
@@ -109,6 +113,8 @@ void Acciones::crear(TForm1& form) {
     q->setObjectName(QString::fromLatin1(d.nombre));
     q->setProperty("categoria", QString::fromLatin1(d.categoria));
     if (*d.atajo) q->setShortcut(QKeySequence(QString::fromLatin1(d.atajo)));
+    q->setToolTip(consejo(d.id, q->text(), q->shortcut().toString(QKeySequence::NativeText)));
+    q->setStatusTip(explicacion(d.id));
     q->setIcon(iconos::deAccion(d.id));
     tags_[i(d.id)] = d.tagInicial;
     acciones_[i(d.id)] = q;

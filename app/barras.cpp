@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/explicaciones.h"
 #include "app/form1.h"
 #include "app/iconos.h"
 #include "app/selector_fecha.h"
@@ -110,6 +111,7 @@ void TForm1::crearBarras() {
     barra->setAllowedAreas(Qt::TopToolBarArea);
     for (const DefBoton& d : def.botones) {
       QToolButton* b = crearBoton(d.nombre, d.caption, d.hint, d.check);
+      ponerConsejo(b, accion(d.accion), d.accion);
       b->setIcon(iconos::deAccion(d.accion));
       b->setToolButtonStyle(Qt::ToolButtonIconOnly);
       const Accion a = d.accion;
@@ -226,6 +228,7 @@ QWidget* TForm1::crearZonaIzquierda() {
     barra->setMovable(false);
     for (const DefBoton& d : def.botones) {
       QToolButton* b = crearBoton(d.nombre, d.caption, d.hint, d.check);
+      ponerConsejo(b, accion(d.accion), d.accion);
       b->setIcon(iconos::deAccion(d.accion));
       b->setToolButtonStyle(*d.caption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
       accionDeBoton_[b] = d.accion;

@@ -13,6 +13,7 @@
 
 #include "app/arte.h"
 #include "app/cambios_ventana.h"
+#include "app/geometria_ventana.h"
 #include "app/iconos.h"
 #include "app/muestras.h"
 #include "app/panel_comprobaciones.h"
@@ -20,6 +21,7 @@
 #include "app/tfacerca.h"
 #include "app/tfpresen.h"
 #include "app/tfsalir.h"
+#include "dialogs/tamano_iconos.h"
 #include "interaction/raton_plano.h"
 #include "render/data_dir.h"
 #include "render/gl_panel_widget.h"
@@ -37,7 +39,8 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   setObjectName("Form1");
   setWindowTitle(" Quarvel ");
   setAccessibleName("Quarvel");
-  setWindowIcon(iconos::deAccion(Accion::CrearMueble));
+  // The installed program icon, as the menu entry shows it; the drawn one from the build tree.
+  setWindowIcon(QIcon::fromTheme("quarvel", iconos::deAccion(Accion::CrearMueble)));
   terminarProceso = [](int codigo) { std::exit(codigo); };
 
   // The controls, as the form resource would give them.
@@ -54,9 +57,11 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   separador->setStretchFactor(1, 0);
   setCentralWidget(separador);
   crearMenus();
+  crearBarraEstado();
   setTamanoIconos(24);
-  resize(1024, 805);
-  separador->setSizes({1024 - 225, 225});
+  // The icon size the user chose last time, as the configuration dialog applies it.
+  aplicarTamanoIconos(*this, eleccionIconosAlArrancar());
+  separador->setSizes({kTamanoInicial.width() - 225, 225});
 
   // Construction proper: empty library and folder, then the document.
   estado_.accessoryModels.clear();
@@ -78,7 +83,7 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   FAcerca_ = new TFAcerca(this);
   cambios_ = std::make_unique<CambiosVentana>(*this);
   comprobaciones_ = new PanelComprobaciones(*this);
-  centrarSobre(this, nullptr);
+  colocarVentana(*this, *separador);
   // The presentation waits for the user before the main window appears.
   if (opciones.presentacion) FPresen_ = new TFPresen(this, true);
 }
@@ -138,6 +143,7 @@ bool TForm1::FormCloseQuery() {
     // here, and so does its recovery copy.
     if (!cambios_->preguntarAntesDePerder()) return false;
     cambios_->salidaConfirmada();
+    if (auto* separador = findChild<QSplitter*>("Separador")) guardarVentana(*this, *separador);
     terminarProceso(0);
     return true;
   }

@@ -92,6 +92,8 @@ public:
   void reiniciarDocumento();
   void ArchivoNuevoExecute();
   void AyudaAcercadeExecute();
+  // "Manual de uso" (F1): the manual shipped with the program, in a window of its own.
+  void AyudaManualExecute();
   void SalirClick();
   bool FormCloseQuery();
   // How the process ends once the exit is confirmed; tests put their own here.
@@ -187,6 +189,9 @@ private:
   QWidget* crearPanelMuestras(bool texturas);
   QWidget* crearPanelAccesorios(int primero);
   void crearMenus();
+  // The status bar and its two texts (barra_estado.cpp).
+  void crearBarraEstado();
+  void actualizarBarraEstado();
   void cargarImagenesMuestras();
   void cargarBiblioteca();
   QToolButton* crearBoton(const char* nombre, const char* caption, const char* hint, bool check);
@@ -236,6 +241,8 @@ private:
   TFPresen* FPresen_ = nullptr;
   bool filtroTeclas_ = false;
   PanelComprobaciones* comprobaciones_ = nullptr;
+  QLabel* indicacion_ = nullptr; // status bar: what the current tool expects
+  QLabel* eleccion_ = nullptr;   // status bar: what is chosen
   // Last: it goes before the controls it reaches.
   std::unique_ptr<CambiosVentana> cambios_;
 };

@@ -110,6 +110,7 @@ void TForm1::syncControls() {
     mostrarTag(a);
   for (const auto& [a, item] : checksPopup_)
     item->setChecked(tag(a) != 0);
+  actualizarBarraEstado();
 }
 
 void TForm1::syncVisibilityButtons() {

@@ -525,6 +525,8 @@ QIcon cacheado(Accion a) {
     return hacer(exportarPdf);
   case Accion::VerComprobaciones: // the checks' panel gives it the icon of what it finds
     return {};
+  case Accion::AyudaManual:
+    return manual();
   case Accion::Count:
     break;
   }

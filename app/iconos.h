@@ -24,6 +24,8 @@ QIcon accesorio(int tag);
 // Undo and redo: an arrow turning back, and its mirror image (iconos_editar.cpp).
 QIcon deshacer();
 QIcon rehacer();
+// The user's manual: an open book with a question mark (iconos_ayuda.cpp).
+QIcon manual();
 // Round accept and cancel buttons of the dialogs.
 QIcon aceptar();
 QIcon cancelar();

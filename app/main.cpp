@@ -12,6 +12,8 @@
 
 #include "app/form1.h"
 #include "app/linea_ordenes.h"
+#include "app/ventana_manual.h"
+#include "render/data_dir.h"
 #include "render/gl_panel_widget.h"
 
 namespace {
@@ -33,6 +35,15 @@ void enEspanol(QCoreApplication& app, QTranslator& traductor) {
   if (traductor.load(QLocale(QLocale::Spanish, QLocale::Spain), "qtbase", "_",
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     app.installTranslator(&traductor);
+}
+
+// Where the manual F1 opens is, for the end of --help. Found from the program's own folder,
+// which needs the application object, but no display.
+QString manualInstalado(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QString ruta =
+      rutaManual(carpetaDatos(QCoreApplication::applicationDirPath().toStdString()));
+  return QStringLiteral("\nManual de uso (F1 en la ventana): %1\n").arg(ruta);
 }
 
 int tarea(const LineaDeOrdenes& ordenes, int argc, char** argv) {
@@ -60,6 +71,8 @@ int ventana(const LineaDeOrdenes& ordenes, int argc, char** argv) {
   configurarFormatoGL();
   QApplication app(argc, argv);
   app.setApplicationName("Quarvel");
+  // The desktop matches the window to its menu entry and icon by this name.
+  QGuiApplication::setDesktopFileName("es.quarvel.Quarvel");
   QTranslator traductor;
   enEspanol(app, traductor);
   try {
@@ -81,6 +94,8 @@ int main(int argc, char** argv) {
   const LineaDeOrdenes ordenes = leerLineaDeOrdenes(argumentos(argc, argv));
   switch (ordenes.que) {
   case LineaDeOrdenes::Que::Ayuda:
+    escribir(stdout, ordenes.texto + manualInstalado(argc, argv));
+    return 0;
   case LineaDeOrdenes::Que::Version:
     escribir(stdout, ordenes.texto);
     return 0;

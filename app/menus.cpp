@@ -83,7 +83,7 @@ const std::vector<DefMenu>& menusPrincipales() {
         {Accion::HerramientasCinta},
         {kSep},
         {Accion::HerramientasBorrar}}},
-      {"MenuAyuda", "A&yuda", {{Accion::AyudaAcercade}}},
+      {"MenuAyuda", "A&yuda", {{Accion::AyudaManual}, {kSep}, {Accion::AyudaAcercade}}},
   };
   return menus;
 }

@@ -23,8 +23,16 @@ void TForm1::inicializarVistas() {
   };
   raton_ = std::make_unique<RatonOGLP1>(documento_, estado_, *vistas_, *this);
 
-  OGLP1_->onInit = [this] { vistas_->OGLP1Init(OGLP1_->width(), OGLP1_->height()); };
-  OGLP1_->onResize = [this] { vistas_->OGLP1Resize(OGLP1_->width(), OGLP1_->height()); };
+  // The labels are made for the screen's pixel ratio, and again when the window moves to a
+  // screen of another ratio (which resizes the panel's framebuffer).
+  OGLP1_->onInit = [this] {
+    vistas_->setEscalaPixeles(OGLP1_->devicePixelRatioF());
+    vistas_->OGLP1Init(OGLP1_->width(), OGLP1_->height());
+  };
+  OGLP1_->onResize = [this] {
+    vistas_->setEscalaPixeles(OGLP1_->devicePixelRatioF());
+    vistas_->OGLP1Resize(OGLP1_->width(), OGLP1_->height());
+  };
   OGLP1_->onPaint = [this] { vistas_->OGLP1Paint(OGLP1_->width(), OGLP1_->height()); };
   // From a press to its release is one step of "Deshacer", however many moves it takes.
   OGLP1_->onMouseDown = [this](const EventoRaton& ev) {

@@ -10,6 +10,13 @@ constexpr const char* kClave = "Software/Quarvel/Iconos";
 constexpr const char* kOrganizacion = "Quarvel";
 constexpr const char* kPrograma = "Quarvel";
 
+EleccionIconos deTexto(const QString& valor) {
+  if (valor == "1") return EleccionIconos::Pequenos;
+  if (valor == "2") return EleccionIconos::Medianos;
+  if (valor == "3") return EleccionIconos::Grandes;
+  return EleccionIconos::Ninguna;
+}
+
 } // namespace
 
 EleccionIconos leerEleccionIconos() {
@@ -18,11 +25,12 @@ EleccionIconos leerEleccionIconos() {
     s.setValue(kClave, "2");
     s.sync();
   }
-  const QString valor = s.value(kClave).toString();
-  if (valor == "1") return EleccionIconos::Pequenos;
-  if (valor == "2") return EleccionIconos::Medianos;
-  if (valor == "3") return EleccionIconos::Grandes;
-  return EleccionIconos::Ninguna;
+  return deTexto(s.value(kClave).toString());
+}
+
+EleccionIconos eleccionIconosAlArrancar() {
+  const QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrganizacion, kPrograma);
+  return deTexto(s.value(kClave).toString());
 }
 
 void guardarEleccionIconos(EleccionIconos e) {

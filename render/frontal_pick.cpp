@@ -17,8 +17,11 @@ int pickFrontal(ContextoDibujo& c, int x, int y, int w, int h) {
   doc.resaltadoFrontal = -1;
   if (!doc.armario || w <= 0 || h <= 0) return 0;
 
-  GLint vista[4];
-  glGetIntegerv(GL_VIEWPORT, vista);
+  GLint pixels[4];
+  glGetIntegerv(GL_VIEWPORT, pixels);
+  // The pick region is measured in the mouse's logical pixels, as the panel's size is; the
+  // viewport counts device pixels, which differ on a scaled screen.
+  const GLint vista[4] = {0, 0, w, h};
   const CamaraFrontal camara =
       calcularCamaraFrontal(VistaFrontal::Interior, w, h, doc.altura, doc.armario.get(), w, h);
   const double t = doc.espesorBalda;
@@ -30,7 +33,7 @@ int pickFrontal(ContextoDibujo& c, int x, int y, int w, int h) {
       [&] { drawFront(c, *doc.armario, SelectPass, FrontViewCode); }, primero);
 
   glLoadIdentity();
-  glViewport(0, 0, vista[2], vista[3]);
+  glViewport(0, 0, pixels[2], pixels[3]);
   glOrtho(0, w, 0, h, 1, 1000);
   glMatrixMode(GL_MODELVIEW);
 

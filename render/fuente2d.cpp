@@ -15,11 +15,13 @@ namespace {
 
 // The fonts are sized in points like the rest of the desktop; glyphs are made for a
 // 96-dpi screen so that a size 8 label has the same pixel height on every machine.
-QFont fuenteEnPixeles(const QFont& font) {
+QFont fuenteEnPixeles(const QFont& font, double escala) {
   QFont f(font);
   if (f.pixelSize() <= 0) {
     const double puntos = f.pointSizeF() > 0 ? f.pointSizeF() : 8.0;
-    f.setPixelSize(std::max(1, static_cast<int>(std::lround(puntos * 96.0 / 72.0))));
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(puntos * 96.0 / 72.0 * escala))));
+  } else {
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * escala))));
   }
   // Bitmaps have one bit per pixel: smoothing would only blur the threshold.
   f.setStyleStrategy(QFont::NoAntialias);
@@ -63,12 +65,12 @@ void compilarGlifo(const QFont& f, const QFontMetrics& fm, char32_t codigo) {
 
 } // namespace
 
-Fuente2D* crearFuente2D(const QFont& font, int first, int count) {
+Fuente2D* crearFuente2D(const QFont& font, int first, int count, double escala) {
   if (count <= 0 || first < 0) return nullptr;
   const GLuint base = glGenLists(count);
   if (base == 0) return nullptr;
 
-  const QFont f = fuenteEnPixeles(font);
+  const QFont f = fuenteEnPixeles(font, escala > 0 ? escala : 1.0);
   const QFontMetrics fm(f);
 
   // Bitmap data is unpacked while the list compiles: tight rows, no skips.
@@ -100,10 +102,10 @@ Fuente2D* crearFuente2D(const QFont& font, int first, int count) {
   return fuente;
 }
 
-Fuente2D* crearFuenteEtiquetas(const QFont& plantilla, int puntos) {
+Fuente2D* crearFuenteEtiquetas(const QFont& plantilla, int puntos, double escala) {
   QFont f(plantilla);
   f.setPointSize(puntos);
-  return crearFuente2D(f, kPrimerCaracterEtiqueta, kCaracteresEtiqueta);
+  return crearFuente2D(f, kPrimerCaracterEtiqueta, kCaracteresEtiqueta, escala);
 }
 
 namespace {

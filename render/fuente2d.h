@@ -20,14 +20,15 @@ public:
 };
 
 // Renders characters first .. first + count - 1 (Latin-1 code points) of the font into
-// bitmap display lists of the current context; control characters draw nothing. Null when
-// no lists can be made.
+// bitmap display lists of the current context, `escala` device pixels to a logical pixel (2
+// on a screen scaled 2x, so that labels keep their size); control characters draw nothing.
+// Null when no lists can be made.
 Fuente2D* crearFuente2D(const QFont& font, int first = kPrimerCaracterEtiqueta,
-                        int count = kCaracteresEtiqueta);
+                        int count = kCaracteresEtiqueta, double escala = 1.0);
 
 // The one place the views' label fonts are made: `plantilla` at `puntos` points, with every
-// character a label may hold.
-Fuente2D* crearFuenteEtiquetas(const QFont& plantilla, int puntos);
+// character a label may hold, for a screen of `escala` device pixels to a logical pixel.
+Fuente2D* crearFuenteEtiquetas(const QFont& plantilla, int puntos, double escala = 1.0);
 
 // Draws UTF-8 text at the current raster position. A character outside the font's range is
 // drawn as its nearest one inside (paraEtiqueta), or as "?": the text is never dropped. The

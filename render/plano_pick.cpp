@@ -20,9 +20,11 @@ int pickPlano(ContextoDibujo& c, int x, int y) {
 
   GLint pixels[4];
   glGetIntegerv(GL_VIEWPORT, pixels);
-  // The pick works in world units: the viewport scaled like the plan.
-  GLint vista[4] = {pixels[0], pixels[1], trunca(pixels[2] * doc.escala),
-                    trunca(pixels[3] * doc.escala)};
+  // The pick works in world units: the panel scaled like the plan. The panel's size, not the
+  // viewport's: the mouse comes in logical pixels, the viewport counts device pixels (twice
+  // as many on a screen scaled 2x), and the pick region must be measured like the mouse.
+  GLint vista[4] = {0, 0, trunca(c.host.planPanelWidth() * doc.escala),
+                    trunca(c.host.planPanelHeight() * doc.escala)};
   int primero = -1;
   // The drawing's own camera: one whose bottom lay lower than the picture's would miss the
   // walls along the bottom of the view by up to that much.

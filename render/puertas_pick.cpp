@@ -18,9 +18,12 @@ int pickPuertas(ContextoDibujo& c, int x, int y) {
   c.host.makeCurrentOGLP1();
   doc.resaltadoPuertas = -1;
 
-  GLint vista[4];
-  glGetIntegerv(GL_VIEWPORT, vista);
-  const int w = vista[2], h = vista[3];
+  GLint pixels[4];
+  glGetIntegerv(GL_VIEWPORT, pixels);
+  // The mouse comes in the panel's logical pixels; the viewport counts device pixels, which
+  // differ on a scaled screen: the pick region is measured like the mouse.
+  const int w = c.host.planPanelWidth(), h = c.host.planPanelHeight();
+  const GLint vista[4] = {0, 0, w, h};
   // The hit test sees exactly what the doors view draws: the same camera, so a click on a
   // rail near either end of the row picks that rail.
   const CamaraFrontal camara = camaraPuertas(doc, c.gl.fuente.get(), w, h, c.host.planPanelWidth(),
@@ -32,7 +35,7 @@ int pickPuertas(ContextoDibujo& c, int x, int y) {
       [&] { drawDoorsRow(c, DoorPickPass); }, primero);
 
   glLoadIdentity();
-  glViewport(0, 0, w, h);
+  glViewport(0, 0, pixels[2], pixels[3]);
   glOrtho(camara.left, camara.right, camara.bottom, camara.top, 1, 1000);
   glMatrixMode(GL_MODELVIEW);
 

@@ -35,14 +35,31 @@ void Vistas::OGLP1Init(int w, int h) {
 
   fontTemplate.setPointSize(7);
   fontTemplate.setFamily(QStringLiteral("Arial"));
-  reemplazar(recursos_.smallFont[0], crearFuenteEtiquetas(fontTemplate, 7));
-  reemplazar(recursos_.smallFont[1], crearFuenteEtiquetas(fontTemplate, 7));
-  reemplazar(recursos_.fuente, crearFuenteEtiquetas(fontTemplate, 8));
-  reemplazar(recursos_.fuenteGrande, crearFuenteEtiquetas(fontTemplate, 20));
+  crearFuentes();
 
   construirRejilla(recursos_, doc_.pasoRejilla, doc_.anchoPlano, doc_.altoPlano, 1);
   construirRejilla(recursos_, doc_.pasoRejilla, 2500, 2500, 2);
   if (cargarRecursos) cargarRecursos(TipoPanel::Principal);
+}
+
+void Vistas::crearFuentes() {
+  const double e = escalaPixeles_;
+  reemplazar(recursos_.smallFont[0], crearFuenteEtiquetas(fontTemplate, 7, e));
+  reemplazar(recursos_.smallFont[1], crearFuenteEtiquetas(fontTemplate, 7, e));
+  reemplazar(recursos_.fuente, crearFuenteEtiquetas(fontTemplate, 8, e));
+  reemplazar(recursos_.fuenteGrande, crearFuenteEtiquetas(fontTemplate, 20, e));
+}
+
+void Vistas::setEscalaPixeles(double escala) {
+  if (escala <= 0 || escala == escalaPixeles_) return;
+  escalaPixeles_ = escala;
+  // Fonts made before belong to this same context: their lists go with them.
+  if (!recursos_.fuente) return; // not initialised yet: OGLP1Init makes them
+  activar(TipoPanel::Principal);
+  for (std::unique_ptr<Fuente2D>* f : {&recursos_.smallFont[0], &recursos_.smallFont[1],
+                                       &recursos_.fuente, &recursos_.fuenteGrande})
+    if (*f) glDeleteLists((*f)->base, (*f)->count);
+  crearFuentes();
 }
 
 void Vistas::OGLP2Init(int w, int h) {

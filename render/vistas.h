@@ -30,6 +30,12 @@ public:
   // The font the view fonts are made from: "Arial" at size 7 after OGLP1Init.
   QFont fontTemplate;
 
+  // Device pixels to a logical pixel of OGLP1 (2 on a screen scaled 2x). The label fonts are
+  // made for it; a change (the window moved to another screen) remakes them, with OGLP1's
+  // context current.
+  double escalaPixeles() const { return escalaPixeles_; }
+  void setEscalaPixeles(double escala);
+
   // Main view OGLP1 and small view OGLP2, sizes in pixels.
   void OGLP1Init(int w, int h);
   void OGLP1Resize(int w, int h);
@@ -73,10 +79,12 @@ public:
 
 private:
   void activar(TipoPanel panel);
+  void crearFuentes();
   void aplicarCamaraFrontal(const CamaraFrontal& c);
 
   Pagina& doc_;
   EstadoVentana& estado_;
   ViewHost& host_;
   RecursosGL recursos_;
+  double escalaPixeles_ = 1.0;
 };

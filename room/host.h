@@ -47,6 +47,8 @@ enum class Accion {
   ArchivoExportarPDF,
   // The design checks' panel, shown and hidden.
   VerComprobaciones,
+  // The user's manual, shipped with the program (F1).
+  AyudaManual,
   Count
 };
 

@@ -105,14 +105,15 @@ TEST_F(ConfigurarTest, SmallIconsChosenThenCancelledStayForTheRunButAreNotStored
   });
 }
 
-TEST(ConfigurarArranque, TheStoredIconSizeIsNotAppliedAtStartUp) {
+// The size chosen last time is the size the window starts with; starting only reads it.
+TEST(ConfigurarArranque, TheStoredIconSizeIsAppliedAtStartUp) {
   QTemporaryDir carpeta;
   ajustesEn(carpeta);
   guardarIconos("1");
   TForm1 form(OpcionesArranque{false});
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  EXPECT_EQ(form.findChild<QToolBar*>("ATBArchivo")->iconSize().width(), 24);
+  EXPECT_EQ(form.findChild<QToolBar*>("ATBArchivo")->iconSize().width(), 16);
   EXPECT_EQ(iconosGuardados().toString(), "1");
 }
 

@@ -159,7 +159,7 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
        {"Pared", "Cajeado", "-", "Armario", "Balda", "División", "-", "Puerta  +", "Puerta  -"}},
       {"&Herramientas",
        {"Seleccionar", "Mover", "Zoom", "Snap", "Rejilla", "Cinta", "-", "Borrar"}},
-      {"A&yuda", {"Acerca de..."}},
+      {"A&yuda", {"Manual de uso", "-", "Acerca de..."}},
   };
   const QList<QAction*> menus = form->menuBar()->actions();
   ASSERT_EQ(menus.size(), static_cast<int>(principal.size()));
@@ -215,6 +215,7 @@ TEST_F(VentanaTest, ActionsCarryCategoryCaptionTagAndShortcut) {
       {Accion::HerramientasBorrar, "Herramientas", "Borrar", 0, "Del"},
       {Accion::EditarDeshacer, "Editar", "Deshacer", 0, "Ctrl+Z"},
       {Accion::EditarRehacer, "Editar", "Rehacer", 0, "Ctrl+Y"},
+      {Accion::AyudaManual, "Ayuda", "Manual de uso", 0, "F1"},
   };
   for (const Fila& f : filas) {
     SCOPED_TRACE(f.caption);

@@ -34,7 +34,9 @@ protected:
   // Black panel in pixel coordinates (y up), white text at raster position (100, 150).
   QImage dibujar(const std::string& texto, GLint* baseDespues = nullptr) {
     pintar = [&, this](int w, int h) {
-      if (!fuente) fuente = crearFuente2D(QFont("Arial", 8));
+      if (!fuente)
+        fuente =
+            crearFuente2D(QFont("Arial", 8), kPrimerCaracterEtiqueta, kCaracteresEtiqueta, escala);
       glClearColor(0, 0, 0, 1);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       glDisable(GL_DEPTH_TEST);
@@ -54,6 +56,7 @@ protected:
     return capturar();
   }
   Fuente2D* fuente = nullptr;
+  double escala = 1.0; // device pixels to a logical pixel, for the font made next
 };
 
 TEST_F(Fuente2DTest, TextAppearsRightOfTheRasterPositionAndOnItsBaseline) {
@@ -92,6 +95,30 @@ TEST_F(Fuente2DTest, TextWithCharactersOutsideTheFontDrawsTheirNearest) {
     EXPECT_GT(pixelesDeTexto(img).blancos, 5);
     EXPECT_EQ(img, dibujar(como));
     EXPECT_EQ(base, 1234);
+  }
+}
+
+// On a screen scaled 1.5x or 2x the glyphs are made that many times larger in device pixels,
+// so that a label reads the same size as on a plain screen.
+TEST_F(Fuente2DTest, GlyphsGrowWithTheScreensPixelRatio) {
+  const auto medir = [this](double e) {
+    if (fuente) {
+      panel_.makeCurrent();
+      liberarFuente2D(fuente);
+      panel_.doneCurrent();
+      fuente = nullptr;
+    }
+    escala = e;
+    return pixelesDeTexto(dibujar("HHHH"));
+  };
+  const Recuadro base = medir(1.0);
+  ASSERT_GT(base.blancos, 20);
+  const double alto = base.maxY - base.minY + 1, ancho = base.maxX - base.minX + 1;
+  for (double e : {1.5, 2.0}) {
+    const Recuadro r = medir(e);
+    EXPECT_NEAR((r.maxY - r.minY + 1) / alto, e, 0.3) << e;
+    EXPECT_NEAR((r.maxX - r.minX + 1) / ancho, e, 0.3) << e;
+    EXPECT_GE(r.minX, 100) << "still right of the raster position at " << e;
   }
 }
 

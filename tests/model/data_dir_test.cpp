@@ -24,3 +24,16 @@ TEST(CarpetaDatos, ProgramFolderWithoutModelsFallsBackToInstalledData) {
   EXPECT_EQ(carpetaDatos(app.string()), QUARVEL_DATA_INSTALL_DIR);
   EXPECT_EQ(carpetaDatos(""), QUARVEL_DATA_INSTALL_DIR);
 }
+
+// An installed copy under any prefix (or staged with DESTDIR) keeps its data in
+// share/quarvel beside bin/: that copy's data, not the prefix it was configured for.
+TEST(CarpetaDatos, InstalledProgramFindsTheDataOfItsOwnPrefix) {
+  const fs::path prefijo = fs::path(::testing::TempDir()) / "quarvel_prefijo" / "usr";
+  fs::create_directories(prefijo / "bin");
+  fs::create_directories(prefijo / "share" / "quarvel" / "instancias");
+  EXPECT_EQ(carpetaDatos((prefijo / "bin").string()),
+            (prefijo / "share" / "quarvel").lexically_normal().string());
+  // Data beside the program still wins over the installed layout.
+  fs::create_directories(prefijo / "bin" / "instancias");
+  EXPECT_EQ(carpetaDatos((prefijo / "bin").string()), (prefijo / "bin").string());
+}

@@ -34,7 +34,7 @@ vista 100 200; mueve 400 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
 clic $SELECCIONAR
 vista 250 195                                  # the wall
 clic 618 146                                   # Armario
-clic 266 893                                   # Frontal
+clic 266 872                                   # Frontal
 clic_frente 150 150                            # the whole interior
 clic 650 146                                   # Division: two parts, 147 wide
 clic_frente 75 150                             # the left part
@@ -67,7 +67,7 @@ paso 7-division
 clic $SELECCIONAR
 mueve 700 20
 import -window root "$OUT/frontal-accesorios.png"
-clic 439 893                                   # - 3D -
+clic 439 872                                   # - 3D -
 mueve 300 400; xdotool mousedown 1
 for d in 5 10 15 20 25 30; do mueve $((300 + d)) $((400 + d / 2)); done
 xdotool mouseup 1; sleep 0.3

@@ -12,7 +12,7 @@ vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
 clic 403 146                                   # Seleccionar
 vista 200 195                                  # the wall
 clic 618 146                                   # Armario
-clic 266 893                                   # Frontal
+clic 266 872                                   # Frontal
 clic_frente 100 120                            # the whole interior
 clic 650 146; clic 650 146                     # Division twice: three parts
 clic_frente 100 120                            # the middle part
@@ -23,7 +23,7 @@ xdotool key Down Down Down Return; sleep 0.3
 clic_frente 180 150                            # the right part, selected
 mueve 780 690                                  # the pointer off the wardrobe
 import -window root "$OUT/frontal-armario.png"
-clic 439 893                                   # - 3D -
+clic 439 872                                   # - 3D -
 mueve 300 400; xdotool mousedown 1
 for d in 5 10 15 20 25 30; do mueve $((300 + d)) $((400 + d / 2)); done
 xdotool mouseup 1; sleep 0.3

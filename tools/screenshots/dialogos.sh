@@ -17,7 +17,7 @@ vista 100 200; mueve 300 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
 clic 403 146                                   # Seleccionar
 vista 200 195                                  # the wall
 clic 618 146                                   # Armario
-clic 266 893                                   # Frontal
+clic 266 872                                   # Frontal
 clic_frente 100 120                            # the whole interior
 clic 650 146                                   # Division: two parts
 clic_frente 50 120                             # the left part...

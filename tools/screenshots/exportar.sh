@@ -22,7 +22,7 @@ vista 100 200; mueve 400 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
 clic $SELECCIONAR
 vista 250 195                                  # the wall
 clic 551 146                                   # Armario
-clic 266 893                                   # Frontal
+clic 266 872                                   # Frontal
 clic_frente 150 150                            # the whole interior
 clic 583 146                                   # Division: two parts, 147 wide
 clic_frente 75 150                             # the left part
@@ -30,7 +30,7 @@ clic 617 146; clic 617 146                     # Balda twice: two shelves
 clic_frente 225 150                            # the right part
 clic 617 146                                   # Balda: one shelf
 clic 649 146; clic 649 146                     # Puerta + twice: two doors 147 wide
-clic 354 893                                   # Puertas
+clic 354 872                                   # Puertas
 clic 350 512; mueve 225 345; clic 1000 481     # the left door: Espejo
 clic 716 512; mueve 591 345; clic 954 433      # the right door: Madera
 

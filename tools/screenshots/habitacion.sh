@@ -34,7 +34,7 @@ xdotool mouseup 1; sleep 0.2
 mueve 400 500
 import -window root "$OUT/plano-habitacion.png"
 vista 400 600                                  # select nothing: the panel closes
-clic 439 893                                   # - 3D -
+clic 439 872                                   # - 3D -
 mueve 300 400; xdotool mousedown 1
 for d in 5 10 15 20 25; do mueve $((300 + d)) $((400 + d / 2)); done
 xdotool mouseup 1; sleep 0.3

@@ -22,7 +22,7 @@ mueve 100 200; xdotool click --repeat 2 --delay 80 1; sleep 0.3
 clic 403 146                                   # Seleccionar
 vista 250 195                                  # the first wall
 clic 618 146                                   # Armario
-clic 266 893                                   # Frontal
+clic 266 872                                   # Frontal
 ANCHO_ARMARIO=300
 clic_frente 150 120                            # the whole interior
 clic 650 146                                   # Division: two parts
@@ -31,7 +31,7 @@ clic 1005 707                                  # ...gets a hanging bar
 clic_frente 225 120                            # the right part...
 clic 684 146; clic 684 146                     # ...three shelves
 clic 721 146; clic 721 146                     # Puerta + twice
-clic 355 893                                   # Puertas
+clic 355 872                                   # Puertas
 elige 361 521; clic 1094 434                   # the left door: Traslucido Diseño
 elige 729 521; clic 1000 481                   # the right door: Espejo
 mueve 790 680

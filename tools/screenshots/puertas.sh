@@ -16,7 +16,7 @@ clic 403 146                                   # Seleccionar
 vista 200 195                                  # the wall
 clic 618 146                                   # Armario
 clic 715 146; clic 715 146; clic 715 146       # Puerta + three times
-clic 355 893                                   # Puertas
+clic 355 872                                   # Puertas
 elige 560 512                                  # the middle door's panel
 clic 684 146; sleep 0.2                        # Balda: two parts
 elige 560 350                                  # the upper part
@@ -35,12 +35,12 @@ clic 380 512 3; sleep 0.3                      # ...its popup: "Tipo" widens its
 xdotool key Down Down Down Return; sleep 0.3
 mueve 790 680
 import -window root "$OUT/puertas.png"
-clic 439 893                                   # - 3D -
+clic 439 872                                   # - 3D -
 mueve 300 400; xdotool mousedown 1
 for d in 5 10 15 20 25; do mueve $((300 + d)) $((400 + d / 2)); done
 xdotool mouseup 1; sleep 0.3
 import -window root "$OUT/3d-puertas.png"
-clic 355 893                                   # Puertas
+clic 355 872                                   # Puertas
 clic 748 146                                   # Puerta -: two plain doors laid afresh
 mueve 790 680
 import -window root "$OUT/puertas-menos.png"
