@@ -73,6 +73,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::EditarDeshacerExecute},
     {A::EditarRehacer, "EditarRehacer", "Editar", "Rehacer", 0, "Ctrl+Y", M::Comando,
      &F::EditarRehacerExecute},
+    // The top view fitted to the room.
+    {A::VerAjustar, "VerAjustar", "Ver", "Ajustar a la ventana", 0, "F", M::Comando,
+     &F::VerAjustarExecute},
 }};
 
 bool tablaEnOrden() {

@@ -133,6 +133,13 @@ void TForm1::crearBarras() {
   medidas->setAllowedAreas(Qt::TopToolBarArea);
   crearBarraMedidas(medidas);
   addToolBar(Qt::TopToolBarArea, medidas);
+  // The snap step ends the row, so that every button keeps its place.
+  auto* paso = new QToolBar("Paso de Snap", this);
+  paso->setObjectName("ATBPasoSnap");
+  paso->setAccessibleName("Paso de Snap");
+  paso->setAllowedAreas(Qt::TopToolBarArea);
+  paso->addWidget(crearPasoSnap(paso));
+  addToolBar(Qt::TopToolBarArea, paso);
   barras_.push_back(medidas);
 }
 

@@ -18,6 +18,8 @@
 #include "room/pagina.h"
 
 class CambiosVentana;
+class EntradaPared;
+class PanelMedidas;
 class GLPanel;
 class RatonOGLP1;
 class TFCajeados;
@@ -73,6 +75,9 @@ public:
   GLPanel* oglp1() const { return OGLP1_; }
   Vistas& vistas() { return *vistas_; }
   RatonOGLP1& raton() { return *raton_; }
+  // Exact measures: the typed wall length and the side bar's measures panel.
+  EntradaPared* entradaPared() const { return entradaPared_; }
+  PanelMedidas* panelMedidas() const { return panelMedidas_; }
   TFCajeados* fCajeados() const { return FCajeados_; }
   GLPanel* oglp2() const { return OGLP2_; }
   EstadoVentana& estado() { return estado_; }
@@ -138,6 +143,8 @@ public:
   void VerCambiar(Accion a);
   void VerCambiarBoton(QAbstractButton* boton);
   void TPEscalChange(int posicion);
+  // "Ajustar a la ventana": the top view shows the whole room.
+  void VerAjustarExecute();
   void setTamanoIconos(int pixeles);
 
   // File, print and settings commands.
@@ -182,6 +189,8 @@ private:
   void cargarImagenesMuestras();
   void cargarBiblioteca();
   QToolButton* crearBoton(const char* nombre, const char* caption, const char* hint, bool check);
+  // The snap step (1, 5, 10 or 25 cm) chosen beside "Snap" (form1_medidas.cpp).
+  QWidget* crearPasoSnap(QWidget* padre);
 
   // The view paths and mouse handlers are plugged in here (paneles.cpp).
   void inicializarVistas();
@@ -225,6 +234,8 @@ private:
   TFAcerca* FAcerca_ = nullptr;
   TFPresen* FPresen_ = nullptr;
   bool filtroTeclas_ = false;
+  EntradaPared* entradaPared_ = nullptr;
+  PanelMedidas* panelMedidas_ = nullptr;
   // Last: it goes before the controls it reaches.
   std::unique_ptr<CambiosVentana> cambios_;
 };

@@ -508,6 +508,8 @@ QIcon cacheado(Accion a) {
     return deshacer();
   case Accion::EditarRehacer:
     return rehacer();
+  case Accion::VerAjustar:
+    return {};
   case Accion::Count:
     break;
   }

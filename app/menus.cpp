@@ -48,6 +48,7 @@ const std::vector<DefMenu>& menusPrincipales() {
         {Accion::VerFrontal, "Interior"},
         {Accion::VerPuertas},
         {Accion::Ver_3D},
+        {Accion::VerAjustar},
         {kSep},
         {Accion::VerParedes},
         {Accion::VerArmario},

@@ -34,6 +34,8 @@ public:
   std::function<void(const EventoRaton&)> onMouseMove;
   std::function<void(const EventoRaton&)> onMouseUp;
   std::function<void(const EventoRaton&)> onDoubleClick;
+  // The wheel over the panel at the pointer's pixel; `pasos` is in notches, up positive.
+  std::function<void(const EventoRaton&, double pasos)> onWheel;
 
 protected:
   void initializeGL() override;
@@ -43,6 +45,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
 private:
   QString error_;

@@ -3,7 +3,9 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <algorithm>
 
+#include "render/camara_plano.h"
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
 #include "render/seleccion.h"
@@ -13,15 +15,6 @@
 #include "room/pilar_draw.h"
 #include "room/plano_draw.h"
 
-namespace {
-
-void proyeccionPlano(const Pagina& doc, int bottom) {
-  glOrtho(0, doc.anchoPlano, bottom, 0, 1, 1000);
-  gluLookAt(0, -1, 0, 0, 0, 0, 0, 0, 1);
-}
-
-} // namespace
-
 int pickPlano(ContextoDibujo& c, int x, int y) {
   Pagina& doc = c.doc;
   c.host.makeCurrentOGLP1();
@@ -29,21 +22,30 @@ int pickPlano(ContextoDibujo& c, int x, int y) {
 
   GLint pixels[4];
   glGetIntegerv(GL_VIEWPORT, pixels);
-  // The pick works in world units: the viewport scaled like the plan.
-  GLint vista[4] = {pixels[0], pixels[1], trunca(pixels[2] * doc.escala),
-                    trunca(pixels[3] * doc.escala)};
+  // The pick places the camera the view draws with, at every zoom and pan.
+  const CamaraPlano camara =
+      calcularCamaraPlano(doc, c.host.planPanelWidth(), c.host.planPanelHeight());
+  double px = 0, py = 0;
+  pixelDePlano(camara, x, y, px, py);
+  // The window's pixels to the viewport's (they differ on a scaled screen).
+  const double rx = camara.ancho > 0 ? double(pixels[2]) / camara.ancho : 1;
+  const double ry = camara.alto > 0 ? double(pixels[3]) / camara.alto : 1;
+  // A region 5 plan units wide, and never under 5 pixels when the plan is zoomed out.
+  const double lado = std::max(5.0, 5.0 / doc.escala);
   int primero = -1;
   const int hits = seleccionar(
-      x, doc.altoPlano - y, 5, 5, vista, [&] { proyeccionPlano(doc, doc.altoPlano + 10); },
+      px * rx, pixels[3] - py * ry, lado * rx, lado * ry, pixels,
+      [&] { proyectarCamaraPlano(camara); },
       [&] {
         dibujarParedes(c, SelectPass);
         dibujarCajeados(c, TipoPanel::Principal, SelectPass, FrontViewCode);
       },
       primero);
 
+  glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glViewport(0, 0, pixels[2], pixels[3]);
-  proyeccionPlano(doc, doc.altoPlano);
+  proyectarCamaraPlano(camara);
   glMatrixMode(GL_MODELVIEW);
 
   if (hits > 0) {

@@ -3,7 +3,10 @@
 #include <GL/glu.h>
 
 #include "doors/puerta_draw.h"
+#include "render/camara_plano.h"
+#include "render/cotas_frontal.h"
 #include "render/pases.h"
+#include "render/plano_vista.h"
 #include "render/vistas.h"
 #include "render/vistas_arrastre.h"
 #include "room/guia_draw.h"
@@ -53,35 +56,42 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
 
-  if (panel == TipoPanel::Principal)
-    proyeccionPlano(0, doc_.anchoPlano, doc_.altoPlano);
-  else
+  const bool principal = panel == TipoPanel::Principal;
+  // The main view shows the plan where zoom and pan have taken it; its pick repeats this.
+  const CamaraPlano camara = calcularCamaraPlano(doc_, w, h);
+  if (principal) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+  } else {
     proyeccionPlano(-a, w - a, h);
+  }
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
     glClearColor(0.7f, 0.73f, 0.88f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  camaraPlano();
+  if (principal) {
+    proyectarCamaraPlano(camara);
+  } else {
+    camaraPlano();
+  }
 
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
   glDisable(GL_DEPTH_TEST);
   glPushMatrix();
   glColor3f(0.45f, 0.45f, 0.45f);
-  if (host_.tagOn(Accion::HerramientasZoom)) {
-    proyeccionPlano(0, doc_.anchoPlano, doc_.altoPlano);
-    camaraPlano();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    construirRejilla(recursos_, doc_.pasoRejilla, doc_.anchoPlano, doc_.altoPlano, 1);
+  if (host_.tagOn(Accion::HerramientasRejilla) && !impresion) {
+    if (principal)
+      dibujarRejillaPlano(recursos_, doc_);
+    else
+      glCallList(recursos_.listaRejilla);
   }
-  if (host_.tagOn(Accion::HerramientasRejilla) && !impresion) glCallList(recursos_.listaRejilla);
   glPopMatrix();
 
   if (doc_.verGuia) {
     if (!doc_.guia) doc_.guia = std::make_unique<Guia>();
-    doc_.guia->colocar(doc_.anchoPlano, doc_.altoPlano, estado_.mouseX, estado_.mouseY);
+    colocarGuiaEnPlano(*doc_.guia, doc_, estado_.mouseX, estado_.mouseY);
     dibujarGuia(*doc_.guia);
   }
 
@@ -135,6 +145,8 @@ Popup popupFrente(const Host& host, Popup seleccion) {
 
 void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
+  // The tape measures the compartments over the drawing; the wardrobe draws without it.
+  const bool cinta = host_.tagOn(Accion::HerramientasCinta);
   SinCinta sinCinta(host_);
   host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S));
   glMatrixMode(GL_MODELVIEW);
@@ -156,6 +168,7 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   pasadaSolida(panel, SolidPass, FrontViewCode);
   pasadaContorno();
   glDisable(GL_LINE_SMOOTH);
+  if (cinta) dibujarCotasFrontales(contexto());
 
   if (!impresion) {
     dibujarEjes(doc_, 200);
