@@ -121,6 +121,8 @@ void TForm1::crearBarras() {
         // Buttons without a check state call their action's handler directly.
         connect(b, &QToolButton::clicked, this, [this, a] { ejecutar(a); });
       }
+      // Held down, "Snap" offers its step.
+      if (a == Accion::HerramientasSnap) ponerMenuPasoSnap(b);
       barra->addWidget(b);
     }
     addToolBar(Qt::TopToolBarArea, barra);
@@ -133,13 +135,6 @@ void TForm1::crearBarras() {
   medidas->setAllowedAreas(Qt::TopToolBarArea);
   crearBarraMedidas(medidas);
   addToolBar(Qt::TopToolBarArea, medidas);
-  // The snap step ends the row, so that every button keeps its place.
-  auto* paso = new QToolBar("Paso de Snap", this);
-  paso->setObjectName("ATBPasoSnap");
-  paso->setAccessibleName("Paso de Snap");
-  paso->setAllowedAreas(Qt::TopToolBarArea);
-  paso->addWidget(crearPasoSnap(paso));
-  addToolBar(Qt::TopToolBarArea, paso);
   barras_.push_back(medidas);
 }
 

@@ -189,8 +189,10 @@ private:
   void cargarImagenesMuestras();
   void cargarBiblioteca();
   QToolButton* crearBoton(const char* nombre, const char* caption, const char* hint, bool check);
-  // The snap step (1, 5, 10 or 25 cm) chosen beside "Snap" (form1_medidas.cpp).
-  QWidget* crearPasoSnap(QWidget* padre);
+  // The snap step (1, 5, 10 or 25 cm) beside "Snap": a menu after it in "Herramientas", and
+  // the Snap button's menu when held down (form1_medidas.cpp).
+  QMenu* menuPasoSnap();
+  void ponerMenuPasoSnap(QToolButton* snap);
 
   // The view paths and mouse handlers are plugged in here (paneles.cpp).
   void inicializarVistas();
@@ -236,6 +238,7 @@ private:
   bool filtroTeclas_ = false;
   EntradaPared* entradaPared_ = nullptr;
   PanelMedidas* panelMedidas_ = nullptr;
+  QMenu* menuPasoSnap_ = nullptr;
   // Last: it goes before the controls it reaches.
   std::unique_ptr<CambiosVentana> cambios_;
 };

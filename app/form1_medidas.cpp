@@ -1,5 +1,7 @@
 // The main window's side of plan navigation: "Ajustar a la ventana" and the snap step.
-#include <QComboBox>
+#include <QActionGroup>
+#include <QMenu>
+#include <QToolButton>
 
 #include "app/form1.h"
 #include "commands/navegacion_plano.h"
@@ -11,16 +13,25 @@ void TForm1::VerAjustarExecute() {
   repaintOGLP1();
 }
 
-QWidget* TForm1::crearPasoSnap(QWidget* padre) {
-  auto* paso = new QComboBox(padre);
-  paso->setObjectName("PasoSnap");
-  paso->setAccessibleName("Paso de Snap");
-  paso->setToolTip("Paso de Snap");
-  for (int cm : {1, 5, 10, 25})
-    paso->addItem(QString("%1 cm").arg(cm), cm);
-  paso->setCurrentIndex(paso->findData(documento_.pasoAjuste));
-  paso->setFocusPolicy(Qt::NoFocus);
-  connect(paso, &QComboBox::currentIndexChanged, this,
-          [this, paso](int i) { documento_.pasoAjuste = paso->itemData(i).toInt(); });
-  return paso;
+QMenu* TForm1::menuPasoSnap() {
+  if (menuPasoSnap_) return menuPasoSnap_;
+  menuPasoSnap_ = new QMenu("Paso de Snap", this);
+  menuPasoSnap_->setObjectName("MenuPasoSnap");
+  auto* grupo = new QActionGroup(menuPasoSnap_);
+  for (int cm : {1, 5, 10, 25}) {
+    QAction* paso = menuPasoSnap_->addAction(QString("%1 cm").arg(cm));
+    paso->setObjectName(QString("PasoSnap%1").arg(cm));
+    paso->setCheckable(true);
+    paso->setChecked(cm == documento_.pasoAjuste);
+    grupo->addAction(paso);
+    connect(paso, &QAction::triggered, this, [this, cm] { documento_.pasoAjuste = cm; });
+  }
+  return menuPasoSnap_;
+}
+
+void TForm1::ponerMenuPasoSnap(QToolButton* snap) {
+  // A click still switches snapping; only a press held down opens the menu, and the button
+  // keeps its size.
+  snap->setMenu(menuPasoSnap());
+  snap->setPopupMode(QToolButton::DelayedPopup);
 }

@@ -158,6 +158,7 @@ void TForm1::crearMenus() {
       }
       if (!it.caption) {
         menu->addAction(accion(it.accion));
+        if (it.accion == Accion::HerramientasSnap) menu->addMenu(menuPasoSnap());
         continue;
       }
       // An item that reads differently from its action still runs the action.

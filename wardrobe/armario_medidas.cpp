@@ -109,7 +109,9 @@ double minimo(double actual, const std::function<bool(double)>& cabe) {
     const double medio = (no + si) / 2;
     (cabe(medio) ? si : no) = medio;
   }
-  return std::min(actual, std::ceil(si * 10 - kHolgura) / 10);
+  // To the tenth, the limit itself when it fits.
+  const double redondo = std::round(si * 10) / 10;
+  return std::min(actual, cabe(redondo) ? redondo : std::ceil(si * 10 - kHolgura) / 10);
 }
 
 } // namespace

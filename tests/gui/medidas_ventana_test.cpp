@@ -3,7 +3,9 @@
 // tape's sizes in the front view.
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include "app/cambios_ventana.h"
@@ -162,19 +164,29 @@ TEST_F(MedidasVentanaTest, PickFindsTheWallUnderThePointerAfterZoomAndPan) {
   EXPECT_FALSE(form->cambios().historial().puedeDeshacer()) << "views are not changes";
 }
 
-// New points snap to the step chosen beside "Snap".
+// New points snap to the step chosen in the menu after "Snap", which the Snap button also
+// offers when held down.
 TEST_F(MedidasVentanaTest, SnapStepIsTheOneChosen) {
   sinParedes();
-  auto* paso = control<QComboBox>("PasoSnap");
-  ASSERT_NE(paso, nullptr);
-  EXPECT_EQ(paso->currentText(), "25 cm");
-  paso->setCurrentIndex(paso->findData(5));
+  auto* menu = form->findChild<QMenu*>("MenuHerramientas");
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> items = menu->actions();
+  const auto snap = std::find(items.begin(), items.end(), form->accion(Accion::HerramientasSnap));
+  ASSERT_NE(snap, items.end());
+  ASSERT_NE(snap + 1, items.end());
+  EXPECT_EQ((*(snap + 1))->menu(), form->menuPasoSnap());
+  EXPECT_EQ(control<QToolButton>("SnapBoton")->menu(), form->menuPasoSnap());
+  auto paso = [&](int cm) { return form->findChild<QAction*>(QString("PasoSnap%1").arg(cm)); };
+  EXPECT_TRUE(paso(25)->isChecked());
+
+  paso(5)->trigger();
   pulsar("ParedBoton");
   clicEn(102, 103);
   expectPunto(0, 100, 105);
-  paso->setCurrentIndex(paso->findData(1));
+  paso(1)->trigger();
   clicEn(207, 103);
   expectPunto(1, 207, 103);
+  EXPECT_FALSE(paso(5)->isChecked());
 }
 
 // The selected wall's length typed in the panel moves the chain after it; "Deshacer" takes it

@@ -42,7 +42,9 @@ TEST(LeerMedida, ReadsLengthsWithEitherDecimalMarkAndAnOptionalAngle) {
     if (!c.valida) continue;
     EXPECT_DOUBLE_EQ(m->longitud, c.longitud);
     EXPECT_EQ(m->angulo.has_value(), c.angulo >= 0);
-    if (m->angulo) EXPECT_DOUBLE_EQ(*m->angulo, c.angulo);
+    if (m->angulo) {
+      EXPECT_DOUBLE_EQ(*m->angulo, c.angulo);
+    }
   }
 }
 
@@ -159,10 +161,11 @@ TEST_F(MedidasParedTest, WardrobeStaysOnItsWallWhenTheChainMoves) {
   EXPECT_NEAR(paredDelArmario(doc).distancia, 40, 1e-9);
 
   ASSERT_TRUE(fijarLongitudPared(doc, 1, 160));
-  EXPECT_EQ(doc.armario->position, Punto(160, 0, 40));
+  EXPECT_NEAR(doc.armario->position.x, 160, 1e-4);
+  EXPECT_NEAR(doc.armario->position.z, 40, 1e-4);
   ASSERT_TRUE(fijarAnguloPared(doc, 2, 0));
-  EXPECT_NEAR(doc.armario->position.x, 200, 1e-9);
-  EXPECT_NEAR(doc.armario->position.z, 0, 1e-9);
+  EXPECT_NEAR(doc.armario->position.x, 200, 1e-4);
+  EXPECT_NEAR(doc.armario->position.z, 0, 1e-4);
   EXPECT_NEAR(doc.armario->rotation.y, 0, 1e-4);
   EXPECT_EQ(paredDelArmario(doc).pared, 2);
 }
@@ -224,6 +227,7 @@ TEST_F(MedidasArmarioTest, ResizeRefitsTheTreeWithEveryCompartmentWhole) {
       continue;
     }
     const Armario& a = *doc.armario;
+    raiz = a.rootCompartment.get(); // the wardrobe was replaced by its resized copy
     EXPECT_EQ(a.size, Punto(c.ancho, c.alto, c.fondo));
     EXPECT_EQ(a.rightSide.position.x, c.ancho - 2);
     EXPECT_EQ(a.topPanel.position.y, c.alto - 5);

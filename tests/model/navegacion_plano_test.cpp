@@ -2,6 +2,8 @@
 // its pick share agrees with the mouse, and the fit shows the whole room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "commands/navegacion_plano.h"
 #include "render/camara_plano.h"
 #include "room/pagina.h"
@@ -85,8 +87,9 @@ TEST_F(NavegacionPlanoTest, FitShowsTheWholeRoomCentred) {
   EXPECT_GT(b.y, 2280 + doc.grosor);
   EXPECT_NEAR((a.x + b.x) / 2, 1175, 1e-6);
   EXPECT_NEAR((a.y + b.y) / 2, 2140, 1e-6);
-  // The room fills most of the view: no more than twice the margin is left.
-  EXPECT_LT(b.y - a.y, (280 + 2 * doc.grosor) / 0.79);
+  // The room, walls included, takes four fifths of the view across or down.
+  EXPECT_NEAR(std::max((350 + 2 * doc.grosor) / (b.x - a.x), (280 + 2 * doc.grosor) / (b.y - a.y)),
+              0.8, 1e-9);
 
   // Nothing drawn: back to the start.
   doc.puntos.clear();
