@@ -130,13 +130,14 @@ void EntradaPared::seguirPuntero() {
   if (etiqueta_->isHidden() && texto_.isEmpty()) return;
   const Pagina& doc = form_.documento();
   const EstadoVentana& estado = form_.estado();
-  // Beside the pointer, below and to the right, kept inside the view.
+  // Above and to the right of the pointer, clear of the rubber band's own labels below it,
+  // kept inside the view.
   const double px = (estado.mouseX - doc.origenPlanoX) / doc.escala;
   const double py = (estado.mouseY - doc.origenPlanoY) / doc.escala;
   const QWidget* vista = form_.oglp1();
   const int x =
       std::clamp(static_cast<int>(px) + 16, 0, std::max(0, vista->width() - etiqueta_->width()));
   const int y =
-      std::clamp(static_cast<int>(py) + 16, 0, std::max(0, vista->height() - etiqueta_->height()));
+      std::clamp(static_cast<int>(py) - 16 - etiqueta_->height(), 0, std::max(0, vista->height() - etiqueta_->height()));
   etiqueta_->move(x, y);
 }

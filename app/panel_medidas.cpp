@@ -23,12 +23,13 @@ QWidget* seccion(const char* nombre, const QString& titulo, QWidget* padre, QVBo
   s->setObjectName(nombre);
   s->setProperty("cuerpoPanel", true);
   auto* rejilla = new QGridLayout(s);
-  rejilla->setContentsMargins(8, 4, 8, 6);
-  rejilla->setHorizontalSpacing(6);
-  rejilla->setVerticalSpacing(3);
+  rejilla->setContentsMargins(6, 3, 6, 4);
+  rejilla->setHorizontalSpacing(4);
+  rejilla->setVerticalSpacing(2);
   auto* t = new QLabel(titulo, s);
+  t->setObjectName(QString::fromLatin1(nombre) + "Titulo");
   t->setStyleSheet("font-weight: 600;");
-  rejilla->addWidget(t, 0, 0, 1, 2);
+  rejilla->addWidget(t, 0, 0, 1, 4);
   columna->addWidget(s);
   return s;
 }
@@ -52,23 +53,25 @@ PanelMedidas::PanelMedidas(TForm1& form, QWidget* padre) : QWidget(padre), form_
   columna->setContentsMargins(0, 0, 0, 0);
   columna->setSpacing(2);
 
-  pared_ = seccion("SeccionPared", "Pared", this, columna);
-  longitud_ = campo("LongitudPared", "Longitud de la pared", pared_);
-  angulo_ = campo("AnguloPared", "Ángulo de la pared", pared_);
-  angulo_->setSuffix(" °");
+  // Two fields a row, so that the panel stays within the captions it stands over.
+  pared_ = seccion("SeccionPared", "Pared (cm, grados)", this, columna);
+  longitud_ = campo("LongitudPared", "Largo", "Longitud de la pared", pared_, 1, 0);
+  angulo_ = campo("AnguloPared", "Ángulo", "Ángulo de la pared", pared_, 1, 2);
+  angulo_->setRange(0, 359.9);
 
-  armario_ = seccion("SeccionArmario", "Armario", this, columna);
-  ancho_ = campo("AnchoArmario", "Ancho del armario", armario_);
-  alto_ = campo("AltoArmario", "Alto del armario", armario_);
-  fondo_ = campo("FondoArmario", "Fondo del armario", armario_);
-  distancia_ = campo("DistanciaArmario", "Distancia al inicio de la pared", armario_);
+  armario_ = seccion("SeccionArmario", "Armario (cm)", this, columna);
+  ancho_ = campo("AnchoArmario", "Ancho", "Ancho del armario", armario_, 1, 0);
+  alto_ = campo("AltoArmario", "Alto", "Alto del armario", armario_, 1, 2);
+  fondo_ = campo("FondoArmario", "Fondo", "Fondo del armario", armario_, 2, 0);
+  distancia_ =
+      campo("DistanciaArmario", "Inicio", "Distancia al inicio de la pared", armario_, 2, 2);
 
-  tablaSeccion_ = seccion("SeccionTabla", "Tabla", this, columna);
-  tabla_ = campo("PosicionTabla", "Altura de la balda", tablaSeccion_);
-  rotuloTabla_ = tablaSeccion_->findChild<QLabel*>("PosicionTablaRotulo");
+  tablaSeccion_ = seccion("SeccionTabla", "Balda (cm)", this, columna);
+  tabla_ = campo("PosicionTabla", "Altura", "Altura de la balda", tablaSeccion_, 1, 0);
+  rotuloTabla_ = tablaSeccion_->findChild<QLabel*>("SeccionTablaTitulo");
   limitesTabla_ = new QLabel(tablaSeccion_);
   limitesTabla_->setObjectName("LimitesTabla");
-  static_cast<QGridLayout*>(tablaSeccion_->layout())->addWidget(limitesTabla_, 2, 0, 1, 2);
+  static_cast<QGridLayout*>(tablaSeccion_->layout())->addWidget(limitesTabla_, 1, 2, 1, 2);
 
   connect(longitud_, &QDoubleSpinBox::valueChanged, this, [this] { editarPared(true); });
   connect(angulo_, &QDoubleSpinBox::valueChanged, this, [this] { editarPared(false); });
@@ -97,24 +100,24 @@ void PanelMedidas::colocar() {
   raise();
 }
 
-QDoubleSpinBox* PanelMedidas::campo(const char* nombre, const QString& rotulo, QWidget* s) {
+QDoubleSpinBox* PanelMedidas::campo(const char* nombre, const QString& rotulo,
+                                    const QString& accesible, QWidget* s, int fila, int columna) {
   auto* rejilla = static_cast<QGridLayout*>(s->layout());
-  const int fila = rejilla->rowCount();
   auto* l = new QLabel(rotulo, s);
   l->setObjectName(QString::fromLatin1(nombre) + "Rotulo");
-  l->setWordWrap(true);
+  l->setToolTip(accesible);
   auto* e = new QDoubleSpinBox(s);
   e->setObjectName(nombre);
-  e->setAccessibleName(rotulo);
+  e->setAccessibleName(accesible);
+  e->setToolTip(accesible);
   e->setDecimals(1);
   e->setRange(0, kMaximo);
-  e->setSuffix(" cm");
   // The value counts when the user presses Enter, leaves the field or steps it.
   e->setKeyboardTracking(false);
-  e->setFixedWidth(84);
+  e->setFixedWidth(62);
   l->setBuddy(e);
-  rejilla->addWidget(l, fila, 0);
-  rejilla->addWidget(e, fila, 1);
+  rejilla->addWidget(l, fila, columna);
+  rejilla->addWidget(e, fila, columna + 1);
   return e;
 }
 
@@ -167,25 +170,43 @@ void PanelMedidas::actualizar() {
     tablaVista_ = frontal ? tablaSeleccionada(doc) : std::nullopt;
   }
   const Armario& a = *doc.armario;
-  cargar(ancho_, a.size.x, limites_.anchoMin, limites_.anchoMax);
-  cargar(alto_, a.size.y, limites_.altoMin, limites_.altoMax);
-  cargar(fondo_, a.size.z, limites_.fondoMin, limites_.fondoMax);
-  // Typed values past a limit are refused with a message, not clamped by the field.
-  for (QDoubleSpinBox* s : {ancho_, alto_, fondo_})
-    if (!s->hasFocus()) s->setRange(0, kMaximo);
+  // Typed values past a limit are refused with a message that names it, not clamped by the
+  // field; the tips tell the limits beforehand.
+  const struct {
+    QDoubleSpinBox* campo;
+    double valor, minimo, maximo;
+  } medidas[] = {{ancho_, a.size.x, limites_.anchoMin, limites_.anchoMax},
+                 {alto_, a.size.y, limites_.altoMin, limites_.altoMax},
+                 {fondo_, a.size.z, limites_.fondoMin, limites_.fondoMax},
+                 {distancia_, 0, 0, limites_.distanciaMax}};
   const ParedDelArmario p = paredDelArmario(doc);
   distancia_->setEnabled(p.pared > 0);
-  if (p.pared > 0) cargar(distancia_, p.distancia, 0, kMaximo);
+  for (const auto& m : medidas) {
+    if (m.campo == distancia_ && p.pared <= 0) continue;
+    cargar(m.campo, m.campo == distancia_ ? p.distancia : m.valor, 0, kMaximo);
+    const bool conTope = m.maximo < kMaximo;
+    m.campo->setToolTip(m.campo->accessibleName() + ": " +
+                        (conTope
+                             ? QString("de %1 a %2 cm")
+                                   .arg(QLocale().toString(m.minimo, 'f', 1))
+                                   .arg(QLocale().toString(m.maximo, 'f', 1))
+                             : QString("desde %1 cm").arg(QLocale().toString(m.minimo, 'f', 1))));
+  }
 
   if (tablaVista_) {
     const TablaSeleccionada& t = *tablaVista_;
     const QString rotulo = t.esBalda ? "Altura de la balda" : "Posición de la división";
-    rotuloTabla_->setText(rotulo);
+    rotuloTabla_->setText(t.esBalda ? "Balda (cm)" : "División (cm)");
+    tablaSeccion_->findChild<QLabel*>("PosicionTablaRotulo")
+        ->setText(t.esBalda ? "Altura" : "Desde izq.");
     tabla_->setAccessibleName(rotulo);
+    tabla_->setToolTip(rotulo);
     cargar(tabla_, t.valor, std::floor(t.minimo * 10) / 10, std::ceil(t.maximo * 10) / 10);
-    limitesTabla_->setText(QString("de %1 a %2 cm")
+    limitesTabla_->setText(QString("de %1 a %2")
                                .arg(QLocale().toString(t.minimo, 'f', 1))
                                .arg(QLocale().toString(t.maximo, 'f', 1)));
+    // The board's fields take the wardrobe's place while a board is selected.
+    armario_->hide();
     tablaSeccion_->show();
   }
 }
@@ -204,6 +225,7 @@ void PanelMedidas::editarPared(bool esLongitud) {
       fijarAnguloPared(doc, k, angulo_->value());
   }
   form_.repaintOGLP1();
+  (esLongitud ? longitud_ : angulo_)->clearFocus();
 }
 
 void PanelMedidas::editarArmario() {
@@ -239,4 +261,6 @@ void PanelMedidas::editarTabla() {
     moverTablaA(form_.documento(), tabla_->value());
   }
   form_.repaintOGLP1();
+  // The keys go back to the window: the views' shortcuts work again.
+  tabla_->clearFocus();
 }

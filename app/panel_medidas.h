@@ -32,7 +32,10 @@ public:
   QDoubleSpinBox* posicionTabla() const { return tabla_; }
 
 private:
-  QDoubleSpinBox* campo(const char* nombre, const QString& rotulo, QWidget* seccion);
+  // A field with its short caption at (fila, columna) of a section's grid; `accesible` is
+  // its full name, for screen readers and the tip.
+  QDoubleSpinBox* campo(const char* nombre, const QString& rotulo, const QString& accesible,
+                        QWidget* seccion, int fila, int columna);
   // The wall the panel edits: the first selected one in the top view; -1 for none.
   int paredSeleccionada() const;
   void editarPared(bool esLongitud);
