@@ -3,6 +3,7 @@
 // tape's sizes in the front view.
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -174,8 +175,10 @@ TEST_F(MedidasVentanaTest, SnapStepIsTheOneChosen) {
   const auto snap = std::find(items.begin(), items.end(), form->accion(Accion::HerramientasSnap));
   ASSERT_NE(snap, items.end());
   ASSERT_NE(snap + 1, items.end());
-  EXPECT_EQ((*(snap + 1))->menu(), form->menuPasoSnap());
-  EXPECT_EQ(control<QToolButton>("SnapBoton")->menu(), form->menuPasoSnap());
+  auto* pasos = form->findChild<QMenu*>("MenuPasoSnap");
+  ASSERT_NE(pasos, nullptr);
+  EXPECT_EQ((*(snap + 1))->menu(), pasos);
+  EXPECT_EQ(control<QToolButton>("SnapBoton")->menu(), pasos);
   auto paso = [&](int cm) { return form->findChild<QAction*>(QString("PasoSnap%1").arg(cm)); };
   EXPECT_TRUE(paso(25)->isChecked());
 
