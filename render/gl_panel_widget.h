@@ -33,6 +33,7 @@ public:
   std::function<void(const EventoRaton&)> onMouseDown;
   std::function<void(const EventoRaton&)> onMouseMove;
   std::function<void(const EventoRaton&)> onMouseUp;
+  // A double click runs onDoubleClick and then onMouseDown for its second press.
   std::function<void(const EventoRaton&)> onDoubleClick;
   // The wheel over the panel at the pointer's pixel; `pasos` is in notches, up positive.
   std::function<void(const EventoRaton&, double pasos)> onWheel;

@@ -2,7 +2,6 @@
 #include "render/plano_pick.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 #include <algorithm>
 
 #include "render/camara_plano.h"
@@ -11,6 +10,7 @@
 #include "render/seleccion.h"
 #include "render/texturas.h"
 #include "render/view_host.h"
+#include "render/vistas_camaras.h"
 #include "room/pagina.h"
 #include "room/pilar_draw.h"
 #include "room/plano_draw.h"
@@ -33,6 +33,8 @@ int pickPlano(ContextoDibujo& c, int x, int y) {
   // A region 5 plan units wide, and never under 5 pixels when the plan is zoomed out.
   const double lado = std::max(5.0, 5.0 / doc.escala);
   int primero = -1;
+  // The drawing's own camera: one whose bottom lay lower than the picture's would miss the
+  // walls along the bottom of the view by up to that much.
   const int hits = seleccionar(
       px * rx, pixels[3] - py * ry, lado * rx, lado * ry, pixels,
       [&] { proyectarCamaraPlano(camara); },

@@ -4,6 +4,7 @@
 
 #include "doors/puerta_draw.h"
 #include "render/camara_plano.h"
+#include "render/camara_puertas.h"
 #include "render/cotas_frontal.h"
 #include "render/pases.h"
 #include "render/plano_vista.h"
@@ -35,16 +36,10 @@ private:
   int antes_;
 };
 
-void proyeccionPlano(double izquierda, double derecha, double abajo) {
+void camaraPlano(double izquierda, double derecha, double abajo) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(izquierda, derecha, abajo, 0, 1, 1000);
-}
-
-// Looking up at the floor from below: screen x is world x, screen y (down) is world z.
-void camaraPlano() {
-  glMatrixMode(GL_PROJECTION);
-  gluLookAt(0, -1, 0, 0, 0, 0, 0, 0, 1);
+  proyectarCamaraPlano(izquierda, derecha, abajo);
 }
 
 } // namespace
@@ -62,19 +57,15 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   if (principal) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    proyectarCamaraPlano(camara);
   } else {
-    proyeccionPlano(-a, w - a, h);
+    camaraPlano(-a, w - a, h);
   }
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
     glClearColor(0.7f, 0.73f, 0.88f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (principal) {
-    proyectarCamaraPlano(camara);
-  } else {
-    camaraPlano();
-  }
 
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
@@ -117,6 +108,9 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
 }
 
 CamaraFrontal Vistas::camaraFrontal(VistaFrontal vista, int w, int h) const {
+  if (vista == VistaFrontal::Puertas)
+    return camaraPuertas(doc_, recursos_.fuente.get(), w, h, host_.planPanelWidth(),
+                         host_.planPanelHeight());
   return calcularCamaraFrontal(vista, w, h, doc_.altura, doc_.armario.get(), host_.planPanelWidth(),
                                host_.planPanelHeight());
 }
