@@ -137,7 +137,7 @@ void EntradaPared::seguirPuntero() {
   const QWidget* vista = form_.oglp1();
   const int x =
       std::clamp(static_cast<int>(px) + 16, 0, std::max(0, vista->width() - etiqueta_->width()));
-  const int y =
-      std::clamp(static_cast<int>(py) - 16 - etiqueta_->height(), 0, std::max(0, vista->height() - etiqueta_->height()));
+  const int y = std::clamp(static_cast<int>(py) - 16 - etiqueta_->height(), 0,
+                           std::max(0, vista->height() - etiqueta_->height()));
   etiqueta_->move(x, y);
 }
