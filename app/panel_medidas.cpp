@@ -157,17 +157,25 @@ void PanelMedidas::actualizar() {
     return;
   }
   const bool frontal = form_.tagOn(Accion::VerFrontal);
+  if (!frontal) {
+    caminoTabla_.reset();
+  } else if (std::optional<CaminoHueco> c = caminoDeTablaSeleccionada(doc)) {
+    caminoTabla_ = c;
+  } else if (doc.seleccionFrontal >= 0) {
+    caminoTabla_.reset(); // a click on something else
+  }
   const bool mismo = armarioVisto_ && *armarioVisto_ == *doc.armario &&
                      puntosVistos_ == doc.puntos && alturaVista_ == doc.altura &&
-                     frontalVisto_ == frontal;
+                     frontalVisto_ == frontal && caminoVisto_ == caminoTabla_;
   if (!mismo) {
     armarioVisto_ = *doc.armario;
     puntosVistos_ = doc.puntos;
     alturaVista_ = doc.altura;
     frontalVisto_ = frontal;
     limites_ = limitesArmario(doc);
-    // Boards are selected in the front view only.
-    tablaVista_ = frontal ? tablaSeleccionada(doc) : std::nullopt;
+    caminoVisto_ = caminoTabla_;
+    tablaVista_ = caminoTabla_ ? tablaEn(doc, *caminoTabla_) : std::nullopt;
+    if (!tablaVista_) caminoTabla_.reset();
   }
   const Armario& a = *doc.armario;
   // Typed values past a limit are refused with a message that names it, not clamped by the
@@ -258,7 +266,7 @@ void PanelMedidas::editarTabla() {
   if (cargando_) return;
   {
     const CambioDiseno cambio(form_.cambios(), "Mover");
-    moverTablaA(form_.documento(), tabla_->value());
+    if (caminoTabla_) moverTablaA(form_.documento(), *caminoTabla_, tabla_->value());
   }
   form_.repaintOGLP1();
   // The keys go back to the window: the views' shortcuts work again.

@@ -71,4 +71,6 @@ private:
   bool frontalVisto_ = false;
   LimitesArmario limites_;
   std::optional<TablaSeleccionada> tablaVista_;
+  // The board being edited: kept once the pointer leaves it, until something else is clicked.
+  std::optional<CaminoHueco> caminoTabla_, caminoVisto_;
 };

@@ -18,14 +18,6 @@ namespace {
 constexpr double kTolerancia = 0.05;
 constexpr double kSinLimite = 99999;
 
-// The node whose board is selected, first in drawing order.
-template <class H> H* nodoDeTablaSeleccionada(H& h) {
-  if (h.isLeaf()) return nullptr;
-  if (h.board->selected) return &h;
-  if (H* n = nodoDeTablaSeleccionada<H>(*h.first)) return n;
-  return nodoDeTablaSeleccionada<H>(*h.second);
-}
-
 double anchoDe(const Hueco& h) {
   if (h.isLeaf()) return h.size.x;
   if (h.board->kind == Cubo::KindShelf) return anchoDe(*h.first);
@@ -174,9 +166,40 @@ bool cambiarDistanciaArmario(Pagina& doc, Host& host, double distancia) {
   return true;
 }
 
-std::optional<TablaSeleccionada> tablaSeleccionada(const Pagina& doc) {
+namespace {
+
+bool buscarCamino(const Hueco& h, CaminoHueco& camino) {
+  if (h.isLeaf()) return false;
+  if (h.board->selected) return true;
+  for (bool segundo : {false, true}) {
+    camino.push_back(segundo);
+    if (buscarCamino(segundo ? *h.second : *h.first, camino)) return true;
+    camino.pop_back();
+  }
+  return false;
+}
+
+template <class H> H* nodoEn(H& raiz, const CaminoHueco& camino) {
+  H* h = &raiz;
+  for (bool segundo : camino) {
+    if (h->isLeaf()) return nullptr;
+    h = segundo ? h->second.get() : h->first.get();
+  }
+  return h->isLeaf() ? nullptr : h;
+}
+
+} // namespace
+
+std::optional<CaminoHueco> caminoDeTablaSeleccionada(const Pagina& doc) {
   if (!doc.armario || !doc.armario->rootCompartment) return std::nullopt;
-  const Hueco* n = nodoDeTablaSeleccionada<const Hueco>(*doc.armario->rootCompartment);
+  CaminoHueco camino;
+  if (!buscarCamino(*doc.armario->rootCompartment, camino)) return std::nullopt;
+  return camino;
+}
+
+std::optional<TablaSeleccionada> tablaEn(const Pagina& doc, const CaminoHueco& camino) {
+  if (!doc.armario || !doc.armario->rootCompartment) return std::nullopt;
+  const Hueco* n = nodoEn<const Hueco>(*doc.armario->rootCompartment, camino);
   if (!n) return std::nullopt;
   TablaSeleccionada t;
   t.esBalda = n->board->kind == Cubo::KindShelf;
@@ -194,12 +217,23 @@ std::optional<TablaSeleccionada> tablaSeleccionada(const Pagina& doc) {
   return t;
 }
 
-bool moverTablaA(Pagina& doc, double valor) {
-  const std::optional<TablaSeleccionada> t = tablaSeleccionada(doc);
+bool moverTablaA(Pagina& doc, const CaminoHueco& camino, double valor) {
+  const std::optional<TablaSeleccionada> t = tablaEn(doc, camino);
   if (!t || !std::isfinite(valor)) return false;
   valor = std::clamp(valor, t->minimo, t->maximo);
   if (std::fabs(valor - t->valor) < 1e-9) return false;
-  Hueco* n = nodoDeTablaSeleccionada<Hueco>(*doc.armario->rootCompartment);
+  Hueco* n = nodoEn<Hueco>(*doc.armario->rootCompartment, camino);
   arrastrar(doc, *n, valor - t->valor);
   return true;
+}
+
+std::optional<TablaSeleccionada> tablaSeleccionada(const Pagina& doc) {
+  const std::optional<CaminoHueco> camino = caminoDeTablaSeleccionada(doc);
+  if (!camino) return std::nullopt;
+  return tablaEn(doc, *camino);
+}
+
+bool moverTablaA(Pagina& doc, double valor) {
+  const std::optional<CaminoHueco> camino = caminoDeTablaSeleccionada(doc);
+  return camino && moverTablaA(doc, *camino, valor);
 }

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class Host;
 class Hueco;
@@ -37,6 +38,15 @@ std::optional<TablaSeleccionada> tablaSeleccionada(const Pagina& doc);
 // The selected board moved to `valor`, held to its range, as a drag there would move it.
 // Returns whether it moved.
 bool moverTablaA(Pagina& doc, double valor);
+
+// A board by where it stands in the tree: the turns from the root to the split node that holds
+// it (false the first part, true the second). A board is selected in the front view only while
+// the pointer is over it, so the window keeps this to go on editing it once the pointer leaves.
+using CaminoHueco = std::vector<bool>;
+std::optional<CaminoHueco> caminoDeTablaSeleccionada(const Pagina& doc);
+// The same as above for the board at the end of `camino`; nothing when no board is there.
+std::optional<TablaSeleccionada> tablaEn(const Pagina& doc, const CaminoHueco& camino);
+bool moverTablaA(Pagina& doc, const CaminoHueco& camino, double valor);
 
 // Texts of the refusals, with the limit they name.
 std::string textoLimite(const char* medida, bool minimo, double limite);

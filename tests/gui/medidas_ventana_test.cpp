@@ -240,6 +240,10 @@ TEST_F(MedidasVentanaTest, WardrobeAndShelfPlacedByTheirMeasures) {
   pulsar("BaldaBoton");
   clic(100, 125); // the new shelf
   ASSERT_TRUE(raiz().board && raiz().board->selected);
+  // The pointer leaves the shelf for the panel: the shelf is no longer under it, and the panel
+  // still edits it.
+  mover(QPoint(3, 3));
+  EXPECT_FALSE(raiz().board->selected);
   QDoubleSpinBox* tabla = panel().posicionTabla();
   ASSERT_TRUE(tabla->isVisible());
   EXPECT_EQ(tabla->accessibleName(), "Altura de la balda");
