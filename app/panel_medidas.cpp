@@ -88,7 +88,12 @@ PanelMedidas::PanelMedidas(TForm1& form, QWidget* padre) : QWidget(padre), form_
 
 void PanelMedidas::colocar() {
   if (!lateral_) lateral_ = form_.findChild<QWidget*>("SBDerecha");
-  const bool algo = !pared_->isHidden() || !armario_->isHidden() || !tablaSeccion_->isHidden();
+  // Each section is shown or hidden once a paint: hiding the one being typed in, even for a
+  // moment, would take the keyboard away from it.
+  pared_->setVisible(verPared_);
+  armario_->setVisible(verArmario_);
+  tablaSeccion_->setVisible(verTabla_);
+  const bool algo = verPared_ || verArmario_ || verTabla_;
   if (!lateral_ || !algo) {
     hide();
     return;
@@ -140,12 +145,12 @@ void PanelMedidas::actualizar() {
   const Pagina& doc = form_.documento();
 
   const int k = paredSeleccionada();
-  pared_->setVisible(k > 0);
+  verPared_ = k > 0;
   // The wardrobe's fields in the top view while no wall is being edited, and in the front view.
   const bool superior = form_.tagOn(Accion::VerSuperior);
   const bool conArmario = doc.armario && ((superior && k < 0) || form_.tagOn(Accion::VerFrontal));
-  armario_->setVisible(conArmario);
-  tablaSeccion_->hide();
+  verArmario_ = conArmario;
+  verTabla_ = false;
   const ColocarAlSalir colocarAlSalir{this};
   if (k > 0) {
     cargar(longitud_, doc.puntos[k].longitud, 0.1, kMaximo);
@@ -214,8 +219,8 @@ void PanelMedidas::actualizar() {
                                .arg(QLocale().toString(t.minimo, 'f', 1))
                                .arg(QLocale().toString(t.maximo, 'f', 1)));
     // The board's fields take the wardrobe's place while a board is selected.
-    armario_->hide();
-    tablaSeccion_->show();
+    verArmario_ = false;
+    verTabla_ = true;
   }
 }
 

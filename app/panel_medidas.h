@@ -62,6 +62,8 @@ private:
   QLabel* rotuloTabla_;
   QLabel* limitesTabla_;
   bool cargando_ = false;
+  // Which sections the document calls for, applied together by colocar().
+  bool verPared_ = false, verArmario_ = false, verTabla_ = false;
 
   // What the limits were last worked out for: finding them repeats drags on copies, so they
   // are found again only when the wardrobe or the room changed.

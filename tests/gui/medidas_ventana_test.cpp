@@ -249,7 +249,15 @@ TEST_F(MedidasVentanaTest, WardrobeAndShelfPlacedByTheirMeasures) {
   EXPECT_EQ(tabla->accessibleName(), "Altura de la balda");
   EXPECT_DOUBLE_EQ(tabla->value(), 118);
   EXPECT_DOUBLE_EQ(tabla->maximum(), 237);
-  tabla->setValue(180);
+  // Typed as the user types it: the field keeps the keyboard while the views repaint.
+  QApplication::setActiveWindow(form.get());
+  tabla->setFocus();
+  ASSERT_TRUE(tabla->hasFocus());
+  form->repaintOGLP1();
+  EXPECT_TRUE(tabla->hasFocus());
+  tabla->selectAll();
+  QTest::keyClicks(tabla, "180");
+  QTest::keyClick(tabla, Qt::Key_Return);
   EXPECT_DOUBLE_EQ(raiz().board->position.y, 186);
   EXPECT_DOUBLE_EQ(raiz().second->size.y, 239 - 180 - 2);
 
