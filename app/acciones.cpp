@@ -83,6 +83,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
     // The user's manual.
     {A::AyudaManual, "AyudaManual", "Ayuda", "Manual de uso", 0, "F1", M::Comando,
      &F::AyudaManualExecute},
+    // The top view fitted to the room.
+    {A::VerAjustar, "VerAjustar", "Ver", "Ajustar a la ventana", 0, "F", M::Comando,
+     &F::VerAjustarExecute},
 }};
 
 bool tablaEnOrden() {

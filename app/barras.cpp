@@ -125,6 +125,8 @@ void TForm1::crearBarras() {
         // Buttons without a check state call their action's handler directly.
         connect(b, &QToolButton::clicked, this, [this, a] { ejecutar(a); });
       }
+      // Held down, "Snap" offers its step.
+      if (a == Accion::HerramientasSnap) ponerMenuPasoSnap(b);
       barra->addWidget(b);
     }
     addToolBar(Qt::TopToolBarArea, barra);

@@ -19,6 +19,8 @@
 
 class CambiosVentana;
 class PanelComprobaciones;
+class EntradaPared;
+class PanelMedidas;
 class GLPanel;
 class RatonOGLP1;
 class TFCajeados;
@@ -74,6 +76,9 @@ public:
   GLPanel* oglp1() const { return OGLP1_; }
   Vistas& vistas() { return *vistas_; }
   RatonOGLP1& raton() { return *raton_; }
+  // Exact measures: the typed wall length and the side bar's measures panel.
+  EntradaPared* entradaPared() const { return entradaPared_; }
+  PanelMedidas* panelMedidas() const { return panelMedidas_; }
   TFCajeados* fCajeados() const { return FCajeados_; }
   GLPanel* oglp2() const { return OGLP2_; }
   EstadoVentana& estado() { return estado_; }
@@ -147,6 +152,8 @@ public:
   void VerCambiar(Accion a);
   void VerCambiarBoton(QAbstractButton* boton);
   void TPEscalChange(int posicion);
+  // "Ajustar a la ventana": the top view shows the whole room.
+  void VerAjustarExecute();
   void setTamanoIconos(int pixeles);
 
   // File, print and settings commands.
@@ -195,6 +202,10 @@ private:
   void cargarImagenesMuestras();
   void cargarBiblioteca();
   QToolButton* crearBoton(const char* nombre, const char* caption, const char* hint, bool check);
+  // The snap step (1, 5, 10 or 25 cm) beside "Snap": a menu after it in "Herramientas", and
+  // the Snap button's menu when held down (form1_medidas.cpp).
+  QMenu* menuPasoSnap();
+  void ponerMenuPasoSnap(QToolButton* snap);
 
   // The view paths and mouse handlers are plugged in here (paneles.cpp).
   void inicializarVistas();
@@ -243,6 +254,9 @@ private:
   PanelComprobaciones* comprobaciones_ = nullptr;
   QLabel* indicacion_ = nullptr; // status bar: what the current tool expects
   QLabel* eleccion_ = nullptr;   // status bar: what is chosen
+  EntradaPared* entradaPared_ = nullptr;
+  PanelMedidas* panelMedidas_ = nullptr;
+  QMenu* menuPasoSnap_ = nullptr;
   // Last: it goes before the controls it reaches.
   std::unique_ptr<CambiosVentana> cambios_;
 };

@@ -527,6 +527,8 @@ QIcon cacheado(Accion a) {
     return {};
   case Accion::AyudaManual:
     return manual();
+  case Accion::VerAjustar:
+    return {};
   case Accion::Count:
     break;
   }

@@ -56,6 +56,7 @@ const std::vector<DefMenu>& menusPrincipales() {
         {Accion::VerFrontal, "Interior"},
         {Accion::VerPuertas},
         {Accion::Ver_3D},
+        {Accion::VerAjustar},
         {kSep},
         {Accion::VerParedes},
         {Accion::VerArmario},
@@ -167,6 +168,7 @@ void TForm1::crearMenus() {
       }
       if (!it.caption) {
         menu->addAction(accion(it.accion));
+        if (it.accion == Accion::HerramientasSnap) menu->addMenu(menuPasoSnap());
         continue;
       }
       // An item that reads differently from its action still runs the action.

@@ -3,7 +3,9 @@
 #include <QMenu>
 
 #include "app/cambios_ventana.h"
+#include "app/entrada_pared.h"
 #include "app/form1.h"
+#include "app/panel_medidas.h"
 #include "interaction/raton_plano.h"
 #include "render/data_dir.h"
 #include "render/gl_panel_widget.h"
@@ -33,13 +35,23 @@ void TForm1::inicializarVistas() {
     vistas_->setEscalaPixeles(OGLP1_->devicePixelRatioF());
     vistas_->OGLP1Resize(OGLP1_->width(), OGLP1_->height());
   };
-  OGLP1_->onPaint = [this] { vistas_->OGLP1Paint(OGLP1_->width(), OGLP1_->height()); };
+  OGLP1_->onPaint = [this] {
+    vistas_->OGLP1Paint(OGLP1_->width(), OGLP1_->height());
+    // The selection a paint works out is what the measures panel shows.
+    if (panelMedidas_) panelMedidas_->actualizar();
+  };
   // From a press to its release is one step of "Deshacer", however many moves it takes.
   OGLP1_->onMouseDown = [this](const EventoRaton& ev) {
     cambios_->alPulsar(ev);
     raton_->OGLP1MouseDown(ev);
   };
-  OGLP1_->onMouseMove = [this](const EventoRaton& ev) { raton_->OGLP1MouseMove(ev); };
+  OGLP1_->onMouseMove = [this](const EventoRaton& ev) {
+    raton_->OGLP1MouseMove(ev);
+    entradaPared_->seguirPuntero();
+  };
+  OGLP1_->onWheel = [this](const EventoRaton& ev, double pasos) { raton_->OGLP1Wheel(ev, pasos); };
+  entradaPared_ = new EntradaPared(*this);
+  panelMedidas_ = new PanelMedidas(*this, this);
   OGLP1_->onMouseUp = [this](const EventoRaton& ev) {
     raton_->OGLP1MouseUp(ev);
     cambios_->alSoltar(ev);

@@ -51,6 +51,8 @@ Pagina soloDiseno(const Pagina& doc) {
   d.guia = nullptr;
   d.verGuia = false;
   d.pasoRejilla = nuevo.pasoRejilla;
+  d.pasoAjuste = nuevo.pasoAjuste;
+  d.origenPlanoX = d.origenPlanoY = 0;
   d.origenEjes = Punto();
   d.dibujando = false;
   d.numDivision = d.numBalda = d.numBaldaPuerta = 1;
@@ -108,6 +110,9 @@ void restaurar(Pagina& doc, Pagina estado) {
   estado.guia = doc.guia;
   estado.verGuia = doc.verGuia;
   estado.pasoRejilla = doc.pasoRejilla;
+  estado.pasoAjuste = doc.pasoAjuste;
+  estado.origenPlanoX = doc.origenPlanoX;
+  estado.origenPlanoY = doc.origenPlanoY;
   estado.origenEjes = doc.origenEjes;
   estado.distanciaCamara = doc.distanciaCamara;
   estado.precision = doc.precision;

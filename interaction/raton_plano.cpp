@@ -1,7 +1,10 @@
 // OGLP1 mouse handling in the top view, branch by branch in the order the events run them.
 #include "interaction/raton_plano.h"
 
+#include <cmath>
+
 #include "commands/comandos.h"
+#include "commands/navegacion_plano.h"
 #include "render/plano_pick.h"
 #include "render/view_host.h"
 #include "render/vistas.h"
@@ -14,7 +17,8 @@ bool RatonOGLP1::vistaSuperior() const { return host_.tagOn(Accion::VerSuperior)
 
 MPunto RatonOGLP1::puntoDePulsacion(const EventoRaton& ev) const {
   // The pixel of the press scaled to the plan, not the tracked mouse position.
-  MPunto p(trunca(ev.x * doc_.escala), trunca(ev.y * doc_.escala));
+  const PlanoD plano = planoEnPixel(doc_, ev.x, ev.y);
+  MPunto p(trunca(plano.x), trunca(plano.y));
   doc_.ajustarARejilla(p, host_.tagOn(Accion::HerramientasSnap));
   return p;
 }
@@ -26,6 +30,7 @@ void RatonOGLP1::OGLP1MouseDown(const EventoRaton& ev) {
     vistas_.raton3DDown(ev);
     return;
   }
+  if (empezarDesplazamiento(ev)) return;
   const bool izquierdo = ev.boton == BotonRaton::Izquierdo;
   if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) seleccionPlano();
   if (host_.tagOn(Accion::VerFrontal)) seleccionFrontal();
@@ -47,6 +52,11 @@ void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
     host_.repaintOGLP1();
     return;
   }
+  if (desplazando_) {
+    desplazarPlano(doc_, ev.x - ultimoX_, ev.y - ultimoY_);
+    ultimoX_ = ev.x;
+    ultimoY_ = ev.y;
+  }
   actualizarCoordenadas(ev);
   if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) {
     ContextoDibujo c = vistas_.contexto();
@@ -64,6 +74,10 @@ void RatonOGLP1::OGLP1MouseUp(const EventoRaton& ev) {
   estado_.mouseReleased = true;
   if (host_.tagOn(Accion::Ver_3D)) {
     vistas_.raton3DUp(ev);
+    return;
+  }
+  if (desplazando_) {
+    if (ev.boton == botonDesplazamiento_) desplazando_ = false;
     return;
   }
   soltarCajeado();
@@ -92,8 +106,9 @@ void RatonOGLP1::actualizarCoordenadas(const EventoRaton& ev) {
   if (vistaSuperior()) {
     doc_.altoPlano = trunca(alto * doc_.escala);
     doc_.anchoPlano = trunca(ancho * doc_.escala);
-    estado_.mouseX = ev.x * doc_.escala;
-    estado_.mouseY = ev.y * doc_.escala;
+    const PlanoD plano = planoEnPixel(doc_, ev.x, ev.y);
+    estado_.mouseX = plano.x;
+    estado_.mouseY = plano.y;
   } else {
     doc_.altoPlano = alto;
     doc_.anchoPlano = ancho;
@@ -158,4 +173,27 @@ void RatonOGLP1::empezarMovimiento() {
 
 void RatonOGLP1::terminarMovimiento(const EventoRaton&) {
   terminarMovimientoPlano(doc_, trunca(estado_.mouseX), trunca(estado_.mouseY));
+}
+
+bool RatonOGLP1::empezarDesplazamiento(const EventoRaton& ev) {
+  const bool conEspacio = ev.boton == BotonRaton::Izquierdo && espacio_;
+  if (!vistaSuperior() || (ev.boton != BotonRaton::Medio && !conEspacio)) return false;
+  desplazando_ = true;
+  botonDesplazamiento_ = ev.boton;
+  ultimoX_ = ev.x;
+  ultimoY_ = ev.y;
+  return true;
+}
+
+void RatonOGLP1::OGLP1Wheel(const EventoRaton& ev, double pasos) {
+  if (!vistaSuperior() || pasos == 0) return;
+  // Each notch up shows the plan a fifth larger; down, as much smaller.
+  zoomPlano(doc_, host_.planPanelWidth(), host_.planPanelHeight(), ev.x, ev.y,
+            std::pow(1.2, -pasos));
+  actualizarCoordenadas(ev);
+  if (host_.tagOn(Accion::HerramientasSeleccionar)) {
+    ContextoDibujo c = vistas_.contexto();
+    pickPlano(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
+  }
+  host_.repaintOGLP1();
 }

@@ -23,6 +23,11 @@ public:
   void OGLP1MouseMove(const EventoRaton& ev);
   void OGLP1MouseUp(const EventoRaton& ev);
   void OGLP1DblClick(const EventoRaton& ev);
+  // The wheel in the top view zooms about the pointer, `pasos` notches (up zooms in).
+  void OGLP1Wheel(const EventoRaton& ev, double pasos);
+  // Space held: a left drag in the top view pans instead of using the tool.
+  void espacio(bool pulsado) { espacio_ = pulsado; }
+  bool desplazando() const { return desplazando_; }
 
   // The point the wall tool is placing between press and release.
   const std::optional<MPunto>& newPoint() const { return newPoint_; }
@@ -40,6 +45,8 @@ private:
   void empezarMovimiento();
   void terminarMovimiento(const EventoRaton& ev);
   MPunto puntoDePulsacion(const EventoRaton& ev) const;
+  // Panning the top view with the middle button, or the left one while space is held.
+  bool empezarDesplazamiento(const EventoRaton& ev);
   // Front and doors views (raton_frontal.cpp).
   void seleccionFrontal();
   void seleccionPuertas();
@@ -55,4 +62,8 @@ private:
   Vistas& vistas_;
   ViewHost& host_;
   std::optional<MPunto> newPoint_;
+  bool espacio_ = false;
+  bool desplazando_ = false;
+  BotonRaton botonDesplazamiento_ = BotonRaton::Medio;
+  int ultimoX_ = 0, ultimoY_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
+#include <QWheelEvent>
 
 void configurarFormatoGL() {
   QSurfaceFormat f;
@@ -124,4 +125,20 @@ void GLPanel::mouseDoubleClickEvent(QMouseEvent* e) {
   const EventoRaton ev = convertir(e);
   if (onDoubleClick) onDoubleClick(ev);
   if (onMouseDown) onMouseDown(ev);
+}
+
+void GLPanel::wheelEvent(QWheelEvent* e) {
+  if (!onWheel) {
+    QOpenGLWidget::wheelEvent(e);
+    return;
+  }
+  EventoRaton ev;
+  ev.boton = BotonRaton::Medio;
+  ev.ctrl = e->modifiers() & Qt::ControlModifier;
+  ev.shift = e->modifiers() & Qt::ShiftModifier;
+  ev.x = static_cast<int>(e->position().x());
+  ev.y = static_cast<int>(e->position().y());
+  // 120 eighths of a degree make one notch of an ordinary wheel.
+  onWheel(ev, e->angleDelta().y() / 120.0);
+  e->accept();
 }

@@ -35,6 +35,8 @@ public:
   std::function<void(const EventoRaton&)> onMouseUp;
   // A double click runs onDoubleClick and then onMouseDown for its second press.
   std::function<void(const EventoRaton&)> onDoubleClick;
+  // The wheel over the panel at the pointer's pixel; `pasos` is in notches, up positive.
+  std::function<void(const EventoRaton&, double pasos)> onWheel;
 
 protected:
   void initializeGL() override;
@@ -44,6 +46,7 @@ protected:
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
 
 private:
   QString error_;

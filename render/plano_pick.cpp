@@ -2,7 +2,9 @@
 #include "render/plano_pick.h"
 
 #include <GL/gl.h>
+#include <algorithm>
 
+#include "render/camara_plano.h"
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
 #include "render/seleccion.h"
@@ -20,26 +22,32 @@ int pickPlano(ContextoDibujo& c, int x, int y) {
 
   GLint pixels[4];
   glGetIntegerv(GL_VIEWPORT, pixels);
-  // The pick works in world units: the panel scaled like the plan. The panel's size, not the
-  // viewport's: the mouse comes in logical pixels, the viewport counts device pixels (twice
-  // as many on a screen scaled 2x), and the pick region must be measured like the mouse.
-  GLint vista[4] = {0, 0, trunca(c.host.planPanelWidth() * doc.escala),
-                    trunca(c.host.planPanelHeight() * doc.escala)};
+  // The pick places the camera the view draws with, at every zoom and pan.
+  const CamaraPlano camara =
+      calcularCamaraPlano(doc, c.host.planPanelWidth(), c.host.planPanelHeight());
+  double px = 0, py = 0;
+  pixelDePlano(camara, x, y, px, py);
+  // The window's pixels to the viewport's (they differ on a scaled screen).
+  const double rx = camara.ancho > 0 ? double(pixels[2]) / camara.ancho : 1;
+  const double ry = camara.alto > 0 ? double(pixels[3]) / camara.alto : 1;
+  // A region 5 plan units wide, and never under 5 pixels when the plan is zoomed out.
+  const double lado = std::max(5.0, 5.0 / doc.escala);
   int primero = -1;
   // The drawing's own camera: one whose bottom lay lower than the picture's would miss the
   // walls along the bottom of the view by up to that much.
   const int hits = seleccionar(
-      x, doc.altoPlano - y, 5, 5, vista,
-      [&] { proyectarCamaraPlano(0, doc.anchoPlano, doc.altoPlano); },
+      px * rx, pixels[3] - py * ry, lado * rx, lado * ry, pixels,
+      [&] { proyectarCamaraPlano(camara); },
       [&] {
         dibujarParedes(c, SelectPass);
         dibujarCajeados(c, TipoPanel::Principal, SelectPass, FrontViewCode);
       },
       primero);
 
+  glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
   glViewport(0, 0, pixels[2], pixels[3]);
-  proyectarCamaraPlano(0, doc.anchoPlano, doc.altoPlano);
+  proyectarCamaraPlano(camara);
   glMatrixMode(GL_MODELVIEW);
 
   if (hits > 0) {

@@ -17,8 +17,9 @@ struct RecursosGL {
   RecursosGL& operator=(const RecursosGL&) = delete;
 
   GLUquadric* cuadrica = nullptr;
-  unsigned listaRejilla = 0; // the plan grid
-  unsigned listaSuelo = 0;   // the floor grid of the 3-D views
+  unsigned listaRejilla = 0;  // the plan grid
+  float extensionRejilla = 0; // the plan grid's lines run from 0 up to this
+  unsigned listaSuelo = 0;    // the floor grid of the 3-D views
   // The dimension labels (8 points) and the large font (20 points).
   std::unique_ptr<Fuente2D> fuente, fuenteGrande;
   // The two labels of the wall tool's rubber band.

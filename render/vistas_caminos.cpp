@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "doors/puerta_draw.h"
+#include "render/camara_plano.h"
 #include "render/camara_puertas.h"
+#include "render/cotas_frontal.h"
 #include "render/pases.h"
+#include "render/plano_vista.h"
 #include "render/vistas.h"
 #include "render/vistas_arrastre.h"
 #include "room/guia_draw.h"
@@ -50,10 +53,16 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h, int b) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
 
-  if (panel == TipoPanel::Principal)
-    camaraPlano(0, doc_.anchoPlano, doc_.altoPlano);
-  else
+  const bool principal = panel == TipoPanel::Principal;
+  if (principal) {
+    // The main view shows the plan where zoom and pan have taken it; its pick repeats this.
+    const CamaraPlano camara = calcularCamaraPlano(doc_, w, h);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    proyectarCamaraPlano(camara);
+  } else {
     camaraPlano(-a, w - a, h - b, -b);
+  }
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
@@ -65,18 +74,17 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h, int b) {
   glDisable(GL_DEPTH_TEST);
   glPushMatrix();
   glColor3f(0.45f, 0.45f, 0.45f);
-  if (host_.tagOn(Accion::HerramientasZoom)) {
-    camaraPlano(0, doc_.anchoPlano, doc_.altoPlano);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    construirRejilla(recursos_, doc_.pasoRejilla, doc_.anchoPlano, doc_.altoPlano, 1);
+  if (host_.tagOn(Accion::HerramientasRejilla) && !impresion) {
+    if (principal)
+      dibujarRejillaPlano(recursos_, doc_);
+    else
+      glCallList(recursos_.listaRejilla);
   }
-  if (host_.tagOn(Accion::HerramientasRejilla) && !impresion) glCallList(recursos_.listaRejilla);
   glPopMatrix();
 
   if (doc_.verGuia) {
     if (!doc_.guia) doc_.guia = std::make_unique<Guia>();
-    doc_.guia->colocar(doc_.anchoPlano, doc_.altoPlano, estado_.mouseX, estado_.mouseY);
+    colocarGuiaEnPlano(*doc_.guia, doc_, estado_.mouseX, estado_.mouseY);
     dibujarGuia(*doc_.guia);
   }
 
@@ -133,7 +141,9 @@ Popup popupFrente(const Host& host, Popup seleccion) {
 
 void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
-  // On paper the compartments carry their sizes when the tape is on.
+  // On paper the compartments carry their own sizes when the tape is on; on screen the tape
+  // measures them over the drawing.
+  const bool cinta = host_.tagOn(Accion::HerramientasCinta) && !impresion;
   std::optional<SinCinta> sinCinta;
   if (!impresion) sinCinta.emplace(host_);
   host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S));
@@ -156,6 +166,7 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   pasadaSolida(panel, SolidPass, FrontViewCode);
   pasadaContorno();
   glDisable(GL_LINE_SMOOTH);
+  if (cinta) dibujarCotasFrontales(contexto());
 
   if (!impresion) {
     dibujarEjes(doc_, 200);

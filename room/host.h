@@ -49,6 +49,8 @@ enum class Accion {
   VerComprobaciones,
   // The user's manual, shipped with the program (F1).
   AyudaManual,
+  // The top view fitted to the room.
+  VerAjustar,
   Count
 };
 

@@ -49,6 +49,7 @@ void Pagina::reiniciar(const Host& host) {
   zNear = 15;
   zFar = 13000;
   escala = 1.0;
+  origenPlanoX = origenPlanoY = 0;
   altoPlano = trunca(host.planPanelHeight() * escala);
   anchoPlano = trunca(host.planPanelWidth() * escala);
   escalaFrontalY = 1.0;

@@ -102,6 +102,10 @@ public:
   DeepPtr<Guia> guia;
   bool verGuia = false;
   int pasoRejilla = 25;
+  // The step new wall and cajeado points snap to while "Snap" is on: 1, 5, 10 or 25 cm.
+  int pasoAjuste = 25;
+  // The plan point at the top-left corner of the top view, where panning has taken it.
+  double origenPlanoX = 0, origenPlanoY = 0;
   float anguloActual = 0;
   Punto origenEjes;
   bool dibujando = false;

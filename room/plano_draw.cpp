@@ -13,6 +13,7 @@ void construirRejilla(RecursosGL& gl, int paso, float ancho, float alto, int mod
   unsigned& lista = modo == 1 ? gl.listaRejilla : gl.listaSuelo;
   if (lista == 0) lista = glGenLists(1);
   if (lista == 0) return; // no context: nothing to compile into
+  if (modo == 1) gl.extensionRejilla = a;
   glNewList(lista, GL_COMPILE);
   float f = modo == 1 ? 0.0f : static_cast<float>(trunca(-a));
   glBegin(GL_LINES);

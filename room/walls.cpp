@@ -97,8 +97,8 @@ void Pagina::moverPared(int k) {
 }
 
 void Pagina::ajustarARejilla(MPunto& p, bool activo) const {
-  if (!activo || pasoRejilla == 0) return;
-  const int s = pasoRejilla;
+  if (!activo || pasoAjuste <= 0) return;
+  const int s = pasoAjuste;
   const int h = s / 2;
   for (int* v : {&p.x, &p.y}) {
     const int r = *v % s; // takes the sign of v

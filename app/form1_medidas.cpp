@@ -1,0 +1,37 @@
+// The main window's side of plan navigation: "Ajustar a la ventana" and the snap step.
+#include <QActionGroup>
+#include <QMenu>
+#include <QToolButton>
+
+#include "app/form1.h"
+#include "commands/navegacion_plano.h"
+
+void TForm1::VerAjustarExecute() {
+  // The fit is of the plan: it shows in the top view.
+  if (!tagOn(Accion::VerSuperior)) VerCambiar(Accion::VerSuperior);
+  ajustarPlanoAVentana(documento_, planPanelWidth(), planPanelHeight());
+  repaintOGLP1();
+}
+
+QMenu* TForm1::menuPasoSnap() {
+  if (menuPasoSnap_) return menuPasoSnap_;
+  menuPasoSnap_ = new QMenu("Paso de Snap", this);
+  menuPasoSnap_->setObjectName("MenuPasoSnap");
+  auto* grupo = new QActionGroup(menuPasoSnap_);
+  for (int cm : {1, 5, 10, 25}) {
+    QAction* paso = menuPasoSnap_->addAction(QString("%1 cm").arg(cm));
+    paso->setObjectName(QString("PasoSnap%1").arg(cm));
+    paso->setCheckable(true);
+    paso->setChecked(cm == documento_.pasoAjuste);
+    grupo->addAction(paso);
+    connect(paso, &QAction::triggered, this, [this, cm] { documento_.pasoAjuste = cm; });
+  }
+  return menuPasoSnap_;
+}
+
+void TForm1::ponerMenuPasoSnap(QToolButton* snap) {
+  // A click still switches snapping; only a press held down opens the menu, and the button
+  // keeps its size.
+  snap->setMenu(menuPasoSnap());
+  snap->setPopupMode(QToolButton::DelayedPopup);
+}

@@ -1,0 +1,239 @@
+// Typed wardrobe sizes and place, and typed board positions, kept to the drag rules.
+#include "commands/medidas_armario.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "commands/medidas_pared.h"
+#include "doors/puerta.h"
+#include "room/host.h"
+#include "room/pagina.h"
+#include "wardrobe/armario_medidas.h"
+
+namespace {
+
+// A typed value this close to a limit is taken as on it: the fields show tenths.
+constexpr double kTolerancia = 0.05;
+constexpr double kSinLimite = 99999;
+
+double anchoDe(const Hueco& h) {
+  if (h.isLeaf()) return h.size.x;
+  if (h.board->kind == Cubo::KindShelf) return anchoDe(*h.first);
+  return anchoDe(*h.first) + h.board->size.x + anchoDe(*h.second);
+}
+
+// Where a compartment's floor and left side are, from its leaves.
+double sueloDe(const Hueco& h) {
+  return h.isLeaf() ? h.position.y - h.usedHeight : sueloDe(*h.first);
+}
+double izquierdaDe(const Hueco& h) { return h.isLeaf() ? h.position.x : izquierdaDe(*h.first); }
+
+int negativos(const Hueco& h) {
+  if (h.isLeaf()) return (h.size.x < -1e-6 || h.size.y < -1e-6) ? 1 : 0;
+  return negativos(*h.first) + negativos(*h.second);
+}
+
+// The drag of the front view, run once to its end: the board of `n` moved by `delta`.
+void arrastrar(Pagina& doc, Hueco& n, double delta) {
+  const bool moviendo = doc.moviendoFrontal;
+  const Punto desplazamiento = doc.desplazamiento;
+  doc.moviendoFrontal = true;
+  const bool balda = n.board->kind == Cubo::KindShelf;
+  doc.desplazamiento = balda ? Punto(0, 0, delta) : Punto(delta, 0, 0);
+  if (balda)
+    n.dragShelf(doc);
+  else
+    n.dragDivision(doc);
+  if (!n.first->isLeaf()) n.first->refitSubtree(doc, n.board->kind, 1);
+  if (!n.second->isLeaf()) n.second->refitSubtree(doc, n.board->kind, 2);
+  doc.moviendoFrontal = moviendo;
+  doc.desplazamiento = desplazamiento;
+}
+
+// The same node in a copy of the tree.
+Hueco* enCopia(const Hueco& raiz, Hueco& copia, const Hueco* n) {
+  if (&raiz == n) return &copia;
+  if (raiz.isLeaf()) return nullptr;
+  if (Hueco* h = enCopia(*raiz.first, *copia.first, n)) return h;
+  return enCopia(*raiz.second, *copia.second, n);
+}
+
+double posicionDeTabla(const Hueco& n) {
+  return n.board->kind == Cubo::KindShelf ? n.board->position.y - sueloDe(n)
+                                          : n.board->position.x - izquierdaDe(n);
+}
+
+// Where the board of `n` ends after a drag by `delta`, and whether it leaves a compartment
+// negative that was not, on a copy of the document.
+struct Prueba {
+  double posicion;
+  bool cabe;
+};
+Prueba probar(const Pagina& doc, const Hueco& n, double delta) {
+  Pagina copia = doc;
+  Hueco* m = enCopia(*doc.armario->rootCompartment, *copia.armario->rootCompartment, &n);
+  const int antes = negativos(*m);
+  arrastrar(copia, *m, delta);
+  return {posicionDeTabla(*m), negativos(*m) <= antes};
+}
+
+// How far a division can go in one direction before a compartment goes negative.
+double limiteDivision(const Pagina& doc, const Hueco& n, double hacia) {
+  double si = 0, no = hacia;
+  if (probar(doc, n, no).cabe) return no;
+  while (std::fabs(no - si) > 0.01) {
+    const double medio = (si + no) / 2;
+    (probar(doc, n, medio).cabe ? si : no) = medio;
+  }
+  // To the tenth, the limit itself when it still fits.
+  const double redondo = std::round(si * 10) / 10;
+  return probar(doc, n, redondo).cabe ? redondo : std::trunc(si * 10) / 10;
+}
+
+bool refusar(Host& host, const char* medida, bool minimo, double limite) {
+  host.message(textoLimite(medida, minimo, limite));
+  return false;
+}
+
+} // namespace
+
+std::string textoLimite(const char* medida, bool minimo, double limite) {
+  char numero[32];
+  std::snprintf(numero, sizeof numero, "%.1f", limite);
+  std::string n = numero;
+  if (n.size() > 2 && n.compare(n.size() - 2, 2, ".0") == 0) n.resize(n.size() - 2);
+  std::replace(n.begin(), n.end(), '.', ',');
+  return std::string(minimo ? "El valor mínimo de " : "El valor máximo de ") + medida + " es " + n +
+         " cm";
+}
+
+LimitesArmario limitesArmario(const Pagina& doc) {
+  LimitesArmario l;
+  if (!doc.armario) return l;
+  const Armario& a = *doc.armario;
+  l.anchoMin = anchoMinimoArmario(doc, a);
+  l.altoMin = altoMinimoArmario(doc, a);
+  l.fondoMin = fondoMinimoArmario(doc, a);
+  l.anchoMax = l.fondoMax = kSinLimite;
+  // Never lower than it is: a wardrobe built before the room was changed stays editable.
+  l.altoMax = std::max<double>(doc.altura, a.size.y);
+  const ParedDelArmario p = paredDelArmario(doc);
+  if (p.pared > 0) {
+    const double largo = doc.puntos[p.pared].longitud;
+    l.anchoMax = std::max(a.size.x, largo - std::max(0.0, p.distancia));
+    l.distanciaMax = std::max(0.0, largo - a.size.x);
+  }
+  return l;
+}
+
+bool cambiarMedidasArmario(Pagina& doc, Host& host, double ancho, double alto, double fondo) {
+  if (!doc.armario) return false;
+  Armario& a = *doc.armario;
+  if (ancho == a.size.x && alto == a.size.y && fondo == a.size.z) return false;
+  const LimitesArmario l = limitesArmario(doc);
+  if (ancho < l.anchoMin - kTolerancia) return refusar(host, "Ancho del armario", true, l.anchoMin);
+  if (ancho > l.anchoMax + kTolerancia)
+    return refusar(host, "Ancho del armario", false, l.anchoMax);
+  if (alto < l.altoMin - kTolerancia) return refusar(host, "Alto del armario", true, l.altoMin);
+  if (alto > l.altoMax + kTolerancia) return refusar(host, "Alto del armario", false, l.altoMax);
+  if (fondo < l.fondoMin - kTolerancia) return refusar(host, "Fondo del armario", true, l.fondoMin);
+  if (fondo > l.fondoMax + kTolerancia)
+    return refusar(host, "Fondo del armario", false, l.fondoMax);
+  ancho = std::clamp(ancho, l.anchoMin, l.anchoMax);
+  alto = std::clamp(alto, l.altoMin, l.altoMax);
+  fondo = std::clamp(fondo, l.fondoMin, l.fondoMax);
+  if (!redimensionarArmario(doc, a, ancho, alto, fondo)) return false;
+  if (!doc.puertas.empty()) layDoors(doc, static_cast<int>(doc.puertas.size()));
+  return true;
+}
+
+bool cambiarDistanciaArmario(Pagina& doc, Host& host, double distancia) {
+  if (!doc.armario || !std::isfinite(distancia)) return false;
+  const ParedDelArmario p = paredDelArmario(doc);
+  if (p.pared < 0) return false;
+  const LimitesArmario l = limitesArmario(doc);
+  if (distancia < -kTolerancia) return refusar(host, "Distancia al inicio de la pared", true, 0);
+  if (distancia > l.distanciaMax + kTolerancia)
+    return refusar(host, "Distancia al inicio de la pared", false, l.distanciaMax);
+  distancia = std::clamp(distancia, 0.0, l.distanciaMax);
+  if (std::fabs(distancia - p.distancia) < 1e-9) return false;
+  const MPunto& inicio = doc.puntos[p.pared - 1];
+  const MPunto& fin = doc.puntos[p.pared];
+  const double dx = (fin.x - inicio.x) / fin.longitud, dy = (fin.y - inicio.y) / fin.longitud;
+  doc.armario->position = Punto(inicio.x + distancia * dx, 0, inicio.y + distancia * dy);
+  return true;
+}
+
+namespace {
+
+bool buscarCamino(const Hueco& h, CaminoHueco& camino) {
+  if (h.isLeaf()) return false;
+  if (h.board->selected) return true;
+  for (bool segundo : {false, true}) {
+    camino.push_back(segundo);
+    if (buscarCamino(segundo ? *h.second : *h.first, camino)) return true;
+    camino.pop_back();
+  }
+  return false;
+}
+
+template <class H> H* nodoEn(H& raiz, const CaminoHueco& camino) {
+  H* h = &raiz;
+  for (bool segundo : camino) {
+    if (h->isLeaf()) return nullptr;
+    h = segundo ? h->second.get() : h->first.get();
+  }
+  return h->isLeaf() ? nullptr : h;
+}
+
+} // namespace
+
+std::optional<CaminoHueco> caminoDeTablaSeleccionada(const Pagina& doc) {
+  if (!doc.armario || !doc.armario->rootCompartment) return std::nullopt;
+  CaminoHueco camino;
+  if (!buscarCamino(*doc.armario->rootCompartment, camino)) return std::nullopt;
+  return camino;
+}
+
+std::optional<TablaSeleccionada> tablaEn(const Pagina& doc, const CaminoHueco& camino) {
+  if (!doc.armario || !doc.armario->rootCompartment) return std::nullopt;
+  const Hueco* n = nodoEn<const Hueco>(*doc.armario->rootCompartment, camino);
+  if (!n) return std::nullopt;
+  TablaSeleccionada t;
+  t.esBalda = n->board->kind == Cubo::KindShelf;
+  t.valor = posicionDeTabla(*n);
+  if (t.esBalda) {
+    // The shelf's drag stops at its limits by itself: a drag far each way finds them.
+    t.minimo = probar(doc, *n, -kSinLimite).posicion;
+    t.maximo = probar(doc, *n, kSinLimite).posicion;
+  } else {
+    t.minimo = t.valor + limiteDivision(doc, *n, -anchoDe(*n));
+    t.maximo = t.valor + limiteDivision(doc, *n, anchoDe(*n));
+  }
+  t.minimo = std::min(t.minimo, t.valor);
+  t.maximo = std::max(t.maximo, t.valor);
+  return t;
+}
+
+bool moverTablaA(Pagina& doc, const CaminoHueco& camino, double valor) {
+  const std::optional<TablaSeleccionada> t = tablaEn(doc, camino);
+  if (!t || !std::isfinite(valor)) return false;
+  valor = std::clamp(valor, t->minimo, t->maximo);
+  if (std::fabs(valor - t->valor) < 1e-9) return false;
+  Hueco* n = nodoEn<Hueco>(*doc.armario->rootCompartment, camino);
+  arrastrar(doc, *n, valor - t->valor);
+  return true;
+}
+
+std::optional<TablaSeleccionada> tablaSeleccionada(const Pagina& doc) {
+  const std::optional<CaminoHueco> camino = caminoDeTablaSeleccionada(doc);
+  if (!camino) return std::nullopt;
+  return tablaEn(doc, *camino);
+}
+
+bool moverTablaA(Pagina& doc, double valor) {
+  const std::optional<CaminoHueco> camino = caminoDeTablaSeleccionada(doc);
+  return camino && moverTablaA(doc, *camino, valor);
+}
