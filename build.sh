@@ -2,6 +2,7 @@
 # Set-up, build, run and test Quarvel on Debian 12.
 #   ./build.sh run [FILE.qvp]   build and start the program
 #   ./build.sh test             build and run every test (window tests under Xvfb)
+#   ./build.sh bench            measure the views against bare OpenGL, write docs/rendimiento.md
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -45,7 +46,23 @@ check_format() {
   fi
 }
 
+# The benchmark of the views: built with optimisation, run under Xvfb like the tests, its
+# table written to docs/rendimiento.md. Extra arguments go to Google Benchmark.
+bench() {
+  PACKAGES+=(libbenchmark-dev)
+  install_missing
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_WERROR=ON >/dev/null
+  cmake --build build -j"$(nproc)" --target quarvel_bench
+  local notas="${QUARVEL_BENCH_NOTAS:-}"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ./build/quarvel_bench --informe=docs/rendimiento.md \
+    --notas="$notas" "$@"
+}
+
 case "${1:-}" in
+  bench)
+    shift
+    bench "$@"
+    ;;
   run)
     install_missing
     build
@@ -62,7 +79,7 @@ case "${1:-}" in
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)"
     ;;
   *)
-    echo "usage: $0 run [FILE.qvp] | test" >&2
+    echo "usage: $0 run [FILE.qvp] | test | bench" >&2
     exit 2
     ;;
 esac
