@@ -51,7 +51,7 @@ int programa(QApplication& app) {
         for (int x = 20; x < panel->width(); x += 80)
           mover(panel, x, y);
     }
-    app.quit();
+    QCoreApplication::exit(0); // no exit question: the measure ends here
   });
   form.show();
   return app.exec();
@@ -79,7 +79,7 @@ int desnudo(QApplication& app) {
         pickDesnudo(panel.cajas, x, y, panel.width(), panel.height());
         panel.repaint();
       }
-    app.quit();
+    QCoreApplication::exit(0); // no exit question: the measure ends here
   });
   panel.show();
   return app.exec();
