@@ -290,6 +290,10 @@ int main(int argc, char** argv) {
   int n = static_cast<int>(args.size());
   args.push_back(nullptr);
 
+  int veces = 9;
+  for (int i = 1; i < n; ++i)
+    if (std::strncmp(args[i], "--benchmark_repetitions=", 24) == 0) veces = std::atoi(args[i] + 24);
+
   configurarFormatoGL();
   QApplication app(n, args.data());
   benchmark::Initialize(&n, args.data());
@@ -297,15 +301,10 @@ int main(int argc, char** argv) {
 
   Registro registro;
   Recolector recolector;
-  int veces = 0;
   {
     Banco banco(usuario.path());
     registrar(banco, registro);
     benchmark::RunSpecifiedBenchmarks(&recolector);
-    veces = 9;
-    for (int i = 1; i < n; ++i)
-      if (std::strncmp(args[i], "--benchmark_repetitions=", 24) == 0)
-        veces = std::atoi(args[i] + 24);
   }
 
   std::vector<MedidaProceso> procesos;

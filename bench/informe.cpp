@@ -6,6 +6,7 @@
 #include <QSysInfo>
 #include <QThread>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 
 void Recolector::ReportRuns(const std::vector<Run>& runs) {
@@ -30,13 +31,13 @@ std::string fijo(double v, int decimales = 2) {
 
 // The processor's name as the kernel gives it.
 std::string procesador() {
-  QFile f("/proc/cpuinfo");
-  if (!f.open(QIODevice::ReadOnly)) return "unknown processor";
-  while (!f.atEnd()) {
-    const QByteArray linea = f.readLine();
-    if (linea.startsWith("model name"))
-      return linea.mid(linea.indexOf(':') + 1).trimmed().toStdString();
-  }
+  std::ifstream f("/proc/cpuinfo");
+  std::string linea;
+  while (std::getline(f, linea))
+    if (linea.rfind("model name", 0) == 0) {
+      const size_t i = linea.find(':');
+      return i == std::string::npos ? linea : linea.substr(linea.find_first_not_of(" \t", i + 1));
+    }
   return "unknown processor";
 }
 
@@ -62,7 +63,7 @@ std::string informeMarkdown(const std::vector<Medida>& medidas,
     << QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm").toStdString() << " UTC, on "
     << procesador() << " (" << QThread::idealThreadCount() << " cores), "
     << QSysInfo::prettyProductName().toStdString() << ", Mesa llvmpipe under Xvfb.\n\n";
-  s << notas << "\n\n";
+  if (!notas.empty()) s << notas << "\n\n";
   s << "Every figure is the median of " << repeticiones
     << " repetitions, run in random interleaved order so that a disturbance of the machine "
        "falls on every figure alike; the spread is the fastest and the slowest repetition. "
@@ -82,11 +83,11 @@ std::string informeMarkdown(const std::vector<Medida>& medidas,
       continue;
     }
     if (m.referencia == Referencia::Milisegundos) {
-      s << " | | < " << fijo(m.objetivo, 0) << " ms | "
-        << (m.objetivo == 0          ? ""
-            : c.mediana < m.objetivo ? "yes"
-                                     : "**no**")
-        << " |\n";
+      if (m.objetivo > 0)
+        s << " | | < " << fijo(m.objetivo, 0) << " ms | "
+          << (c.mediana < m.objetivo ? "yes" : "**no**") << " |\n";
+      else
+        s << " | | | |\n";
       continue;
     }
     const Medida* b = desnudaDe(medidas, m);

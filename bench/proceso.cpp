@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <string>
 
 #include "app/form1.h"
 #include "bench/desnudo.h"
@@ -27,6 +29,22 @@ void primerFotograma(QOpenGLWidget* panel, std::function<void()> trabajo) {
     std::fflush(stdout);
     QTimer::singleShot(0, trabajo);
   });
+}
+
+// The process's own peak resident memory, in kB, as the kernel counts it since its start.
+long memoriaMaxima() {
+  std::ifstream f("/proc/self/status");
+  std::string linea;
+  while (std::getline(f, linea))
+    if (linea.rfind("VmHWM:", 0) == 0) return std::stol(linea.substr(6));
+  return 0;
+}
+
+// Tells the benchmark the peak memory and ends the measure, with no exit question.
+void terminar() {
+  std::printf("memoria %ld\n", memoriaMaxima());
+  std::fflush(stdout);
+  QCoreApplication::exit(0);
 }
 
 void mover(QWidget* panel, int x, int y) {
@@ -51,7 +69,7 @@ int programa(QApplication& app) {
         for (int x = 20; x < panel->width(); x += 80)
           mover(panel, x, y);
     }
-    QCoreApplication::exit(0); // no exit question: the measure ends here
+    terminar();
   });
   form.show();
   return app.exec();
@@ -79,7 +97,7 @@ int desnudo(QApplication& app) {
         pickDesnudo(panel.cajas, x, y, panel.width(), panel.height());
         panel.repaint();
       }
-    QCoreApplication::exit(0); // no exit question: the measure ends here
+    terminar();
   });
   panel.show();
   return app.exec();

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,11 +42,14 @@ Arranque ejecutar(const std::string& ayudante, const char* modo) {
   }
   close(tubo[0]);
   int estado = 0;
-  rusage uso{};
-  wait4(hijo, &estado, 0, &uso);
+  waitpid(hijo, &estado, 0);
   if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0 || a.ms == 0)
     throw std::runtime_error(std::string("the helper failed in mode ") + modo + ": " + leido);
-  a.mb = uso.ru_maxrss / 1024.0;
+  // The helper counts its own peak: the kernel's count for a child would include the pages
+  // it shared with this large process between fork and exec.
+  const size_t i = leido.find("memoria ");
+  if (i == std::string::npos) throw std::runtime_error("the helper did not tell its memory");
+  a.mb = std::stol(leido.substr(i + 8)) / 1024.0;
   return a;
 }
 
