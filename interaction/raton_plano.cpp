@@ -41,20 +41,47 @@ void RatonOGLP1::OGLP1MouseDown(const EventoRaton& ev) {
     empezarArrastrePuertas();
 }
 
+namespace {
+
+// What a mouse move can change that the front and doors views draw, besides the flags.
+struct BajoElRaton {
+  int resaltadoPlano, movidoPlano, resaltadoFrontal, resaltadoPuertas, movidoFrontal,
+      puertaSeleccionada, anchoPlano, altoPlano;
+  double escala;
+  bool operator==(const BajoElRaton&) const = default;
+};
+
+BajoElRaton bajoElRaton(const Pagina& d) {
+  return {d.resaltadoPlano,   d.movidoPlano,   d.resaltadoFrontal,
+          d.resaltadoPuertas, d.movidoFrontal, d.puertaSeleccionada,
+          d.anchoPlano,       d.altoPlano,     d.escala};
+}
+
+} // namespace
+
 void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
   if (host_.tagOn(Accion::Ver_3D)) {
     vistas_.raton3DMove(ev);
-    host_.repaintOGLP1();
+    // With no button held the scene has not turned: the picture on screen is still right.
+    if (!vistas_.pinturaAlDia()) host_.repaintOGLP1();
     return;
   }
+  // The top view draws the mouse (guide, rubber band, zoom) and a drag follows it; otherwise
+  // the front and doors views change with the mouse only through what lies under it.
+  const bool alDia =
+      !vistaSuperior() && !host_.tagOn(Accion::HerramientasMover) && vistas_.pinturaAlDia();
+  const BajoElRaton antes = bajoElRaton(doc_);
   actualizarCoordenadas(ev);
-  if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) {
-    ContextoDibujo c = vistas_.contexto();
-    pickPlano(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
-  }
+  if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) pickVistaPlano();
   if (host_.tagOn(Accion::HerramientasSeleccionar) && doc_.armario) {
     if (host_.tagOn(Accion::VerFrontal)) pickVistaFrontal();
     if (host_.tagOn(Accion::VerPuertas)) pickVistaPuertas();
+  }
+  if (alDia && bajoElRaton(doc_) == antes) {
+    // Still over what the last paint showed under the mouse: that picture stands, and the
+    // flags the pick's select pass touched go back to what the paint set.
+    vistas_.volverAPintura();
+    return;
   }
   host_.repaintOGLP1();
 }
@@ -146,10 +173,14 @@ void RatonOGLP1::soltarPared() {
   newPoint_.reset();
 }
 
-void RatonOGLP1::empezarMovimiento() {
-  doc_.moviendoPlano = true;
+void RatonOGLP1::pickVistaPlano() {
   ContextoDibujo c = vistas_.contexto();
   pickPlano(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
+}
+
+void RatonOGLP1::empezarMovimiento() {
+  doc_.moviendoPlano = true;
+  pickYRepintar(&RatonOGLP1::pickVistaPlano);
   if (doc_.movidoPlano == -1) doc_.moviendoPlano = false;
 }
 

@@ -45,8 +45,11 @@ private:
   void seleccionPuertas();
   void empezarArrastreFrontal();
   void empezarArrastrePuertas();
+  // The picks set the numbers under the mouse; the repaint after them sets the flags.
   void pickVistaFrontal();
   void pickVistaPuertas();
+  void pickVistaPlano();
+  void pickYRepintar(void (RatonOGLP1::*pick)());
   void terminarArrastreFrontal();
   void dobleClicFrontal();
 

@@ -114,6 +114,16 @@ void Vistas::OGLP1Paint(int w, int h) {
   if (host_.tagOn(Accion::Ver_3D)) vista3D(w, h);
 
   glDisable(GL_NORMALIZE);
+  foto_ = std::make_unique<FotoPintado>(FotoPintado::tomar(doc_, host_, estado_, w, h));
+}
+
+bool Vistas::pinturaAlDia() const {
+  return foto_ &&
+         foto_->igual(doc_, host_, estado_, host_.planPanelWidth(), host_.planPanelHeight());
+}
+
+void Vistas::volverAPintura() {
+  if (foto_) doc_ = foto_->doc;
 }
 
 void Vistas::OGLP2Paint(int w, int h) {

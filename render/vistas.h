@@ -8,6 +8,7 @@
 
 #include "render/contexto_dibujo.h"
 #include "render/estado_ventana.h"
+#include "render/foto_pintado.h"
 #include "render/raton.h"
 #include "render/recursos_gl.h"
 #include "render/texturas.h"
@@ -65,6 +66,13 @@ public:
   ContextoDibujo contexto() { return {doc_, host_, recursos_, estado_.accessoryModels}; }
   RecursosGL& recursos() { return recursos_; }
 
+  // Whether the document, the tags and the window state are as the last paint of OGLP1 left
+  // them, so that a repaint now would draw the same picture.
+  bool pinturaAlDia() const;
+  // The document goes back to how the last paint of OGLP1 left it (after a pick that found
+  // what that paint already showed under the mouse: the paint would set the same flags).
+  void volverAPintura();
+
   // Mouse control of the 3-D camera; the caller repaints.
   void raton3DDown(const EventoRaton& ev);
   void raton3DMove(const EventoRaton& ev);
@@ -78,4 +86,5 @@ private:
   EstadoVentana& estado_;
   ViewHost& host_;
   RecursosGL recursos_;
+  std::unique_ptr<FotoPintado> foto_; // null until the first paint
 };
