@@ -266,7 +266,7 @@ std::string opcion(int& argc, char** argv, const char* nombre, const std::string
 
 int main(int argc, char** argv) {
   const std::string informe = opcion(argc, argv, "informe", "");
-  const int arranques = std::stoi(opcion(argc, argv, "arranques", "7"));
+  const int arranques = std::stoi(opcion(argc, argv, "arranques", "5"));
   const std::string notas = opcion(argc, argv, "notas", "");
 
   // Settings, recent files and recovery copies of the windows go to a folder of this run.

@@ -41,6 +41,14 @@ std::string procesador() {
   return "unknown processor";
 }
 
+// The load average over the last minute: how busy the machine was with other work.
+std::string carga() {
+  std::ifstream f("/proc/loadavg");
+  std::string uno;
+  f >> uno;
+  return uno.empty() ? "unknown" : uno;
+}
+
 const Medida* desnudaDe(const std::vector<Medida>& medidas, const Medida& m) {
   for (const Medida& b : medidas)
     if (b.escala == m.escala && b.referencia == Referencia::Ninguna &&
@@ -62,7 +70,8 @@ std::string informeMarkdown(const std::vector<Medida>& medidas,
   s << "Written by `./build.sh bench` on "
     << QDateTime::currentDateTimeUtc().toString("yyyy-MM-dd HH:mm").toStdString() << " UTC, on "
     << procesador() << " (" << QThread::idealThreadCount() << " cores), "
-    << QSysInfo::prettyProductName().toStdString() << ", Mesa llvmpipe under Xvfb.\n\n";
+    << QSysInfo::prettyProductName().toStdString() << ", Mesa llvmpipe under Xvfb; load average "
+    << carga() << " when the table was written.\n\n";
   if (!notas.empty()) s << notas << "\n\n";
   s << "Every figure is the median of " << repeticiones
     << " repetitions, run in random interleaved order so that a disturbance of the machine "
