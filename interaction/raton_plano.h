@@ -50,6 +50,9 @@ private:
   void pickVistaPuertas();
   void pickVistaPlano();
   void pickYRepintar(void (RatonOGLP1::*pick)());
+  // After a hover change in the front or doors view: repaints only what changed; false when
+  // the whole view must be repainted.
+  bool repintarLoCambiado();
   void terminarArrastreFrontal();
   void dobleClicFrontal();
 

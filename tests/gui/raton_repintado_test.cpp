@@ -51,7 +51,24 @@ TEST_F(RepintadoRaton, AfterEveryMoveTheDocumentIsAsARepaintLeavesIt) {
   }
 }
 
-TEST_F(RepintadoRaton, MoveOverTheSameThingDoesNotRepaintAndAnotherThingRepaintsOnce) {
+// A hover that repaints only the parts it changed leaves the picture a whole repaint draws.
+TEST_F(RepintadoRaton, HoverPictureIsTheWholeRepaintPicture) {
+  for (const char* boton : {"FrontalBoton", "PuertasBoton"}) {
+    pulsar(boton);
+    // Across the wardrobe at three heights, over boards, compartments, accessories, panels.
+    for (int fila = 1; fila <= 3; ++fila)
+      for (int x = 3; x < vista()->width(); x += 29) {
+        const QPoint p(x, vista()->height() * fila / 4 + x % 7);
+        mover(p);
+        const QImage trasMover = vista()->grabFramebuffer();
+        vista()->repintar();
+        const QImage entera = vista()->grabFramebuffer();
+        ASSERT_TRUE(trasMover == entera) << boton << " at " << p.x() << ", " << p.y();
+      }
+  }
+}
+
+TEST_F(RepintadoRaton, MoveOverTheSameThingDoesNotRepaint) {
   pulsar("FrontalBoton");
   // The middle of the wardrobe, then a pixel beside it, over the same part.
   const QPoint p = pixel(doc().armario->size.x / 2, doc().armario->size.y / 2);
@@ -63,10 +80,10 @@ TEST_F(RepintadoRaton, MoveOverTheSameThingDoesNotRepaintAndAnotherThingRepaints
   ASSERT_EQ(doc().resaltadoFrontal, resaltado);
   EXPECT_EQ(pintados, 0) << "the picture already showed this";
 
-  // Off the wardrobe: something else under the mouse, one paint.
+  // Off the wardrobe: something else under the mouse, and the view paints it.
   mover(QPoint(2, 2));
   EXPECT_EQ(doc().resaltadoFrontal, -1);
-  EXPECT_EQ(pintados, 1);
+  EXPECT_GE(pintados, 1);
 }
 
 TEST_F(RepintadoRaton, MoveAfterAPressRepaintsSoTheSelectionShows) {
