@@ -116,7 +116,9 @@ void TForm1::crearBarras() {
       if (d.check) {
         accionDeBoton_[b] = a;
         botonDeAccion_[a] = b;
-        connect(b, &QToolButton::clicked, this, [this, b] { HerramientasCambiarBoton(b); });
+        // Toggled, not clicked: a screen reader's "Toggle" switches the button without a
+        // click. The tags bring the buttons in line with their signals blocked.
+        connect(b, &QToolButton::toggled, this, [this, b] { HerramientasCambiarBoton(b); });
       } else {
         // Buttons without a check state call their action's handler directly.
         connect(b, &QToolButton::clicked, this, [this, a] { ejecutar(a); });
@@ -228,10 +230,11 @@ QWidget* TForm1::crearZonaIzquierda() {
       b->setToolButtonStyle(*d.caption ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
       accionDeBoton_[b] = d.accion;
       botonDeAccion_[d.accion] = b;
+      // Toggled, as the tool buttons above: a click and a screen reader's toggle alike.
       if (Acciones::def(d.accion).tipo == Manejador::Vista)
-        connect(b, &QToolButton::clicked, this, [this, b] { VerCambiarBoton(b); });
+        connect(b, &QToolButton::toggled, this, [this, b] { VerCambiarBoton(b); });
       else
-        connect(b, &QToolButton::clicked, this, [this, b] { HerramientasCambiarBoton(b); });
+        connect(b, &QToolButton::toggled, this, [this, b] { HerramientasCambiarBoton(b); });
       barra->addWidget(b);
     }
     fila->addWidget(barra);

@@ -195,6 +195,8 @@ private:
 
   // The coupling rules shared by the action and the button handlers.
   void cambiarHerramienta(Accion a, bool desdeAccion);
+  // Shows a tag on its tool-bar check button, if it has one.
+  void mostrarTag(Accion a);
 
   Acciones acciones_;
   Pagina documento_;

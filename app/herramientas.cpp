@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -105,19 +106,23 @@ void TForm1::syncControls() {
                                         Accion::VerFrontal,
                                         Accion::VerPuertas,
                                         Accion::Ver_3D};
-  for (Accion a : kBotones) {
-    const auto it = botonDeAccion_.find(a);
-    if (it != botonDeAccion_.end()) it->second->setChecked(tag(a) != 0);
-  }
+  for (Accion a : kBotones)
+    mostrarTag(a);
   for (const auto& [a, item] : checksPopup_)
     item->setChecked(tag(a) != 0);
 }
 
 void TForm1::syncVisibilityButtons() {
-  for (Accion a : {Accion::VerParedes, Accion::VerArmario, Accion::VerPuerta}) {
-    const auto it = botonDeAccion_.find(a);
-    if (it != botonDeAccion_.end()) it->second->setChecked(tag(a) != 0);
-  }
+  for (Accion a : {Accion::VerParedes, Accion::VerArmario, Accion::VerPuerta})
+    mostrarTag(a);
+}
+
+void TForm1::mostrarTag(Accion a) {
+  const auto it = botonDeAccion_.find(a);
+  if (it == botonDeAccion_.end()) return;
+  // A button runs its action when toggled: following the tag must not run it again.
+  const QSignalBlocker sinSenales(it->second);
+  it->second->setChecked(tag(a) != 0);
 }
 
 Popup TForm1::popupDeVista() const {

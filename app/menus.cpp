@@ -18,6 +18,13 @@ struct Item {
 
 constexpr Accion kSep = Accion::Count;
 
+// A shortcut as the popup items show it. Qt's Spanish name for Backspace is "Borrar", which
+// reads like the "Borrar" command of the same menus: the program calls that key "Retroceso".
+QString textoAtajo(const QKeySequence& atajo) {
+  if (atajo == QKeySequence(Qt::Key_Backspace)) return QStringLiteral("Retroceso");
+  return atajo.toString(QKeySequence::NativeText);
+}
+
 struct DefMenu {
   const char* nombre;
   const char* caption;
@@ -180,8 +187,7 @@ void TForm1::crearMenus() {
       QAction* origen = accion(it.accion);
       QString texto = it.caption ? QString::fromUtf8(it.caption) : origen->text();
       // Popup items show the shortcut of their action without registering it twice.
-      if (!origen->shortcut().isEmpty())
-        texto += '\t' + origen->shortcut().toString(QKeySequence::NativeText);
+      if (!origen->shortcut().isEmpty()) texto += '\t' + textoAtajo(origen->shortcut());
       QAction* item = menu->addAction(texto);
       item->setObjectName(it.nombre);
       item->setCheckable(it.check);

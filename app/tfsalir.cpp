@@ -1,7 +1,9 @@
 // The exit confirmation dialog.
 #include "app/tfsalir.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QToolButton>
@@ -56,13 +58,30 @@ TFSalir::TFSalir(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWi
     fila->addWidget(b);
     return b;
   };
-  QToolButton* acepta = boton("ATBAcepSalir", "Aceptar", iconos::aceptar());
+  acepta_ = boton("ATBAcepSalir", "Aceptar", iconos::aceptar());
   QToolButton* cancela = boton("ATBCancelSallir", "Cancelar", iconos::cancelar());
   fila->addStretch(1);
   columna->addLayout(fila);
-  connect(acepta, &QToolButton::clicked, this, [this] { ATBAcepSalirClick(); });
+  connect(acepta_, &QToolButton::clicked, this, [this] { ATBAcepSalirClick(); });
   connect(cancela, &QToolButton::clicked, this, [this] { ATBCancelSallirClick(); });
-  cancela->setFocus();
+}
+
+void TFSalir::showEvent(QShowEvent* e) {
+  // Accept is the default answer: it has the focus at every showing, so Return takes it;
+  // Tab reaches cancel.
+  acepta_->setFocus();
+  QDialog::showEvent(e);
+}
+
+void TFSalir::keyPressEvent(QKeyEvent* e) {
+  // Picture buttons take Space only: Return and Enter press the button that has the focus.
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    if (auto* b = qobject_cast<QAbstractButton*>(focusWidget())) {
+      b->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(e);
 }
 
 void TFSalir::ATBAcepSalirClick() {

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+class QToolButton;
+
 class TFSalir : public QDialog {
   Q_OBJECT
 public:
@@ -15,5 +17,10 @@ public:
 
 protected:
   void paintEvent(QPaintEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void showEvent(QShowEvent* e) override;
   void reject() override;
+
+private:
+  QToolButton* acepta_ = nullptr;
 };

@@ -20,6 +20,7 @@
 #include "dialogs/edits_pedido.h"
 #include "dialogs/estilo_dialogos.h"
 #include "dialogs/exportar_completo_tablas.h"
+#include "dialogs/lista_etiquetada.h"
 #include "files/textos_pedido.h"
 
 namespace {
@@ -99,7 +100,7 @@ TexportarCompleto::TexportarCompleto(QWidget* owner, Pagina& doc, std::function<
 }
 
 QComboBox* TexportarCompleto::lista(const char* nombre, const QStringList& items, QWidget* padre) {
-  auto* c = new QComboBox(padre);
+  auto* c = new ListaEtiquetada(padre);
   c->setObjectName(nombre);
   c->addItems(items);
   c->setMaxVisibleItems(20);

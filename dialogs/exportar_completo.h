@@ -38,6 +38,8 @@ public:
   void ActualizarFormulario();
   // The door-panel counts add up to the number of doors.
   bool verificarPuertas() const;
+  // The sum of the door-panel counts, those showing none left out.
+  int panelesContados() const;
 
   void ATBAcepConfigClick();
   void ATBCancelConfigClick();

@@ -215,17 +215,26 @@ bool TexportarCompleto::eventFilter(QObject* o, QEvent* e) {
   return QDialog::eventFilter(o, e);
 }
 
-bool TexportarCompleto::verificarPuertas() const {
+int TexportarCompleto::panelesContados() const {
   int total = 0;
   for (const EditCuenta* e : paneles_)
     if (e->text() != kSinCuenta) total += cambiarToInt(e);
-  return total == static_cast<int>(doc_.puertas.size());
+  return total;
+}
+
+bool TexportarCompleto::verificarPuertas() const {
+  return panelesContados() == static_cast<int>(doc_.puertas.size());
 }
 
 void TexportarCompleto::ATBAcepConfigClick() {
   if (!verificarPuertas()) {
     QMessageBox caja(QMessageBox::NoIcon, "Quarvel", "El número total de puertas es incorrecto",
                      QMessageBox::Ok, this);
+    // The two numbers that disagree, so the user knows which way to correct the counts.
+    caja.setInformativeText(
+        QString("Puertas del diseño: %1. Paneles contados en el formulario: %2.")
+            .arg(doc_.puertas.size())
+            .arg(panelesContados()));
     caja.setObjectName("MensajeQuarvel");
     caja.exec();
     return;

@@ -6,6 +6,7 @@
 
 #include "doors/cubop_draw.h"
 #include "render/contexto_dibujo.h"
+#include "render/fuente2d.h"
 #include "render/pases.h"
 #include "room/cotas_draw.h"
 #include "room/pagina.h"
@@ -37,31 +38,24 @@ void drawDoor3D(const ContextoDibujo& c, const Puerta& puerta, int mode) {
 
 namespace {
 
-// Where the doors view puts the row: the wardrobe's x and z, shifted so that the 5-unit
-// spacing of the doors stays centred.
-void colocarFila(const Pagina& doc) {
+// Where the doors view puts door i: at the wardrobe's x and z, each door 5 units right of
+// its place, the row shifted left so that the spacing stays centred.
+double xEnFila(const Pagina& doc, int i) {
   const int n = static_cast<int>(doc.puertas.size());
-  if (doc.armario) glTranslated(doc.armario->position.x, 0, doc.armario->position.z);
-  glTranslated(-(n - 1) * 2.5, 0, 0);
+  return (doc.armario ? doc.armario->position.x : 0) - (n - 1) * 2.5 + i * 5.0;
 }
 
-} // namespace
-
-namespace {
-
-// Runs `dibujar` for door i in the doors-view layout, each door 5 units right of its place.
+// Runs `dibujar` for door i in the doors-view layout.
 template <typename F> void enFila(Pagina& doc, F dibujar) {
   const int n = static_cast<int>(doc.puertas.size());
   if (n == 0) return;
-  glPushMatrix();
-  colocarFila(doc);
+  const double z = doc.armario ? doc.armario->position.z : 0;
   for (int i = 0; i < n; ++i) {
     glPushMatrix();
-    glTranslated(i * 5.0, 0, 0);
+    glTranslated(xEnFila(doc, i), 0, z);
     dibujar(i);
     glPopMatrix();
   }
-  glPopMatrix();
 }
 
 } // namespace
@@ -95,4 +89,32 @@ void drawDoorDimensions(ContextoDibujo& c) {
       glPopMatrix();
     }
   });
+}
+
+std::vector<MarcaVista> marcasFilaPuertas(const Pagina& doc, const Fuente2D* fuente) {
+  // The overlay lightens the outer pixels of every view: whatever stands there looks cut.
+  constexpr double kMargen = 10;
+  std::vector<MarcaVista> marcas;
+  const double alto = fuente ? fuente->ascent : 0, bajo = fuente ? fuente->descent : 0;
+  auto ancho = [&](const std::string& texto) {
+    return static_cast<double>(anchoTexto2D(fuente, texto));
+  };
+  const int n = static_cast<int>(doc.puertas.size());
+  for (int i = 0; i < n; ++i) {
+    const Puerta& p = doc.puertas[i];
+    const double x = xEnFila(doc, i) + p.position.x, y = p.position.y;
+    marcas.push_back({x, y, kMargen, 0, kMargen, 0});
+    marcas.push_back({x + p.size.x, y + p.size.y, 0, kMargen, 0, kMargen});
+    // The width label hangs 2 pixels below its point, the height label ends 3 pixels short
+    // of its own.
+    const Punto a = etiquetaCotaAncho(0, p.size.x, 0);
+    marcas.push_back({x + a.x, y + a.y, kMargen, ancho(textoCotaAncho(p.size.x)) + kMargen,
+                      2 + alto + bajo + kMargen, 0});
+    if (i == 0) {
+      const Punto h = etiquetaCotaAlturaTotal(0, p.size.y);
+      marcas.push_back(
+          {x + h.x, y + h.y, ancho(textoCotaAltura(p.size.y)) + 3 + kMargen, 0, 0, alto});
+    }
+  }
+  return marcas;
 }

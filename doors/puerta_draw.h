@@ -1,9 +1,13 @@
 // Drawing of the doors in the doors view and in the 3-D view.
 #pragma once
 
+#include <vector>
+
 #include "doors/huecop_draw.h"
 #include "doors/puerta.h"
+#include "render/vistas_camaras.h"
 
+class Fuente2D;
 struct ContextoDibujo;
 
 // Doors view and picking (SolidPass, OutlinePass, DoorPickPass or SkipPass): the frame
@@ -22,3 +26,7 @@ void drawDoorsRowOutline(ContextoDibujo& c);
 // Width of every door under it and the height of the doors left of the first one, in the
 // doors-view layout.
 void drawDoorDimensions(ContextoDibujo& c);
+// What the doors view must show whole: the corners of every door as the row lays them out,
+// and the labels of drawDoorDimensions written in `fuente`. The view frames these whether
+// the tape is on or not, so switching it does not move the doors.
+std::vector<MarcaVista> marcasFilaPuertas(const Pagina& doc, const Fuente2D* fuente);

@@ -11,8 +11,17 @@
 
 bool guardarArchivoProyecto(const Pagina& doc, const std::string& ruta, Host& host) {
   std::string texto;
-  if (textoProyecto(doc, texto) && escribirArchivoSeguro(ruta, texto)) return true;
-  host.message("Error al guardar el archivo: " + ruta);
+  std::string motivo;
+  if (!textoProyecto(doc, texto))
+    motivo = "El diseño tiene más niveles de divisiones de los que un archivo puede guardar.";
+  else if (ruta.empty())
+    motivo = "Falta el nombre del archivo.";
+  else if (escribirArchivoSeguro(ruta, texto, &motivo))
+    return true;
+  // The name, then why: a folder that cannot be written and a full disk read differently.
+  std::string mensaje = "Error al guardar el archivo: " + ruta;
+  if (!motivo.empty()) mensaje += "\n" + motivo;
+  host.message(mensaje);
   return false;
 }
 

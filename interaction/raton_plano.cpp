@@ -113,10 +113,13 @@ void RatonOGLP1::OGLP1MouseUp(const EventoRaton& ev) {
     terminarArrastreFrontal();
 }
 
+// Comes after the first click's press and release and before the second press, which the
+// panel passes on next: that press finds the wall tool already off.
 void RatonOGLP1::OGLP1DblClick(const EventoRaton&) {
   if (vistaSuperior()) {
     host_.setTag(Accion::CrearPared, 0);
     doc_.verGuia = false;
+    host_.repaintOGLP1(); // the last wall shows, the rubber band and the guide go
   }
   dobleClicFrontal();
 }

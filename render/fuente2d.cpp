@@ -28,6 +28,7 @@ QFont fuenteEnPixeles(const QFont& font) {
 
 // One glyph as a glBitmap call: the pen starts on the baseline at the raster position.
 void compilarGlifo(const QFont& f, const QFontMetrics& fm, char32_t codigo) {
+  if (QChar::category(codigo) == QChar::Other_Control) return; // DEL and C1: an empty list
   const QString texto = QString::fromUcs4(&codigo, 1);
   const int avance = fm.horizontalAdvance(texto);
   const int margen = fm.height() / 2 + 1; // room for glyphs that overhang their advance
@@ -88,25 +89,66 @@ Fuente2D* crearFuente2D(const QFont& font, int first, int count) {
   fuente->first = first;
   fuente->count = count;
   fuente->base = base;
+  fuente->ascent = fm.ascent();
+  fuente->descent = fm.descent();
+  for (int i = 0; i < count; ++i) {
+    const auto c = static_cast<char32_t>(first + i);
+    fuente->avances.push_back(QChar::category(c) == QChar::Other_Control
+                                  ? 0
+                                  : fm.horizontalAdvance(QString::fromUcs4(&c, 1)));
+  }
   return fuente;
 }
 
+Fuente2D* crearFuenteEtiquetas(const QFont& plantilla, int puntos) {
+  QFont f(plantilla);
+  f.setPointSize(puntos);
+  return crearFuente2D(f, kPrimerCaracterEtiqueta, kCaracteresEtiqueta);
+}
+
+namespace {
+
+// The font's list of each character of UTF-8 `text`, from the font's first. A character
+// outside the font is drawn as its nearest one inside, so one character never costs the
+// whole label.
+std::vector<GLuint> listasDe(const Fuente2D& fuente, const std::string& text) {
+  const auto primero = static_cast<uint>(fuente.first);
+  const auto cuantos = static_cast<uint>(fuente.count);
+  auto enFuente = [&](uint c) { return c >= primero && c - primero < cuantos; };
+  const QString texto = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  std::vector<GLuint> listas;
+  listas.reserve(static_cast<size_t>(texto.size()));
+  for (const char32_t c : texto.toUcs4()) {
+    if (enFuente(c)) {
+      listas.push_back(c - primero);
+      continue;
+    }
+    for (char32_t s : paraEtiqueta(QString::fromUcs4(&c, 1)).toUcs4()) {
+      if (!enFuente(s)) s = U'?';
+      if (enFuente(s)) listas.push_back(s - primero);
+    }
+  }
+  return listas;
+}
+
+} // namespace
+
 void dibujarTexto2D(const Fuente2D* fuente, const std::string& text) {
   if (!fuente || text.empty()) return;
-  const QList<uint> codigos =
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toUcs4();
-  std::vector<GLuint> listas;
-  listas.reserve(codigos.size());
-  for (uint c : codigos) {
-    if (c < static_cast<uint>(fuente->first) ||
-        c >= static_cast<uint>(fuente->first) + static_cast<uint>(fuente->count))
-      return;
-    listas.push_back(c - static_cast<uint>(fuente->first));
-  }
+  const std::vector<GLuint> listas = listasDe(*fuente, text);
+  if (listas.empty()) return;
   glPushAttrib(GL_LIST_BIT);
   glListBase(fuente->base);
   glCallLists(static_cast<GLsizei>(listas.size()), GL_UNSIGNED_INT, listas.data());
   glPopAttrib();
+}
+
+int anchoTexto2D(const Fuente2D* fuente, const std::string& text) {
+  if (!fuente) return 0;
+  int ancho = 0;
+  for (GLuint l : listasDe(*fuente, text))
+    if (l < fuente->avances.size()) ancho += fuente->avances[l];
+  return ancho;
 }
 
 void liberarFuente2D(Fuente2D* fuente) {

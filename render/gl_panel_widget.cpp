@@ -134,5 +134,9 @@ void GLPanel::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void GLPanel::mouseDoubleClickEvent(QMouseEvent* e) {
-  if (onDoubleClick) onDoubleClick(convertir(e));
+  // Qt hands a widget the second press of a double click as this event alone. The window
+  // system's order was the double click, then that press: both are passed on, in that order.
+  const EventoRaton ev = convertir(e);
+  if (onDoubleClick) onDoubleClick(ev);
+  if (onMouseDown) onMouseDown(ev);
 }

@@ -37,6 +37,7 @@ public:
   std::function<void(const EventoRaton&)> onMouseDown;
   std::function<void(const EventoRaton&)> onMouseMove;
   std::function<void(const EventoRaton&)> onMouseUp;
+  // A double click runs onDoubleClick and then onMouseDown for its second press.
   std::function<void(const EventoRaton&)> onDoubleClick;
 
 protected:

@@ -2,25 +2,16 @@
 #include "render/plano_pick.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
 #include "render/seleccion.h"
 #include "render/texturas.h"
 #include "render/view_host.h"
+#include "render/vistas_camaras.h"
 #include "room/pagina.h"
 #include "room/pilar_draw.h"
 #include "room/plano_draw.h"
-
-namespace {
-
-void proyeccionPlano(const Pagina& doc, int bottom) {
-  glOrtho(0, doc.anchoPlano, bottom, 0, 1, 1000);
-  gluLookAt(0, -1, 0, 0, 0, 0, 0, 0, 1);
-}
-
-} // namespace
 
 int pickPlano(ContextoDibujo& c, int x, int y) {
   Pagina& doc = c.doc;
@@ -33,8 +24,11 @@ int pickPlano(ContextoDibujo& c, int x, int y) {
   GLint vista[4] = {pixels[0], pixels[1], trunca(pixels[2] * doc.escala),
                     trunca(pixels[3] * doc.escala)};
   int primero = -1;
+  // The drawing's own camera: one whose bottom lay lower than the picture's would miss the
+  // walls along the bottom of the view by up to that much.
   const int hits = seleccionar(
-      x, doc.altoPlano - y, 5, 5, vista, [&] { proyeccionPlano(doc, doc.altoPlano + 10); },
+      x, doc.altoPlano - y, 5, 5, vista,
+      [&] { proyectarCamaraPlano(0, doc.anchoPlano, doc.altoPlano); },
       [&] {
         dibujarParedes(c, SelectPass);
         dibujarCajeados(c, TipoPanel::Principal, SelectPass, FrontViewCode);
@@ -43,7 +37,7 @@ int pickPlano(ContextoDibujo& c, int x, int y) {
 
   glLoadIdentity();
   glViewport(0, 0, pixels[2], pixels[3]);
-  proyeccionPlano(doc, doc.altoPlano);
+  proyectarCamaraPlano(0, doc.anchoPlano, doc.altoPlano);
   glMatrixMode(GL_MODELVIEW);
 
   if (hits > 0) {

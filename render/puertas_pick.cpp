@@ -4,8 +4,10 @@
 #include <GL/gl.h>
 
 #include "doors/puerta_draw.h"
+#include "render/camara_puertas.h"
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
+#include "render/recursos_gl.h"
 #include "render/seleccion.h"
 #include "render/view_host.h"
 #include "render/vistas_camaras.h"
@@ -21,9 +23,8 @@ int pickPuertas(ContextoDibujo& c, int x, int y) {
   const int w = vista[2], h = vista[3];
   // The hit test sees exactly what the doors view draws: the same camera, so a click on a
   // rail near either end of the row picks that rail.
-  const CamaraFrontal camara =
-      calcularCamaraFrontal(VistaFrontal::Puertas, w, h, doc.altura, doc.armario.get(),
-                            c.host.planPanelWidth(), c.host.planPanelHeight());
+  const CamaraFrontal camara = camaraPuertas(doc, c.gl.fuente.get(), w, h, c.host.planPanelWidth(),
+                                             c.host.planPanelHeight());
 
   int primero = -1;
   const int hits = seleccionar(

@@ -19,12 +19,6 @@ void Vistas::activar(TipoPanel panel) {
 
 namespace {
 
-Fuente2D* fuenteDe(const QFont& plantilla, int puntos) {
-  QFont f(plantilla);
-  f.setPointSize(puntos);
-  return crearFuente2D(f, 32, 96);
-}
-
 void reemplazar(std::unique_ptr<Fuente2D>& destino, Fuente2D* nueva) {
   // A previous handle belongs to a context that is gone (the panel was re-created), so
   // its lists are not deleted here, only the handle.
@@ -41,10 +35,10 @@ void Vistas::OGLP1Init(int w, int h) {
 
   fontTemplate.setPointSize(7);
   fontTemplate.setFamily(QStringLiteral("Arial"));
-  reemplazar(recursos_.smallFont[0], crearFuente2D(fontTemplate, 32, 96));
-  reemplazar(recursos_.smallFont[1], crearFuente2D(fontTemplate, 32, 96));
-  reemplazar(recursos_.fuente, fuenteDe(fontTemplate, 8));
-  reemplazar(recursos_.fuenteGrande, fuenteDe(fontTemplate, 20));
+  reemplazar(recursos_.smallFont[0], crearFuenteEtiquetas(fontTemplate, 7));
+  reemplazar(recursos_.smallFont[1], crearFuenteEtiquetas(fontTemplate, 7));
+  reemplazar(recursos_.fuente, crearFuenteEtiquetas(fontTemplate, 8));
+  reemplazar(recursos_.fuenteGrande, crearFuenteEtiquetas(fontTemplate, 20));
 
   construirRejilla(recursos_, doc_.pasoRejilla, doc_.anchoPlano, doc_.altoPlano, 1);
   construirRejilla(recursos_, doc_.pasoRejilla, 2500, 2500, 2);

@@ -1,12 +1,87 @@
 // Camera of the front and doors views: fits the default height, or the wardrobe's width
-// when it is wider, and centres the wardrobe.
+// when it is wider, and centres the wardrobe; frames instead what the view must show whole
+// when that camera would cut some of it.
 #include "render/vistas_camaras.h"
+
+#include <algorithm>
+#include <tuple>
 
 #include "room/geometria.h"
 #include "wardrobe/armario.h"
 
+namespace {
+
+// The world window a camera shows.
+struct Ventana {
+  double x0, x1, y0, y1;
+};
+
+Ventana ventanaDe(const CamaraFrontal& c) {
+  return {c.left - c.sx, c.right - c.sx, c.bottom - c.sy, c.top - c.sy};
+}
+
+bool muestraTodas(const CamaraFrontal& c, int w, int h, const std::vector<MarcaVista>& marcas) {
+  const Ventana v = ventanaDe(c);
+  const double kx = (c.right - c.left) / w, ky = (c.top - c.bottom) / h;
+  for (const MarcaVista& m : marcas)
+    if (m.x - m.izquierda * kx < v.x0 || m.x + m.derecha * kx > v.x1 || m.y - m.abajo * ky < v.y0 ||
+        m.y + m.arriba * ky > v.y1)
+      return false;
+  return true;
+}
+
+// Extent of the marks along one axis at s world units per pixel: the lowest and highest
+// world coordinate they reach.
+template <class Eje>
+std::pair<double, double> extension(const std::vector<MarcaVista>& marcas, double s, Eje eje) {
+  double menor = 1e300, mayor = -1e300;
+  for (const MarcaVista& m : marcas) {
+    const auto [p, antes, despues] = eje(m);
+    menor = std::min(menor, p - antes * s);
+    mayor = std::max(mayor, p + despues * s);
+  }
+  return {menor, mayor};
+}
+
+// The fewest world units per pixel with which the marks fit in n pixels along one axis.
+// Their extent grows with the scale more slowly than the view does, so halving the
+// interval finds it.
+template <class Eje> double escalaMinima(const std::vector<MarcaVista>& marcas, int n, Eje eje) {
+  auto cabe = [&](double s) {
+    const auto [menor, mayor] = extension(marcas, s, eje);
+    return mayor - menor <= n * s;
+  };
+  double alto = 1;
+  for (int i = 0; i < 60 && !cabe(alto); ++i)
+    alto *= 2;
+  double bajo = 0;
+  for (int i = 0; i < 60; ++i) {
+    const double medio = (bajo + alto) / 2;
+    (cabe(medio) ? alto : bajo) = medio;
+  }
+  return alto;
+}
+
+// Frames the marks, centred, keeping the camera's left and bottom planes.
+void encuadrar(CamaraFrontal& c, int w, int h, const std::vector<MarcaVista>& marcas) {
+  auto ejeX = [](const MarcaVista& m) { return std::tuple(m.x, m.izquierda, m.derecha); };
+  auto ejeY = [](const MarcaVista& m) { return std::tuple(m.y, m.abajo, m.arriba); };
+  const double s = std::max(escalaMinima(marcas, w, ejeX), escalaMinima(marcas, h, ejeY));
+  const auto [x0, x1] = extension(marcas, s, ejeX);
+  const auto [y0, y1] = extension(marcas, s, ejeY);
+  c.wV = w * s;
+  c.hV = h * s;
+  c.right = c.left + c.wV;
+  c.top = c.bottom + c.hV;
+  c.sx = c.left - ((x0 + x1) / 2 - c.wV / 2);
+  c.sy = c.bottom - ((y0 + y1) / 2 - c.hV / 2);
+}
+
+} // namespace
+
 CamaraFrontal calcularCamaraFrontal(VistaFrontal vista, int w, int h, int altura,
-                                    const Armario* armario, int anchoOGLP1, int altoOGLP1) {
+                                    const Armario* armario, int anchoOGLP1, int altoOGLP1,
+                                    const std::vector<MarcaVista>& marcas) {
   CamaraFrontal c;
   c.aspect = static_cast<double>(w) / h;
   c.hV = altura;
@@ -36,5 +111,13 @@ CamaraFrontal calcularCamaraFrontal(VistaFrontal vista, int w, int h, int altura
   }
   c.bottom = 0;
   c.top = c.hV + margenArriba;
+  if (marcas.empty() || muestraTodas(c, w, h, marcas)) return c;
+
+  encuadrar(c, w, h, marcas);
+  if (c.conArmario) {
+    // The drag scales follow the view: world units per pixel of the main view.
+    c.escalaFrontalX = (c.right - c.left) / anchoOGLP1;
+    c.escalaFrontalY = (c.top - c.bottom) / altoOGLP1;
+  }
   return c;
 }

@@ -1,6 +1,8 @@
-// The cameras of the front and doors views, computed without OpenGL so that picking can
-// repeat them exactly.
+// The cameras of the views, computed without OpenGL where they depend on the design, so that
+// picking can repeat them exactly.
 #pragma once
+
+#include <vector>
 
 class Armario;
 
@@ -18,13 +20,27 @@ struct CamaraFrontal {
 
 enum class VistaFrontal { Interior, Puertas };
 
+// Something a view must show whole: the world point (x, y) and the pixels it takes around
+// it, as a label does from its raster position.
+struct MarcaVista {
+  double x = 0, y = 0;
+  double izquierda = 0, derecha = 0, abajo = 0, arriba = 0;
+};
+
 // Camera for a panel of w x h pixels showing the default height altura, framing the
 // wardrobe when there is one; anchoOGLP1 x altoOGLP1 is the size of the main view, whose
-// pixels the drag scales are for.
+// pixels the drag scales are for. When a mark would fall outside that camera, the view
+// frames the marks instead: one scale across and up, the marks centred.
 CamaraFrontal calcularCamaraFrontal(VistaFrontal vista, int w, int h, int altura,
-                                    const Armario* armario, int anchoOGLP1, int altoOGLP1);
+                                    const Armario* armario, int anchoOGLP1, int altoOGLP1,
+                                    const std::vector<MarcaVista>& marcas = {});
 
 // Multiplies the current matrix by the camera: its orthographic projection (near 1, far
 // 1000) and the eye looking down -z at (-sx, -sy). The front and doors views and their picks
 // all place their camera with this, so a pick sees exactly what the view drew.
 void proyectarCamaraFrontal(const CamaraFrontal& c);
+
+// Multiplies the current matrix by the top view's camera: plan x from `izquierda` to
+// `derecha` across, plan y (world z) from 0 at the top to `abajo` at the bottom, world y 0 to
+// 999 between the planes. The top view and the plan pick both place their camera with this.
+void proyectarCamaraPlano(double izquierda, double derecha, double abajo);

@@ -1,4 +1,4 @@
-// The front camera in OpenGL's matrices.
+// The front and plan cameras in OpenGL's matrices.
 #include <GL/gl.h>
 #include <GL/glu.h>
 
@@ -7,4 +7,10 @@
 void proyectarCamaraFrontal(const CamaraFrontal& c) {
   glOrtho(c.left, c.right, c.bottom, c.top, 1, 1000);
   gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
+}
+
+void proyectarCamaraPlano(double izquierda, double derecha, double abajo) {
+  glOrtho(izquierda, derecha, abajo, 0, 1, 1000);
+  // Looking up at the floor from below: screen x is world x, screen y (down) is world z.
+  gluLookAt(0, -1, 0, 0, 0, 0, 0, 0, 1);
 }

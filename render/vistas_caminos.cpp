@@ -3,6 +3,7 @@
 #include <GL/glu.h>
 
 #include "doors/puerta_draw.h"
+#include "render/camara_puertas.h"
 #include "render/pases.h"
 #include "render/vistas.h"
 #include "render/vistas_arrastre.h"
@@ -32,16 +33,10 @@ private:
   int antes_;
 };
 
-void proyeccionPlano(double izquierda, double derecha, double abajo) {
+void camaraPlano(double izquierda, double derecha, double abajo) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  glOrtho(izquierda, derecha, abajo, 0, 1, 1000);
-}
-
-// Looking up at the floor from below: screen x is world x, screen y (down) is world z.
-void camaraPlano() {
-  glMatrixMode(GL_PROJECTION);
-  gluLookAt(0, -1, 0, 0, 0, 0, 0, 0, 1);
+  proyectarCamaraPlano(izquierda, derecha, abajo);
 }
 
 } // namespace
@@ -54,15 +49,14 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   glPushMatrix();
 
   if (panel == TipoPanel::Principal)
-    proyeccionPlano(0, doc_.anchoPlano, doc_.altoPlano);
+    camaraPlano(0, doc_.anchoPlano, doc_.altoPlano);
   else
-    proyeccionPlano(-a, w - a, h);
+    camaraPlano(-a, w - a, h);
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
     glClearColor(0.7f, 0.73f, 0.88f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  camaraPlano();
 
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
@@ -70,8 +64,7 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
   glPushMatrix();
   glColor3f(0.45f, 0.45f, 0.45f);
   if (host_.tagOn(Accion::HerramientasZoom)) {
-    proyeccionPlano(0, doc_.anchoPlano, doc_.altoPlano);
-    camaraPlano();
+    camaraPlano(0, doc_.anchoPlano, doc_.altoPlano);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     construirRejilla(recursos_, doc_.pasoRejilla, doc_.anchoPlano, doc_.altoPlano, 1);
@@ -107,6 +100,9 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
 }
 
 CamaraFrontal Vistas::camaraFrontal(VistaFrontal vista, int w, int h) const {
+  if (vista == VistaFrontal::Puertas)
+    return camaraPuertas(doc_, recursos_.fuente.get(), w, h, host_.planPanelWidth(),
+                         host_.planPanelHeight());
   return calcularCamaraFrontal(vista, w, h, doc_.altura, doc_.armario.get(), host_.planPanelWidth(),
                                host_.planPanelHeight());
 }

@@ -3,8 +3,11 @@
 
 #include <string>
 
-// Label texts in the locale's number format (group separators and decimal sign).
-// Number with the given decimals.
+// Label texts in the locale's number format (group separators and decimal sign), in the
+// characters the label fonts hold. Number with the given decimals.
 std::string numeroCota(double valor, int decimales);
 // Whole number followed by " cm": plan distances and wall lengths.
 std::string textoCotaPlano(double longitud);
+// The door widths and heights: the number with 1 decimal and " c".
+std::string textoCotaAncho(double longitud);
+std::string textoCotaAltura(double longitud);

@@ -24,10 +24,21 @@ void cilindro(const ContextoDibujo& c, double radio, double altura) {
   if (c.gl.cuadrica) gluCylinder(c.gl.cuadrica, radio, radio, altura, 16, 1);
 }
 
-void etiqueta(const ContextoDibujo& c, double x, double y, double z, const std::string& texto) {
+// Where a label stands: starting at its point, ending there 3 pixels short of it, or
+// starting there and hanging 2 pixels below it.
+enum class Lado { Derecha, Izquierda, Debajo };
+
+void etiqueta(const ContextoDibujo& c, double x, double y, double z, const std::string& texto,
+              Lado lado = Lado::Derecha) {
   glPushMatrix();
   glRasterPos3d(x, y, z);
-  dibujarTexto2D(c.gl.fuente.get(), texto);
+  // An empty bitmap moves the raster position by whole pixels, whatever the scale.
+  const Fuente2D* f = c.gl.fuente.get();
+  if (lado == Lado::Izquierda)
+    glBitmap(0, 0, 0, 0, -static_cast<GLfloat>(anchoTexto2D(f, texto) + 3), 0, nullptr);
+  if (lado == Lado::Debajo && f)
+    glBitmap(0, 0, 0, 0, 0, -static_cast<GLfloat>(f->ascent + 2), nullptr);
+  dibujarTexto2D(f, texto);
   glPopMatrix();
 }
 
@@ -41,7 +52,7 @@ void linea(double x0, double y0, double z0, double x1, double y1, double z1) {
 // Steps shared by the single arrows, from the placed frame in which the dimension runs
 // along -z: heads of 1.5 x 5 with their tips at both ends, a shaft of radius r between them.
 void flechaSimple(const ContextoDibujo& c, double L, double r, double lx, double ly, double lz,
-                  const std::string& texto) {
+                  const std::string& texto, Lado lado = Lado::Derecha) {
   glPushMatrix();
   glPushMatrix();
   glTranslated(0, 0, -5);
@@ -49,7 +60,7 @@ void flechaSimple(const ContextoDibujo& c, double L, double r, double lx, double
   glRotated(180, 1, 0, 0);
   // From here +z runs along the dimension, 5 past its start.
   cilindro(c, r, (L - 10) / 2);
-  etiqueta(c, lx, ly, lz, texto);
+  etiqueta(c, lx, ly, lz, texto, lado);
   glPushMatrix();
   glTranslated(0, 0, (L - 10) / 2);
   cilindro(c, r, (L - 10) / 2);
@@ -162,13 +173,21 @@ void cotaAncho(const ContextoDibujo& c, double a, double b, double longitud, dou
   glPopMatrix();
   glTranslated(a, -2, z);
   glRotated(270, 0, 1, 0);
-  flechaSimple(c, L, 0.25, 0, 7, 0.35 * L, " " + numeroCota(L, 1) + " c");
+  // Under the arrow by whole pixels: a distance in cm would put it over the door when the
+  // view is far out.
+  flechaSimple(c, L, 0.25, 0, 0, 0.35 * L, textoCotaAncho(L), Lado::Debajo);
+}
+
+// The label of flechaSimple at (0, 0, 0.35 L), turned back from the arrow's frame: 5 past
+// the start along the arrow plus 0.35 L, on the arrow, which stands 2 below y = 0.
+Punto etiquetaCotaAncho(double a, double longitud, double z) {
+  return Punto(a + 5 + 0.35 * longitud, -2, z);
 }
 
 namespace {
 
 void alturaConEtiqueta(const ContextoDibujo& c, double a, double b, double L, double z,
-                       double valorEtiqueta) {
+                       double valorEtiqueta, double lx, Lado lado) {
   glColor3f(0, 0, 1);
   if (L == 0) return;
   glPushMatrix();
@@ -177,17 +196,26 @@ void alturaConEtiqueta(const ContextoDibujo& c, double a, double b, double L, do
   glPopMatrix();
   glTranslated(a - 3, 0, z);
   glRotated(90, 1, 0, 0);
-  flechaSimple(c, L, 0.35, -23, 0, L / 2, numeroCota(valorEtiqueta, 1) + " c");
+  flechaSimple(c, L, 0.35, lx, 0, L / 2, textoCotaAltura(valorEtiqueta), lado);
 }
 
 } // namespace
 
+// A cajeado's base: the label on the right of the arrow, over the wardrobe's side, where
+// the front view always shows it.
 void cotaAltura(const ContextoDibujo& c, double a, double b, double longitud, double z) {
-  alturaConEtiqueta(c, a, b, longitud, z, longitud);
+  alturaConEtiqueta(c, a, b, longitud, z, longitud, 4, Lado::Derecha);
 }
 
+// The doors: the label ends just left of the arrow, clear of the first door at any scale.
 void cotaAlturaTotal(const ContextoDibujo& c, double a, double b, double longitud, double extra) {
-  alturaConEtiqueta(c, a, b, longitud, 0, longitud + extra);
+  alturaConEtiqueta(c, a, b, longitud, 0, longitud + extra, 0, Lado::Izquierda);
+}
+
+// The label of flechaSimple at (0, 0, L / 2) in the upright arrow at x = a - 3: 5 above the
+// start plus L / 2. The text ends there.
+Punto etiquetaCotaAlturaTotal(double a, double longitud) {
+  return Punto(a - 3, 5 + longitud / 2, 0);
 }
 
 void cotasRectangulo(const ContextoDibujo& c, const MPunto& e, const MPunto& lado, double giro) {

@@ -13,13 +13,22 @@ struct ContextoDibujo;
 // Distance in the plan from (x, 0, z) in the direction (-sin angulo, 0, -cos angulo).
 // The placement stays applied: callers push and pop around it.
 void cotaPlano(const ContextoDibujo& c, int x, int z, double longitud, double angulo);
-// Width along +X, with two ticks; the placement stays applied.
+// Width along +X, with two ticks, labelled just below the arrow; the placement stays
+// applied.
 void cotaAncho(const ContextoDibujo& c, double a, double b, double longitud, double z);
-// Height along +Y standing at x = a - 3, with two ticks reaching to x = b; the placement
-// stays applied.
+// Height along +Y standing at x = a - 3, with two ticks reaching to x = b, labelled on its
+// right, towards the ticks, so the label stays in a view that begins just left of x = a; the
+// placement stays applied.
 void cotaAltura(const ContextoDibujo& c, double a, double b, double longitud, double z);
-// As cotaAltura at z = 0, labelled with longitud + extra.
+// As cotaAltura at z = 0, labelled with longitud + extra, the label ending 3 pixels left of
+// the arrow.
 void cotaAlturaTotal(const ContextoDibujo& c, double a, double b, double longitud, double extra);
+
+// Where the label of cotaAncho starts (it hangs below that point) and where that of
+// cotaAlturaTotal ends, in the frame they are called in: views that must keep the labels in
+// sight frame these points.
+Punto etiquetaCotaAncho(double a, double longitud, double z);
+Punto etiquetaCotaAlturaTotal(double a, double longitud);
 
 // Both dimensions of the rectangle from the corner esquina with extent lado, in the
 // caller's colour, standing away from it by the "Medidas" scroll bar position / 3.

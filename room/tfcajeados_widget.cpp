@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QProgressBar>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -26,6 +27,18 @@ QDoubleSpinBox* campo(QWidget* parent, const char* nombre) {
   s->setRange(0, 9999);
   s->setSingleStep(1);
   s->setFixedSize(58, 22);
+  // White bold on black like the labels, through the palette so that the style still draws
+  // the frame and the spin buttons.
+  QPalette p = s->palette();
+  p.setColor(QPalette::Base, Qt::black);
+  p.setColor(QPalette::Text, Qt::white);
+  p.setColor(QPalette::Window, Qt::black);
+  p.setColor(QPalette::Button, QColor(58, 63, 72));
+  p.setColor(QPalette::ButtonText, Qt::white);
+  s->setPalette(p);
+  QFont f = s->font();
+  f.setBold(true);
+  s->setFont(f);
   return s;
 }
 

@@ -195,7 +195,9 @@ TEST_F(ArchivoVentanaTest, SaveWhereNoFileCanBeMadeShowsTheMessage) {
   const std::string mala = dir.path().toStdString() + "/carpeta/casa.qvp";
   elector.respuesta = mala;
   const QString texto = mensajeDe([&] { form->accion(Accion::ArchivoGuardarComo)->trigger(); });
-  EXPECT_EQ(texto.toStdString(), "Error al guardar el archivo: " + mala);
+  // The name, then on the next line the reason the system gave.
+  EXPECT_EQ(texto.section('\n', 0, 0).toStdString(), "Error al guardar el archivo: " + mala);
+  EXPECT_FALSE(texto.section('\n', 1).isEmpty());
 }
 
 TEST_F(ArchivoVentanaTest, GuardarThatFailsWhileWritingShowsTheMessageAndKeepsTheOldFile) {
@@ -218,7 +220,8 @@ TEST_F(ArchivoVentanaTest, GuardarThatFailsWhileWritingShowsTheMessageAndKeepsTh
   setrlimit(RLIMIT_FSIZE, &antes);
   std::signal(SIGXFSZ, senal);
 
-  EXPECT_EQ(texto.toStdString(), "Error al guardar el archivo: " + ruta);
+  EXPECT_EQ(texto.section('\n', 0, 0).toStdString(), "Error al guardar el archivo: " + ruta);
+  EXPECT_FALSE(texto.section('\n', 1).isEmpty());
   EXPECT_EQ(leer(ruta), viejo);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"casa.qvp"});
   EXPECT_EQ(elector.peticiones.size(), 1u) << "Guardar asks for no file name";

@@ -105,10 +105,12 @@ public:
   using FrontalVentanaTest::armarioEnFrontal;
   using FrontalVentanaTest::clic;
   using FrontalVentanaTest::doc;
+  using FrontalVentanaTest::mover;
   using FrontalVentanaTest::pixel;
   using FrontalVentanaTest::pixelPuerta;
   using FrontalVentanaTest::pulsar;
   using FrontalVentanaTest::raiz;
+  using FrontalVentanaTest::vista;
   bool seleccionar() const { return form->tag(Accion::HerramientasSeleccionar) != 0; }
 };
 
@@ -155,6 +157,28 @@ TEST_P(SegundoClicTest, ASecondClickOnTheSelectedItemDeselectsIt) {
   EXPECT_TRUE(s.seleccionado(*this)) << "the third click selects again";
   pulsar(s.comando);
   EXPECT_TRUE(s.actuo(*this)) << s.comando << " on the selected item";
+}
+
+// A double click is a click, then a double-click event standing for a second press: the
+// first press selects the item and the second lets it go, as two clicks do.
+TEST_P(SegundoClicTest, TheSecondPressOfADoubleClickTogglesTheSelectionBack) {
+  const Seleccionable& s = GetParam();
+  const QPoint p = s.preparar(*this);
+  ASSERT_FALSE(HasFatalFailure());
+
+  clic(p);
+  ASSERT_TRUE(s.seleccionado(*this));
+  clic(p);
+  ASSERT_FALSE(s.seleccionado(*this));
+
+  mover(p);
+  QTest::mouseClick(vista(), Qt::LeftButton, Qt::NoModifier, p);
+  QTest::mouseDClick(vista(), Qt::LeftButton, Qt::NoModifier, p);
+  QTest::mouseRelease(vista(), Qt::LeftButton, Qt::NoModifier, p);
+  mover(p + QPoint(1, 0));
+  EXPECT_FALSE(s.seleccionado(*this)) << "selected by the first press, let go by the second";
+  clic(p);
+  EXPECT_TRUE(s.seleccionado(*this)) << "the next click selects again";
 }
 
 // A board is selected by the mouse: once a board has been clicked (no compartment holds the

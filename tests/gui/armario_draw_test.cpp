@@ -5,6 +5,7 @@
 
 #include "commands/comandos.h"
 #include "render/pases.h"
+#include "tests/gui/retorno_gl.h"
 #include "tests/gui/vistas_fixture.h"
 #include "wardrobe/armario_draw.h"
 #include "wardrobe/biblioteca.h"
@@ -278,6 +279,31 @@ TEST_F(ArmarioDrawTest, NegativeCompartmentShowsItsDimensionsInRed) {
 }
 
 // The 3-D view draws without numbering or selecting: what the front view left stays.
+// A cajeado raised off the floor shows the height of its base beside the wardrobe in the
+// front view, in full and inside the view, also when the wardrobe is wider than the default
+// view and fills it from side to side.
+TEST_F(ArmarioDrawTest, RaisedCajeadoShowsItsHeightLabelInsideTheFrontView) {
+  for (double ancho : {300.0, 500.0, 1200.0}) {
+    SCOPED_TRACE(ancho);
+    doc_.armario = std::make_unique<Armario>(doc_, ancho, 250, 64, 2, 8);
+    doc_.cajeados = {Pilar::desdeEsquinas({50, 10}, {100, 40}, 250)};
+    doc_.cajeados[0].posicion.y = 80;
+    RetornoGL r;
+    pintar = [&](int w, int h) {
+      r = retornoDe([&] { vistas_->vistaFrontal(TipoPanel::Principal, w, h); });
+    };
+    capturar();
+    EXPECT_EQ(r.glifos.size(), std::string("80.0 c").size());
+    for (const QPointF& g : r.glifos) {
+      EXPECT_GE(g.x(), 0);
+      EXPECT_LT(g.x(), W);
+      EXPECT_GE(g.y(), 0);
+      EXPECT_LT(g.y(), H);
+    }
+  }
+  pintar = nullptr;
+}
+
 TEST_F(ArmarioDrawTest, ThreeDViewLeavesNumbersAndSelectionAlone) {
   ASSERT_NO_FATAL_FAILURE(conCajon(raiz()));
   doc_.seleccionFrontal = 4;

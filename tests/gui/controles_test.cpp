@@ -173,10 +173,8 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
        {"Pared", "Cajeado", "Armario", borrar, "-", "Seleccionar", "Mover", "Zoom", "-", "Snap",
         "Rejilla", "Cinta", "-"}},
       {Popup::OGLP1_F_S, {"Mover", borrar, "Tipo", "-", "Balda", "Division", "-", "Cinta"}},
-      {Popup::OGLP1_F_M,
-       {"Seleccionar",
-        "Precisión\t" + QKeySequence(Qt::Key_Backspace).toString(QKeySequence::NativeText), "-",
-        "Cinta"}},
+      // Backspace by the program's name for it: Qt's Spanish "Borrar" reads as the command.
+      {Popup::OGLP1_F_M, {"Seleccionar", "Precisión	Retroceso", "-", "Cinta"}},
       {Popup::OGLP1_F_S_P, {"Mover", borrar, "Tipo", "-", "Balda", "-", "Cinta"}},
   };
   for (const auto& [p, esperado] : popups)

@@ -48,6 +48,37 @@ TEST_F(VentanaTest, CancelledExitLeavesWindowAndDesignAsTheyWere) {
   EXPECT_EQ(doc().puntos.size(), 1u);
 }
 
+// The exit question answers the keyboard: Return on its accept button, which has the focus
+// when it opens, ends the program; Escape, or Return once Tab has moved to the cancel
+// button, keeps it.
+TEST_F(VentanaTest, ExitQuestionAnswersReturnEnterEscapeAndTab) {
+  struct Caso {
+    const char* nombre;
+    std::vector<Qt::Key> teclas;
+    bool sale;
+  } casos[] = {
+      {"Return", {Qt::Key_Return}, true},
+      {"Enter", {Qt::Key_Enter}, true},
+      {"Escape", {Qt::Key_Escape}, false},
+      {"Tab, Return", {Qt::Key_Tab, Qt::Key_Return}, false},
+      {"Tab, Tab, Return", {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Return}, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    codigosSalida.clear();
+    alAbrirseModal([&](QWidget* w) {
+      w->activateWindow();
+      for (Qt::Key k : c.teclas) {
+        QWidget* foco = w->focusWidget() ? w->focusWidget() : w;
+        QTest::keyClick(foco, k);
+      }
+      if (w->isVisible()) w->findChild<QAbstractButton*>("ATBCancelSallir")->click();
+    });
+    form->accion(Accion::ArchivoSalir)->trigger();
+    EXPECT_EQ(codigosSalida, c.sale ? std::vector<int>{0} : std::vector<int>{});
+  }
+}
+
 TEST(Presentacion, IsModalAndClosesBeforeTheMainWindowAppears) {
   bool vista = false;
   bool principalVisible = true;

@@ -70,12 +70,27 @@ TEST_F(Fuente2DTest, TextAppearsRightOfTheRasterPositionAndOnItsBaseline) {
   EXPECT_EQ(base, 1234) << "the caller's list base must survive";
 }
 
-TEST_F(Fuente2DTest, TextWithACharacterOutsideTheFontDrawsNothing) {
-  // "ó" lies outside characters 32 to 127.
-  for (const char* texto : {"Camión", "\t", "abc\xff"}) {
+// A label is never dropped for one character: the fonts hold Latin-1, so accents and "ñ"
+// show, and a character outside it draws as its nearest, or as "?".
+TEST_F(Fuente2DTest, TextWithCharactersOutsideTheFontDrawsTheirNearest) {
+  const QImage camion = dibujar("Camion");
+  ASSERT_GT(pixelesDeTexto(camion).blancos, 20);
+  EXPECT_NE(dibujar("Camión"), camion) << "the accent shows";
+  EXPECT_GT(pixelesDeTexto(dibujar("Año 5º")).blancos, 20);
+  const std::pair<const char*, const char*> iguales[] = {
+      {"1\u202F234,5 cm", "1 234,5 cm"}, // the French group separator
+      {"abc\xff", "abc?"},               // not UTF-8
+      {"a\tb", "a b"},
+      {"\u2212"
+       "2",
+       "-2"},
+  };
+  for (const auto& [texto, como] : iguales) {
     SCOPED_TRACE(texto);
     GLint base = 0;
-    EXPECT_EQ(pixelesDeTexto(dibujar(texto, &base)).blancos, 0);
+    const QImage img = dibujar(texto, &base);
+    EXPECT_GT(pixelesDeTexto(img).blancos, 5);
+    EXPECT_EQ(img, dibujar(como));
     EXPECT_EQ(base, 1234);
   }
 }
@@ -87,6 +102,19 @@ TEST_F(Fuente2DTest, FontCoversExactlyItsRange) {
   EXPECT_EQ(f->first, 32);
   EXPECT_EQ(f->count, 96);
   for (int i = 0; i < 96; ++i)
+    EXPECT_TRUE(glIsList(f->base + i)) << i;
+  liberarFuente2D(f);
+  panel_.doneCurrent();
+}
+
+// The views make their label fonts in one place, for every printable Latin-1 character.
+TEST_F(Fuente2DTest, LabelFontsHoldEveryPrintableLatin1Character) {
+  panel_.makeCurrent();
+  Fuente2D* f = crearFuenteEtiquetas(QFont("Arial", 7), 8);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->first, 32);
+  EXPECT_EQ(f->count, 224);
+  for (int i = 0; i < f->count; ++i)
     EXPECT_TRUE(glIsList(f->base + i)) << i;
   liberarFuente2D(f);
   panel_.doneCurrent();

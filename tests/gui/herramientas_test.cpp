@@ -1,4 +1,5 @@
 // Tool and view switches: the coupling rules, the view switch and the controls that follow.
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QProgressBar>
@@ -163,31 +164,56 @@ std::vector<Caso> casos() {
 
 } // namespace
 
-TEST_F(VentanaTest, SwitchesFollowTheCouplingRulesAndTheControlsFollowTheTags) {
-  auto* popupS = form->popup(Popup::OGLP1_S);
+namespace {
+
+// Runs the table: each case's button is worked by `usarBoton`, or its action triggered.
+void comprobarCasos(TForm1& form, const std::function<void(const char*)>& usarBoton) {
+  auto* popupS = form.popup(Popup::OGLP1_S);
   ASSERT_NE(popupS, nullptr);
   for (const Caso& c : casos()) {
     SCOPED_TRACE(c.nombre);
     for (const auto& [a, v] : c.inicio)
-      form->setTag(a, v);
-    if (c.prepara) c.prepara(*form);
+      form.setTag(a, v);
+    if (c.prepara) c.prepara(form);
 
     if (c.boton)
-      pulsar(c.boton);
+      usarBoton(c.boton);
     else
-      form->accion(c.accion)->trigger();
+      form.accion(c.accion)->trigger();
 
     for (const auto& [a, v] : c.espera) {
-      EXPECT_EQ(form->tag(a), v) << Acciones::def(a).nombre;
+      EXPECT_EQ(form.tag(a), v) << Acciones::def(a).nombre;
       const auto it = kSincronizados.find(a);
       if (it == kSincronizados.end()) continue;
-      EXPECT_EQ(control<QToolButton>(it->second.first)->isChecked(), v != 0) << it->second.first;
+      EXPECT_EQ(form.findChild<QToolButton*>(it->second.first)->isChecked(), v != 0)
+          << it->second.first;
       if (const char* item = it->second.second) {
         EXPECT_EQ(popupS->findChild<QAction*>(item)->isChecked(), v != 0) << item;
       }
     }
-    if (c.comprueba) c.comprueba(*form);
+    if (c.comprueba) c.comprueba(form);
   }
+}
+
+} // namespace
+
+TEST_F(VentanaTest, SwitchesFollowTheCouplingRulesAndTheControlsFollowTheTags) {
+  comprobarCasos(*form, [this](const char* boton) { pulsar(boton); });
+}
+
+// A screen reader switches a check button with its "Toggle" action, not with a click: the
+// tool or view must change exactly as a click changes it.
+TEST_F(VentanaTest, SwitchesToggledByAScreenReaderRunTheirActionAsAClickDoes) {
+  comprobarCasos(*form, [this](const char* boton) {
+    auto* b = control<QToolButton>(boton);
+    ASSERT_NE(b, nullptr) << boton;
+    QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(b);
+    ASSERT_NE(acc, nullptr);
+    ASSERT_NE(acc->actionInterface(), nullptr);
+    ASSERT_TRUE(
+        acc->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    acc->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+  });
 }
 
 TEST_F(VentanaTest, PrecisionActionSwitchesFineModeAndItsImage) {

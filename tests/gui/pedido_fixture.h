@@ -58,18 +58,21 @@ protected:
     QApplication::sendEvent(e, &sale);
   }
 
-  // Clicks "Aceptar"; returns the text of the message it raised, empty when none.
-  QString aceptar() const {
-    auto mensaje = std::make_shared<QString>();
+  // Clicks "Aceptar"; returns the text of the message it raised, empty when none, and keeps
+  // the detail the message gave under it in `detalle`.
+  QString aceptar() {
+    auto mensaje = std::make_shared<std::pair<QString, QString>>();
     QTimer::singleShot(0, [mensaje] {
       if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        *mensaje = caja->text();
+        *mensaje = {caja->text(), caja->informativeText()};
         caja->accept();
       }
     });
     pulsarEn("ATBAcepConfig");
-    return *mensaje;
+    detalle = mensaje->second;
+    return mensaje->first;
   }
+  QString detalle;
 
   // "Puerta +" pressed until the wardrobe has n doors.
   void conPuertas(int n) {

@@ -1,5 +1,7 @@
 // The rules between the order form's controls, its lists and labels, the client edits that
 // open the configuration dialog, and the export dialog.
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QRadioButton>
@@ -85,6 +87,47 @@ TEST_F(PedidoTest, CountsAndTalliesCarryTheirLabels) {
   abrir([&](TexportarCompleto&) {
     for (const auto& [nombre, etiqueta] : etiquetas)
       EXPECT_EQ(etiquetaDe(en(nombre)), QString::fromUtf8(etiqueta)) << nombre;
+  });
+}
+
+// A screen reader announces each list by its label and then its value, not by its value
+// alone; the wood list follows its label when it turns to "Melanima:".
+TEST_F(PedidoTest, ListsAreAnnouncedByTheirLabelThenTheirValue) {
+  conArmario();
+  doc().madera = 11; // "Roble"
+  doc().terminal = 1;
+  doc().costadoIzq = 2;
+  const std::pair<const char*, const char*> listas[] = {
+      {"ACBMadera", "Madera:"},
+      {"ACBTerminal", "Acabado:"},
+      {"ACBNumTerminal", "Manos:"},
+      {"ACBLetraC", "Letra del color"},
+      {"ACBNumeroC", "Número del color"},
+      {"ACBPerfilMadera", "Madera del perfil"},
+      {"ACBAluminio", "Aluminio del perfil"},
+      {"ACBCostadoIzq", "Izq.:"},
+      {"ACBCostadoDer", "Der.:"},
+  };
+  abrir([&](TexportarCompleto& f) {
+    for (const auto& [nombre, etiqueta] : listas) {
+      SCOPED_TRACE(nombre);
+      QComboBox* c = en<QComboBox>(nombre);
+      QAccessibleInterface* acc = QAccessible::queryAccessibleInterface(c);
+      ASSERT_NE(acc, nullptr);
+      EXPECT_EQ(acc->role(), QAccessible::ComboBox);
+      EXPECT_EQ(acc->text(QAccessible::Name), QString::fromUtf8(etiqueta));
+      EXPECT_EQ(acc->text(QAccessible::Value), c->currentText());
+      ASSERT_EQ(acc->childCount(), 1) << "the popup list";
+      EXPECT_EQ(acc->child(0)->object(), static_cast<QObject*>(c->view()));
+    }
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(en<QComboBox>("ACBMadera"))->text(QAccessible::Value),
+        "Roble");
+    elegir("ACBMadera", 16);
+    f.ACBMaderaMouseLeave();
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(en<QComboBox>("ACBMadera"))->text(QAccessible::Name),
+        "Melanima:");
   });
 }
 

@@ -42,12 +42,17 @@ TEST_F(PedidoTest, AcceptanceIsRefusedUntilThePanelCountsMatchTheDoors) {
   abrir([&](TexportarCompleto& f) {
     escribirCuenta("AELNormal", "1");
     EXPECT_EQ(aceptar(), QString::fromUtf8("El número total de puertas es incorrecto"));
+    // Below it, what the user needs to set it right.
+    EXPECT_EQ(detalle, QString::fromUtf8("Puertas del diseño: 2. Paneles contados en el "
+                                         "formulario: 1."));
     EXPECT_TRUE(f.isVisible()) << "the form stays open with what was typed";
     EXPECT_EQ(texto("AELNormal"), "1");
     EXPECT_EQ(doc().lNormal, 0);
 
     escribirCuenta("AECTMadera", "3");
     EXPECT_FALSE(aceptar().isEmpty()) << "too many is as wrong as too few";
+    EXPECT_EQ(detalle, QString::fromUtf8("Puertas del diseño: 2. Paneles contados en el "
+                                         "formulario: 4."));
     escribirCuenta("AECTMadera", "1");
     EXPECT_EQ(aceptar(), "");
     EXPECT_FALSE(f.isVisible());

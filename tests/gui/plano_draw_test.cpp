@@ -3,8 +3,13 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QLocale>
+
 #include "render/pases.h"
+#include "render/plano_pick.h"
+#include "room/cotas.h"
 #include "room/plano_draw.h"
+#include "tests/gui/retorno_gl.h"
 #include "tests/gui/vistas_fixture.h"
 
 namespace {
@@ -125,6 +130,72 @@ TEST_F(PlanoTest, WallPickReturnsTheWallNumber) {
     EXPECT_EQ(buffer[3], 2u);
   };
   capturar();
+}
+
+// The tape labels a wall of 12 m in full whatever the user's language: in French the
+// thousands are grouped with a space the label fonts hold.
+TEST_F(PlanoTest, LongWallsShowTheirWholeLengthInEveryLocale) {
+  doc_.escala = 4;
+  doc_.anchoPlano = W * 4;
+  doc_.altoPlano = H * 4;
+  MPunto a(100, 600), b(1300, 600);
+  doc_.anadirPunto(a);
+  doc_.anadirPunto(b);
+  const QLocale locales[] = {QLocale(QLocale::French, QLocale::France),
+                             QLocale(QLocale::Spanish, QLocale::Spain),
+                             QLocale(QLocale::German, QLocale::Switzerland), QLocale::c()};
+  for (const QLocale& l : locales) {
+    SCOPED_TRACE(l.name().toStdString());
+    QLocale::setDefault(l);
+    RetornoGL r;
+    pintar = [&](int w, int h) {
+      r = retornoDe([&] { vistas_->vistaSuperior(TipoPanel::Principal, 0, w, h); });
+    };
+    capturar();
+    const QString etiqueta = QString::fromStdString(textoCotaPlano(1200));
+    EXPECT_EQ(r.glifos.size(), static_cast<size_t>(etiqueta.size())) << etiqueta.toStdString();
+    if (l.language() == QLocale::French) {
+      EXPECT_EQ(etiqueta, "1 200 cm");
+    }
+  }
+  QLocale::setDefault(QLocale::system());
+  pintar = nullptr;
+}
+
+// Hovering a wall highlights it wherever it lies in the view: the pick sees the plan as the
+// view draws it, along the bottom edge as much as at the top, and at any zoom.
+TEST_F(PlanoTest, PlanPickFindsTheWallUnderThePointerDownToTheBottomEdge) {
+  host_.setTag(Accion::HerramientasCinta, 0); // walls only, no dimension lines
+  for (double escala : {1.0, 2.0}) {
+    SCOPED_TRACE(escala);
+    doc_.reiniciar(host_);
+    doc_.escala = escala;
+    doc_.anchoPlano = static_cast<int>(W * escala);
+    doc_.altoPlano = static_cast<int>(H * escala);
+    // Three walls across the view, each 10 cm thick on the side the chain turns to: wall 1
+    // covers plan y 20..30, wall 3 y0..y0 + 10 mid-way down, and wall 5 the last rows of the
+    // view, from 12 to 2 units above its bottom edge.
+    const int x0 = 50, x1 = doc_.anchoPlano - 50, medio = doc_.altoPlano / 2,
+              abajo = doc_.altoPlano - 2;
+    const int puntos[][2] = {{x0, 30},    {x1, 30},    {x1, medio},
+                             {x0, medio}, {x0, abajo}, {x1, abajo}};
+    for (const auto& q : puntos) {
+      MPunto p(q[0], q[1]);
+      doc_.anadirPunto(p);
+    }
+    capturar();
+    struct Caso {
+      int y, pared;
+    } casos[] = {{25, 1},        {medio + 5, 3}, {medio + 40, -1}, {abajo - 25, -1},
+                 {abajo - 9, 5}, {abajo - 5, 5}, {abajo - 1, 5}};
+    for (const Caso& c : casos) {
+      panel_.makeCurrent();
+      ContextoDibujo ctx = vistas_->contexto();
+      pickPlano(ctx, doc_.anchoPlano / 2, c.y);
+      panel_.doneCurrent();
+      EXPECT_EQ(doc_.resaltadoPlano, c.pared) << "pointer at plan y " << c.y;
+    }
+  }
 }
 
 } // namespace

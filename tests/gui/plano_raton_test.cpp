@@ -1,12 +1,16 @@
 // The top view driven with the mouse in the real window: drawing walls, picking, moving,
 // making a cajeado, editing it in its panel, deleting.
+#include <GL/gl.h>
+
 #include <QDoubleSpinBox>
+#include <QFontInfo>
 #include <QMouseEvent>
 #include <QScrollBar>
 
 #include "render/gl_panel_widget.h"
 #include "room/tfcajeados_widget.h"
 #include "tests/gui/ventana_fixture.h"
+#include "tests/gui/vistas_fixture.h"
 
 namespace {
 
@@ -24,9 +28,26 @@ protected:
     mover(x, y);
     QTest::mouseClick(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
   }
+  // Qt gives a widget press, release, double click, release: the double click stands for
+  // the second press.
   void dobleClic(int x, int y) {
     clic(x, y);
     QTest::mouseDClick(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseRelease(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+  }
+  // The frame the view last painted, without painting it again.
+  QImage pintado() {
+    vista()->makeCurrent();
+    QImage img(vista()->width(), vista()->height(), QImage::Format_RGBA8888);
+    glReadPixels(0, 0, img.width(), img.height(), GL_RGBA, GL_UNSIGNED_BYTE, img.bits());
+    vista()->doneCurrent();
+    return img.mirrored();
+  }
+  // A line of the guide's colour within a pixel of (x, y).
+  static bool guiaEn(const QImage& img, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+      if (colorCercano(img.pixel(x + dx, y), 0.9f, 0.9f, 0.4f, 25)) return true;
+    return false;
   }
   void arrastrar(QPoint desde, QPoint hasta) {
     mover(desde.x(), desde.y());
@@ -68,6 +89,32 @@ TEST_F(PlanoRatonTest, WallToolAddsAPointPerClickAndADoubleClickEndsIt) {
   EXPECT_FALSE(doc().verGuia);
   clic(50, 50); // the tool is off: nothing more is added
   EXPECT_EQ(doc().numPuntos(), 3);
+}
+
+// The double click that ends the wall tool shows its result at once: the last wall, and
+// neither the rubber band nor the guide, before the mouse moves again.
+TEST_F(PlanoRatonTest, DoubleClickThatEndsTheWallToolRepaintsThePlan) {
+  pulsar("ParedBoton");
+  clic(100, 100);
+  clic(300, 100);
+  ASSERT_TRUE(guiaEn(pintado(), 300, 400)) << "the guide follows the mouse while drawing";
+  dobleClic(300, 250);
+  EXPECT_FALSE(guiaEn(pintado(), 300, 400));
+}
+
+// In the 3-D view the second press of a double click holds the button like any press, so
+// dragging on from it turns the scene.
+TEST_F(PlanoRatonTest, DoubleClickInThe3DViewStartsATurnWithItsSecondPress) {
+  pulsar("Ver3DBoton");
+  clic(200, 200);
+  QTest::mouseDClick(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+  EXPECT_FALSE(form->estado().mouseReleased);
+  botones_ = Qt::LeftButton;
+  mover(230, 200);
+  botones_ = Qt::NoButton;
+  QTest::mouseRelease(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(230, 200));
+  EXPECT_DOUBLE_EQ(form->estado().yaw3D, 30);
+  EXPECT_TRUE(form->estado().mouseReleased);
 }
 
 TEST_F(PlanoRatonTest, SelectToolPicksTheWallUnderTheMouse) {
@@ -130,6 +177,33 @@ TEST_F(PlanoRatonTest, CajeadoFromTwoClicksThenEditedAndDeleted) {
 
   pulsar("BorrarBoton");
   EXPECT_EQ(doc().numCajeados(), 0);
+}
+
+// The cajeado panel is black, and its six edits show their numbers white and bold on it,
+// like its labels.
+TEST_F(PlanoRatonTest, CajeadoPanelEditsShowWhiteBoldOnBlack) {
+  TFCajeados* panel = form->fCajeados();
+  panel->show();
+  for (QDoubleSpinBox* e :
+       {panel->PosX, panel->PosY, panel->PosZ, panel->Largo, panel->Profundo, panel->Altura}) {
+    SCOPED_TRACE(e->objectName().toStdString());
+    e->setValue(888);
+    EXPECT_TRUE(QFontInfo(e->font()).bold());
+    const QImage img = e->grab().toImage();
+    int negros = 0, blancos = 0, otros = 0;
+    for (int y = 3; y < img.height() - 3; ++y)
+      for (int x = 3; x < img.width() / 2; ++x) { // the text, left of the spin buttons
+        const QColor c = img.pixelColor(x, y);
+        if (c.lightness() < 40)
+          ++negros;
+        else if (c.lightness() > 215)
+          ++blancos;
+        else
+          ++otros;
+      }
+    EXPECT_GT(negros, blancos) << "a black field";
+    EXPECT_GT(blancos, 20) << "white digits";
+  }
 }
 
 TEST_F(PlanoRatonTest, BorrarRemovesTheSelectedWall) {

@@ -6,10 +6,13 @@
 #include <QImage>
 
 #include "commands/comandos.h"
+#include "render/fuente2d.h"
 #include "render/pases.h"
 #include "render/puertas_pick.h"
 #include "render/tga.h"
+#include "room/cotas.h"
 #include "tests/gui/puertas_fixture.h"
+#include "tests/gui/retorno_gl.h"
 
 namespace {
 
@@ -199,8 +202,11 @@ TEST_F(PuertasPickTest, SelectedPanelShowsBlueHighlightAndKeepsTheWindowOpaque) 
   const QPoint q = pixelPuerta(0, p.position.x + p.size.x / 4, p.position.y + p.size.y / 2);
   EXPECT_TRUE(colorCercano(img.pixel(q), 0.65f, 0.65f, 1));
   EXPECT_EQ(qAlpha(img.pixel(q)), 255);
-  // The cross runs through the centre.
-  EXPECT_TRUE(colorCercano(img.pixel(centro(0, p)), 0.65f, 0, 1, 40));
+  // The cross runs through the centre: red under the blue veil, however its smoothed lines
+  // fall on the pixels there.
+  const QRgb cruz = img.pixel(centro(0, p));
+  EXPECT_TRUE(qRed(cruz) >= 126 && qGreen(cruz) <= 40 && qBlue(cruz) >= 215)
+      << qRed(cruz) << ", " << qGreen(cruz) << ", " << qBlue(cruz);
   // The other door is white.
   EXPECT_TRUE(colorCercano(img.pixel(centro(1, *doc_.puertas[1].rootPanel)), 1, 1, 1));
 }
@@ -272,9 +278,9 @@ TEST_F(PuertasVistaTest, TapeShowsDoorWidthsAndHeight) {
   };
   const Puerta& d0 = doc_.puertas[0];
   const Puerta& d1 = doc_.puertas[1];
-  // Below each door, and left of the first one.
-  const QPoint anchoA0 = pixelPuerta(0, 10, -1), anchoB0 = pixelPuerta(0, d0.size.x - 10, -4);
-  const QPoint anchoA1 = pixelPuerta(1, 10, -1), anchoB1 = pixelPuerta(1, d1.size.x - 10, -4);
+  // Below each door (the arrow and the label hanging under it), and left of the first one.
+  const QPoint anchoA0 = pixelPuerta(0, 10, -1), anchoB0 = pixelPuerta(0, d0.size.x - 10, -20);
+  const QPoint anchoA1 = pixelPuerta(1, 10, -1), anchoB1 = pixelPuerta(1, d1.size.x - 10, -20);
   const QPoint altoA = pixelPuerta(0, -4, 20), altoB = pixelPuerta(0, -2, d0.size.y - 20);
   for (int cinta : {0, 1}) {
     SCOPED_TRACE(cinta);
@@ -285,6 +291,67 @@ TEST_F(PuertasVistaTest, TapeShowsDoorWidthsAndHeight) {
     EXPECT_EQ(azules(img, altoA, altoB) > 0, cinta == 1);
     // The view gives the tape back as it found it.
     EXPECT_EQ(host_.tag(Accion::HerramientasCinta), cinta);
+  }
+}
+
+// Every door and every label of the tape is inside the doors view, whatever the wardrobe's
+// width and the number of doors: the row of doors, spaced apart, is wider than the
+// wardrobe, and the labels stand below and to the left of it. Nothing touches the edge of
+// the view (where it would be cut) and every character of every label is drawn.
+TEST_F(PuertasVistaTest, EveryDoorAndEveryLabelIsInsideTheDoorsView) {
+  vistas_->recursos().texturas.overlayTexture = 0; // the overlay covers the whole view
+  host_.setTag(Accion::HerramientasCinta, 1);
+  struct Caso {
+    double ancho;
+    int puertas;
+  } casos[] = {{120, 1}, {200, 2}, {300, 4}, {330, 5}, {700, 6}, {900, 10}, {2000, 3}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(::testing::Message() << c.ancho << " cm, " << c.puertas << " doors");
+    armarioConPuertas(c.ancho, 250, 64, c.puertas, 100, 100);
+    size_t letras = QString::fromStdString(textoCotaAltura(doc_.puertas[0].size.y)).size();
+    for (const Puerta& p : doc_.puertas)
+      letras += QString::fromStdString(textoCotaAncho(p.size.x)).size();
+    RetornoGL r;
+    pintar = [&](int w, int h) {
+      r = retornoDe([&] { vistas_->vistaPuertas(TipoPanel::Principal, w, h); });
+    };
+    capturar();
+    EXPECT_GE(r.glifos.size(), letras) << "every character of every label";
+    // Every label ends in "c": no glyph may start closer to the right edge than its width.
+    const Fuente2D* fuente = vistas_->recursos().fuente.get();
+    ASSERT_NE(fuente, nullptr);
+    for (const QPointF& g : r.glifos) {
+      EXPECT_GE(g.x(), 0);
+      EXPECT_LE(g.x() + anchoTexto2D(fuente, "c"), W) << "cut at the right edge";
+      EXPECT_GE(g.y(), 0);
+      EXPECT_LE(g.y() + fuente->ascent, H) << "cut at the top edge";
+    }
+    ASSERT_FALSE(r.esquinas.empty());
+    for (const QPointF& e : r.esquinas) {
+      EXPECT_GT(e.x(), 0.5) << "cut at the left edge";
+      EXPECT_LT(e.x(), W - 0.5) << "cut at the right edge";
+      EXPECT_GT(e.y(), 0.5) << "cut at the bottom edge";
+      EXPECT_LT(e.y(), H - 0.5) << "cut at the top edge";
+    }
+  }
+  pintar = nullptr;
+}
+
+// The pick follows the view when it frames a row wider than the wardrobe: a click near the
+// right end of any door's panel picks that panel, on the sixth of six doors too.
+TEST_F(PuertasPickTest, EveryPanelOfAWideRowPicksWhereItIsDrawn) {
+  armarioConPuertas(700, 250, 64, 6, 100, 100);
+  const QImage img = capturar();
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const HuecoP& panel = *doc_.puertas[i].rootPanel;
+    const QPoint p =
+        pixelPuerta(i, panel.position.x + panel.size.x - 4, panel.position.y + panel.size.y / 2);
+    ASSERT_TRUE(QRect(0, 0, W, H).contains(p));
+    EXPECT_TRUE(colorCercano(img.pixel(p), 1, 1, 1)) << "the panel is drawn there";
+    doc_.seleccionPuertas = -1;
+    clic(p);
+    EXPECT_EQ(doc_.resaltadoPuertas, 5 * i + 4); // four frame pieces, then the panel
   }
 }
 

@@ -31,7 +31,13 @@ TEST_F(CajeadosTest, MoveStartsFromTheSavedOriginAndTruncatesTheBase) {
   doc.desplazamiento = Punto(-30.9, 0, 15.2);
   doc.moverCajeado(0);
   EXPECT_EQ(doc.cajeados[0].posicion, Punto(50, 12, 5));
-  doc.moverCajeado(5); // past the end: nothing
+  // A number that names no cajeado moves nothing, and changes nothing else either.
+  doc.desplazamiento = Punto(7, 0, 7);
+  const Pagina antes = doc;
+  for (int k : {1, 5, -1}) {
+    doc.moverCajeado(k);
+    EXPECT_EQ(doc, antes) << k;
+  }
 }
 
 TEST_F(CajeadosTest, DeleteRemovesTheFirstSelectedAndKeepsTheOrder) {

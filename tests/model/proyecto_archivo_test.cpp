@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -24,6 +25,18 @@ namespace {
 std::string leer(const std::string& ruta) {
   std::ifstream in(ruta, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The reason a save message gives after "Error al guardar el archivo: " + ruta and a line
+// break; empty, with a test failure, when the message is not of that form.
+std::string motivo(const std::vector<std::string>& mensajes, const std::string& ruta) {
+  const std::string cabeza = "Error al guardar el archivo: " + ruta + "\n";
+  EXPECT_EQ(mensajes.size(), 1u);
+  if (mensajes.size() != 1 || mensajes[0].rfind(cabeza, 0) != 0) {
+    ADD_FAILURE() << "message: " << (mensajes.empty() ? std::string("none") : mensajes[0]);
+    return {};
+  }
+  return mensajes[0].substr(cabeza.size());
 }
 
 QStringList contenido(const QTemporaryDir& dir) {
@@ -67,12 +80,16 @@ TEST_F(ArchivoProyectoTest, SaveOverAnOlderVersionReplacesItWhole) {
 TEST_F(ArchivoProyectoTest, SaveWhereNoFileCanBeMadeShowsTheMessage) {
   // A folder that is a file stops root as well as anyone else, unlike a read-only folder.
   std::ofstream(dir.path().toStdString() + "/carpeta") << "x";
+  std::vector<std::string> motivos;
   for (const std::string& mala :
        {dir.path().toStdString() + "/carpeta/casa.qvp", dir.path().toStdString(), std::string()}) {
     host.messages.clear();
     EXPECT_FALSE(guardarArchivoProyecto(doc, mala, host)) << mala;
-    EXPECT_EQ(host.messages, std::vector<std::string>{"Error al guardar el archivo: " + mala});
+    // The name, then on the next line why it failed.
+    motivos.push_back(motivo(host.messages, mala));
+    EXPECT_FALSE(motivos.back().empty()) << mala;
   }
+  EXPECT_NE(motivos[0], motivos[1]) << "a folder that is a file is not a name that is a folder";
   EXPECT_EQ(contenido(dir), QStringList{"carpeta"});
 }
 
@@ -91,7 +108,14 @@ TEST_F(ArchivoProyectoTest, SaveThatFailsWhileWritingLeavesTheOldFileAsItWas) {
   std::signal(SIGXFSZ, anteriorSenal);
 
   EXPECT_FALSE(guardado);
-  EXPECT_EQ(host.messages, std::vector<std::string>{"Error al guardar el archivo: " + ruta});
+  // The reason is the write's, not the one of a file that cannot be made.
+  const std::string porque = motivo(host.messages, ruta);
+  EXPECT_FALSE(porque.empty());
+  host.messages.clear();
+  std::ofstream(dir.path().toStdString() + "/carpeta") << "x";
+  guardarArchivoProyecto(doc, dir.path().toStdString() + "/carpeta/casa.qvp", host);
+  EXPECT_NE(porque, motivo(host.messages, dir.path().toStdString() + "/carpeta/casa.qvp"));
+  std::remove((dir.path().toStdString() + "/carpeta").c_str());
   EXPECT_EQ(leer(ruta), "the previous version");
   EXPECT_EQ(contenido(dir), QStringList{"casa.qvp"}) << "no temporary file left behind";
 }

@@ -231,13 +231,37 @@ TEST_F(PuertasTest, TypeChangedTwiceRestoresTheFrameButNotThePanels) {
   EXPECT_DOUBLE_EQ(p.bottomRail->size.z, p.size.z);
 }
 
+// The list holds its doors by value: when it grows into new storage, or a door is taken
+// out and the rest move down, every door keeps its frame and its panel tree, splits and
+// finishes included.
 TEST_F(PuertasTest, DoorsMoveWithinTheListWithoutLosingTheirPanels) {
   armario(200, 250, 64);
   layDoors(doc, 8);
-  HuecoP* raiz = doc.puertas[7].rootPanel.get();
-  std::vector<Puerta> otra;
-  otra.push_back(std::move(doc.puertas[7]));
-  EXPECT_EQ(otra[0].rootPanel.get(), raiz);
+  for (int i = 0; i < 8; ++i) {
+    HuecoP& raiz = *doc.puertas[i].rootPanel;
+    raiz.selected = true;
+    raiz.splitPanel(2, doc.puertas[i].type);
+    raiz.selected = false;
+    ASSERT_TRUE(raiz.isSplit());
+    raiz.lower->texture = i % 8;
+    raiz.upper->colour = i % 7;
+  }
+  const std::vector<Puerta> antes = doc.puertas; // deep copies
+  ASSERT_TRUE(antes[7].rootPanel->isSplit());
+
+  doc.puertas.shrink_to_fit();
+  const Puerta* sitio = doc.puertas.data();
+  doc.puertas.emplace_back(8, Puerta::TypeSlim);
+  ASSERT_NE(doc.puertas.data(), sitio) << "the doors moved to new storage";
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(doc.puertas[i], antes[i]) << i;
+
+  doc.puertas.erase(doc.puertas.begin());
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(doc.puertas[i], antes[i + 1]) << i;
+    ASSERT_TRUE(doc.puertas[i].rootPanel && doc.puertas[i].rootPanel->isSplit());
+    EXPECT_EQ(doc.puertas[i].rootPanel->lower->texture, (i + 1) % 8);
+  }
 }
 
 // A door index left over from a longer row names no door, so a command cannot reach past
