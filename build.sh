@@ -3,6 +3,7 @@
 #   ./build.sh run [FILE.qvp]   build and start the program
 #   ./build.sh test             build and run every test (window tests under Xvfb)
 #   ./build.sh deb              build the Debian package into build/paquete/
+#   ./build.sh bench            measure the views against bare OpenGL, write docs/rendimiento.md
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -65,13 +66,31 @@ sanitizer_suite() {
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   (cd build-asan &&
     xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)")
+}
+
 # The .deb, from the tree already built: its dependencies come from dpkg-shlibdeps.
 package_deb() {
   (cd build && cpack -G DEB -B paquete)
   ls build/paquete/*.deb
 }
 
+# The benchmark of the views: built with optimisation, run under Xvfb like the tests, its
+# table written to docs/rendimiento.md. Extra arguments go to Google Benchmark.
+bench() {
+  PACKAGES+=(libbenchmark-dev)
+  install_missing
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_WERROR=ON >/dev/null
+  cmake --build build -j"$(nproc)" --target quarvel_bench
+  local notas="${QUARVEL_BENCH_NOTAS:-}"
+  xvfb-run -a -s "-screen 0 1280x1024x24" ./build/quarvel_bench --informe=docs/rendimiento.md \
+    --notas="$notas" "$@"
+}
+
 case "${1:-}" in
+  bench)
+    shift
+    bench "$@"
+    ;;
   deb)
     install_missing
     build
@@ -93,7 +112,7 @@ case "${1:-}" in
     sanitizer_suite
     ;;
   *)
-    echo "usage: $0 run [FILE.qvp] | test | deb" >&2
+    echo "usage: $0 run [FILE.qvp] | test | deb | bench" >&2
     exit 2
     ;;
 esac

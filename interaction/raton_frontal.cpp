@@ -23,16 +23,21 @@ void RatonOGLP1::pickVistaPuertas() {
   pickPuertas(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
 }
 
+void RatonOGLP1::pickYRepintar(void (RatonOGLP1::*pick)()) {
+  (this->*pick)();
+  host_.repaintOGLP1();
+}
+
 void RatonOGLP1::empezarArrastreFrontal() {
   doc_.moviendoFrontal = true;
-  if (doc_.armario) pickVistaFrontal();
+  if (doc_.armario) pickYRepintar(&RatonOGLP1::pickVistaFrontal);
   if (doc_.movidoFrontal == -1) doc_.moviendoFrontal = false;
 }
 
 void RatonOGLP1::empezarArrastrePuertas() {
   if (!doc_.armario) return;
   doc_.moviendoFrontal = true;
-  pickVistaPuertas();
+  pickYRepintar(&RatonOGLP1::pickVistaPuertas);
   if (doc_.movidoFrontal == -1) doc_.moviendoFrontal = false;
 }
 
@@ -43,5 +48,6 @@ void RatonOGLP1::dobleClicFrontal() {
     voltearAccesorios(doc_);
     host_.repaintOGLP1(); // show the accessory on its new side at once
   }
-  if (host_.tagOn(Accion::VerPuertas) && !doc_.puertas.empty()) pickVistaPuertas();
+  if (host_.tagOn(Accion::VerPuertas) && !doc_.puertas.empty())
+    pickYRepintar(&RatonOGLP1::pickVistaPuertas);
 }

@@ -46,27 +46,66 @@ void RatonOGLP1::OGLP1MouseDown(const EventoRaton& ev) {
     empezarArrastrePuertas();
 }
 
+namespace {
+
+// What a mouse move can change that the front and doors views draw, besides the flags.
+struct BajoElRaton {
+  int resaltadoPlano, movidoPlano, resaltadoFrontal, resaltadoPuertas, movidoFrontal,
+      puertaSeleccionada, anchoPlano, altoPlano;
+  double escala;
+  bool operator==(const BajoElRaton&) const = default;
+};
+
+BajoElRaton bajoElRaton(const Pagina& d) {
+  return {d.resaltadoPlano,   d.movidoPlano,   d.resaltadoFrontal,
+          d.resaltadoPuertas, d.movidoFrontal, d.puertaSeleccionada,
+          d.anchoPlano,       d.altoPlano,     d.escala};
+}
+
+} // namespace
+
 void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
   if (host_.tagOn(Accion::Ver_3D)) {
     vistas_.raton3DMove(ev);
-    host_.repaintOGLP1();
+    // With no button held the scene has not turned: the picture on screen is still right.
+    if (!vistas_.pinturaAlDia()) host_.repaintOGLP1();
     return;
   }
+  // The top view draws the mouse (guide, rubber band, zoom) and a drag follows it; otherwise
+  // the front and doors views change with the mouse only through what lies under it.
+  const bool alDia =
+      !vistaSuperior() && !host_.tagOn(Accion::HerramientasMover) && vistas_.pinturaAlDia();
+  const BajoElRaton antes = bajoElRaton(doc_);
   if (desplazando_) {
     desplazarPlano(doc_, ev.x - ultimoX_, ev.y - ultimoY_);
     ultimoX_ = ev.x;
     ultimoY_ = ev.y;
   }
   actualizarCoordenadas(ev);
-  if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) {
-    ContextoDibujo c = vistas_.contexto();
-    pickPlano(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
-  }
+  if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) pickVistaPlano();
   if (host_.tagOn(Accion::HerramientasSeleccionar) && doc_.armario) {
     if (host_.tagOn(Accion::VerFrontal)) pickVistaFrontal();
     if (host_.tagOn(Accion::VerPuertas)) pickVistaPuertas();
   }
+  if (alDia && bajoElRaton(doc_) == antes) {
+    // Still over what the last paint showed under the mouse: that picture stands, and the
+    // flags the pick's select pass touched go back to what the paint set.
+    vistas_.volverAPintura();
+    return;
+  }
+  if (alDia && repintarLoCambiado()) return;
   host_.repaintOGLP1();
+}
+
+bool RatonOGLP1::repintarLoCambiado() {
+  // A paint that draws nothing sets the flags of the new hover; then only the parts whose
+  // drawing changed are painted again, which draws there what a whole paint would.
+  std::unique_ptr<FotoPintado> antes = vistas_.tomarPintura();
+  if (!antes || !host_.repaintOGLP1Zona(0, 0, 0, 0)) return false;
+  const std::optional<ZonaPixeles> zona = vistas_.zonaCambiada(*antes);
+  if (!zona) return false;
+  if (!zona->vacia()) host_.repaintOGLP1Zona(zona->x0, zona->y0, zona->x1, zona->y1);
+  return true;
 }
 
 void RatonOGLP1::OGLP1MouseUp(const EventoRaton& ev) {
@@ -164,10 +203,14 @@ void RatonOGLP1::soltarPared() {
   newPoint_.reset();
 }
 
-void RatonOGLP1::empezarMovimiento() {
-  doc_.moviendoPlano = true;
+void RatonOGLP1::pickVistaPlano() {
   ContextoDibujo c = vistas_.contexto();
   pickPlano(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
+}
+
+void RatonOGLP1::empezarMovimiento() {
+  doc_.moviendoPlano = true;
+  pickYRepintar(&RatonOGLP1::pickVistaPlano);
   if (doc_.movidoPlano == -1) doc_.moviendoPlano = false;
 }
 

@@ -52,8 +52,14 @@ private:
   void seleccionPuertas();
   void empezarArrastreFrontal();
   void empezarArrastrePuertas();
+  // The picks set the numbers under the mouse; the repaint after them sets the flags.
   void pickVistaFrontal();
   void pickVistaPuertas();
+  void pickVistaPlano();
+  void pickYRepintar(void (RatonOGLP1::*pick)());
+  // After a hover change in the front or doors view: repaints only what changed; false when
+  // the whole view must be repainted.
+  bool repintarLoCambiado();
   void terminarArrastreFrontal();
   void dobleClicFrontal();
 

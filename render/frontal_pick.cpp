@@ -41,6 +41,5 @@ int pickFrontal(ContextoDibujo& c, int x, int y, int w, int h) {
     doc.resaltadoFrontal = primero;
     if (c.host.tagOn(Accion::HerramientasMover)) doc.movidoFrontal = doc.resaltadoFrontal;
   }
-  c.host.repaintOGLP1();
   return hits;
 }

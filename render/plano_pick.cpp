@@ -54,6 +54,5 @@ int pickPlano(ContextoDibujo& c, int x, int y) {
     doc.resaltadoPlano = primero;
     if (c.host.tagOn(Accion::HerramientasMover)) doc.movidoPlano = doc.resaltadoPlano;
   }
-  c.host.repaintOGLP1();
   return hits;
 }

@@ -4,6 +4,6 @@
 struct ContextoDibujo;
 
 // Redraws walls and cajeados in OpenGL select mode around plan (x, y) (world units) and
-// sets resaltadoPlano (and movidoPlano while the move tool is on); repaints the main view.
-// Returns the number of hits.
+// sets resaltadoPlano (and movidoPlano while the move tool is on). The caller repaints the
+// main view. Returns the number of hits.
 int pickPlano(ContextoDibujo& c, int x, int y);

@@ -47,6 +47,5 @@ int pickPuertas(ContextoDibujo& c, int x, int y) {
     doc.movidoFrontal = -1;
     doc.puertaSeleccionada = -1;
   }
-  c.host.repaintOGLP1();
   return hits;
 }

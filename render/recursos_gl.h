@@ -1,11 +1,13 @@
 // The OpenGL objects the views draw with: the quadric of the dimension arrows, the grid and
-// floor display lists, the fonts, the lights and the texture tables. Owned by the views,
+// floor display lists, the fonts, the lights, the texture tables and the accessory models'
+// display lists. Owned by the views,
 // never by the document, which stays plain data.
 #pragma once
 
 #include <memory>
 
 #include "render/fuente2d.h"
+#include "render/mallas_gl.h"
 #include "render/texturas.h"
 
 struct GLUquadric;
@@ -30,4 +32,7 @@ struct RecursosGL {
   float luzEspecular[4] = {1, 1, 1, 1};
   float luzDireccion[4] = {0, 100, 500, 1};
   TablasTexturas texturas;
+  // The accessory models' display lists: compiled on first use while drawing, which the
+  // drawing functions do through a const RecursosGL.
+  mutable MallasGL mallas;
 };

@@ -125,6 +125,29 @@ void Vistas::OGLP1Paint(int w, int h) {
   if (host_.tagOn(Accion::Ver_3D)) vista3D(w, h);
 
   glDisable(GL_NORMALIZE);
+  foto_ = std::make_unique<FotoPintado>(FotoPintado::tomar(doc_, host_, estado_, w, h));
+}
+
+bool Vistas::pinturaAlDia() const {
+  return foto_ &&
+         foto_->igual(doc_, host_, estado_, host_.planPanelWidth(), host_.planPanelHeight());
+}
+
+void Vistas::volverAPintura() {
+  if (foto_) doc_ = foto_->doc;
+}
+
+std::optional<ZonaPixeles> Vistas::zonaCambiada(FotoPintado& antes) {
+  const int w = host_.planPanelWidth(), h = host_.planPanelHeight();
+  // One view only, and the same panel, tags and window state as that paint had.
+  if (!foto_ || foto_->ancho != antes.ancho || foto_->alto != antes.alto ||
+      foto_->tags != antes.tags || w != antes.ancho || h != antes.alto)
+    return std::nullopt;
+  const bool frontal = host_.tagOn(Accion::VerFrontal), puertas = host_.tagOn(Accion::VerPuertas);
+  if (frontal == puertas || host_.tagOn(Accion::VerSuperior) || host_.tagOn(Accion::Ver_3D))
+    return std::nullopt;
+  const VistaFrontal vista = frontal ? VistaFrontal::Interior : VistaFrontal::Puertas;
+  return ::zonaCambiada(antes.doc, doc_, vista, camaraFrontal(vista, w, h), w, h);
 }
 
 void Vistas::OGLP2Paint(int w, int h) {

@@ -5,6 +5,7 @@
 
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
+#include "render/recursos_gl.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/instancia_obj_draw.h"
 
@@ -28,8 +29,11 @@ void drawPicked(ContextoDibujo& c, Instancia& a, int mode) {
   glRotated(a.rotation.x, 1, 0, 0);
   glRotated(a.rotation.y, 0, 1, 0);
   glRotated(a.rotation.z, 0, 0, 1);
-  if (const InstanciaOBJ* modelo = modeloAccesorio(c.biblioteca, a.modelIndex))
-    drawModel(*modelo, pick.drawMode, a.movable);
+  if (const InstanciaOBJ* modelo = modeloAccesorio(c.biblioteca, a.modelIndex)) {
+    // A mesh wholly outside the pick region could give no hit: the pick leaves it out.
+    if (mode != SelectPass || !c.gl.mallas.fueraDeVista(*modelo))
+      drawModel(c.gl.mallas, *modelo, pick.drawMode, a.movable);
+  }
   glPopMatrix();
 }
 
@@ -38,6 +42,6 @@ void drawSolid(const ContextoDibujo& c, const Instancia& a, int mode) {
   colocar(a);
   glRotated(a.rotation.y, 0, 1, 0);
   if (const InstanciaOBJ* modelo = modeloAccesorio(c.biblioteca, a.modelIndex))
-    drawModel(*modelo, mode, true);
+    drawModel(c.gl.mallas, *modelo, mode, true);
   glPopMatrix();
 }

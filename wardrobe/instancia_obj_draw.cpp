@@ -3,6 +3,8 @@
 
 #include <GL/gl.h>
 
+#include "render/mallas_gl.h"
+
 void drawModel(const InstanciaOBJ& model, int mode, bool plain) {
   const Punto c = model.colorDibujo(mode, plain);
   glColor3f(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z));
@@ -16,4 +18,10 @@ void drawModel(const InstanciaOBJ& model, int mode, bool plain) {
     }
     glEnd();
   }
+}
+
+void drawModel(MallasGL& mallas, const InstanciaOBJ& model, int mode, bool plain) {
+  const Punto c = model.colorDibujo(mode, plain);
+  glColor3f(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z));
+  glCallList(mallas.lista(model));
 }

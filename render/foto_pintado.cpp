@@ -1,0 +1,35 @@
+// Taking and comparing the record of the last paint.
+#include "render/foto_pintado.h"
+
+namespace {
+
+std::array<int, static_cast<int>(Accion::Count)> tagsDe(const Host& host) {
+  std::array<int, static_cast<int>(Accion::Count)> t{};
+  for (int i = 0; i < static_cast<int>(Accion::Count); ++i)
+    t[static_cast<size_t>(i)] = host.tag(static_cast<Accion>(i));
+  return t;
+}
+
+} // namespace
+
+FotoPintado FotoPintado::tomar(const Pagina& doc, const Host& host, const EstadoVentana& estado,
+                               int ancho, int alto) {
+  return {doc,
+          tagsDe(host),
+          estado.yaw3D,
+          estado.pitch3D,
+          estado.fineLastY,
+          estado.printPage,
+          estado.mouseButton,
+          estado.mouseReleased,
+          ancho,
+          alto};
+}
+
+bool FotoPintado::igual(const Pagina& d, const Host& host, const EstadoVentana& estado, int w,
+                        int h) const {
+  return ancho == w && alto == h && yaw3D == estado.yaw3D && pitch3D == estado.pitch3D &&
+         fineLastY == estado.fineLastY && printPage == estado.printPage &&
+         mouseButton == estado.mouseButton && mouseReleased == estado.mouseReleased &&
+         tags == tagsDe(host) && doc == d;
+}

@@ -1,0 +1,26 @@
+// What the last paint of the main view left: the document with the flags it set, the tags
+// and the window state it drew with. A mouse move that changes none of it needs no repaint.
+#pragma once
+
+#include <array>
+
+#include "render/estado_ventana.h"
+#include "room/host.h"
+#include "room/pagina.h"
+
+struct FotoPintado {
+  Pagina doc;
+  std::array<int, static_cast<int>(Accion::Count)> tags{};
+  // The window state the views draw with, apart from the mouse position (the front and
+  // doors views draw it only while dragging, the top view always repaints).
+  double yaw3D = 0, pitch3D = 0, fineLastY = 0;
+  int printPage = 0, mouseButton = 0;
+  bool mouseReleased = true;
+  int ancho = 0, alto = 0;
+
+  static FotoPintado tomar(const Pagina& doc, const Host& host, const EstadoVentana& estado,
+                           int ancho, int alto);
+  // Whether a paint now would start from what the last one left.
+  bool igual(const Pagina& doc, const Host& host, const EstadoVentana& estado, int ancho,
+             int alto) const;
+};
