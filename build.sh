@@ -9,7 +9,7 @@ PACKAGES=(cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
   qt6-translations-l10n libgtest-dev libgmock-dev xvfb xauth fonts-dejavu-core)
 if [ "${1:-}" = test ]; then
-  PACKAGES+=(clang libclang-rt-14-dev locales clang-format git)
+  PACKAGES+=(clang libclang-rt-14-dev locales clang-format git poppler-utils)
 fi
 
 install_missing() {

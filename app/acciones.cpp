@@ -25,7 +25,7 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::ArchivoGuardarComoAccept},
     {A::ArchivoExportar, "ArchivoExportar", "Archivo", "Exportar Tolvane", 0, "", M::Comando,
      &F::ArchivoExportarExecute},
-    {A::ArchivoImprimir, "ArchivoImprimir", "Archivo", "Imprimir", 0, "", M::Comando,
+    {A::ArchivoImprimir, "ArchivoImprimir", "Archivo", "Imprimir", 0, "Ctrl+P", M::Comando,
      &F::ArchivoImprimirExecute},
     {A::ArchivoConfigurar, "ArchivoConfigurar", "Archivo", "Configurar...", 0, "", M::Comando,
      &F::ArchivoConfigurarExecute},
@@ -73,6 +73,9 @@ const std::array<DefAccion, Acciones::N> kTabla = {{
      &F::EditarDeshacerExecute},
     {A::EditarRehacer, "EditarRehacer", "Editar", "Rehacer", 0, "Ctrl+Y", M::Comando,
      &F::EditarRehacerExecute},
+    // Printing.
+    {A::ArchivoExportarPDF, "ArchivoExportarPDF", "Archivo", "Exportar PDF...", 0, "", M::Comando,
+     &F::ArchivoExportarPDFExecute},
     // The top view fitted to the room.
     {A::VerAjustar, "VerAjustar", "Ver", "Ajustar a la ventana", 0, "F", M::Comando,
      &F::VerAjustarExecute},

@@ -154,6 +154,7 @@ public:
   void ArchivoExportarExecute();
   void ArchivoExportarPiezasExecute();
   void ArchivoImprimirExecute();
+  void ArchivoExportarPDFExecute();
   void ArchivoConfigurarExecute();
 
   // Design commands.

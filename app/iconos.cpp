@@ -104,6 +104,19 @@ void imprimir(QPainter& p, bool pequeno) {
   p.drawEllipse(QPointF(25, 15), 1.6, 1.6);
 }
 
+// A sheet with its corner folded and a red band: a PDF file.
+void exportarPdf(QPainter& p, bool pequeno) {
+  relleno(p, color::papel);
+  p.drawPolygon(poligono({{7, 3}, {19, 3}, {25, 9}, {25, 29}, {7, 29}}));
+  relleno(p, color::azulClaro);
+  p.drawPolygon(poligono({{19, 3}, {19, 9}, {25, 9}}));
+  relleno(p, color::rojo, color::tinta, 1.2);
+  p.drawRect(QRectF(4, 15, 20, 9));
+  if (pequeno) return;
+  p.setPen(trazo(color::papel, 1.4));
+  p.drawLine(QPointF(7.5, 19.5), QPointF(20.5, 19.5));
+}
+
 void configurar(QPainter& p, bool) {
   QPainterPath rueda;
   for (int k = 0; k < 8; ++k) {
@@ -508,6 +521,8 @@ QIcon cacheado(Accion a) {
     return deshacer();
   case Accion::EditarRehacer:
     return rehacer();
+  case Accion::ArchivoExportarPDF:
+    return hacer(exportarPdf);
   case Accion::VerAjustar:
     return {};
   case Accion::Count:

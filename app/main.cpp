@@ -38,6 +38,13 @@ void enEspanol(QCoreApplication& app, QTranslator& traductor) {
 int tarea(const LineaDeOrdenes& ordenes, int argc, char** argv) {
   QTranslator traductor;
   if (ordenes.orden->necesitaPantalla) {
+    // Without a display Qt would abort the program: say what is missing instead.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+      escribir(stderr,
+               QStringLiteral("Hace falta una pantalla (DISPLAY) para dibujar las vistas.\n"));
+      return 1;
+    }
     configurarFormatoGL();
     QApplication app(argc, argv);
     app.setApplicationName("Quarvel");

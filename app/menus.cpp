@@ -45,6 +45,7 @@ const std::vector<DefMenu>& menusPrincipales() {
         {Accion::ArchivoExportarPiezas},
         {kSep},
         {Accion::ArchivoImprimir, "Imprimir..."},
+        {Accion::ArchivoExportarPDF},
         {Accion::ArchivoConfigurar},
         {kSep},
         {Accion::ArchivoSalir}}},

@@ -41,9 +41,6 @@ bool TForm1::guardarComo() {
   return true;
 }
 
-// Printing from the main window does nothing in this edition.
-void TForm1::ArchivoImprimirExecute() {}
-
 // A new dialog at every opening: nothing typed in a cancelled one survives.
 void TForm1::ArchivoConfigurarExecute() {
   const CambioDiseno cambio(*cambios_, "Configurar");

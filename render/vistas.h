@@ -39,8 +39,9 @@ public:
   void OGLP2Paint(int w, int h);
 
   // The view paths. TipoPanel::Impresion is the print panel: white background, no grid,
-  // OGLP2 is not repainted. a is the left offset of the plan on the print panel.
-  void vistaSuperior(TipoPanel panel, int a, int w, int h);
+  // OGLP2 is not repainted. a and b are the left and top offsets of the plan on the print
+  // panel: its top left corner shows the room's point (-a, -b).
+  void vistaSuperior(TipoPanel panel, int a, int w, int h, int b = 0);
   void vistaFrontal(TipoPanel panel, int w, int h);
   void vistaPuertas(TipoPanel panel, int w, int h);
   // The 3-D view of OGLP1: camera, clear, scene and overlay.

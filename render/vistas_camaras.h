@@ -41,6 +41,7 @@ CamaraFrontal calcularCamaraFrontal(VistaFrontal vista, int w, int h, int altura
 void proyectarCamaraFrontal(const CamaraFrontal& c);
 
 // Multiplies the current matrix by the top view's camera: plan x from `izquierda` to
-// `derecha` across, plan y (world z) from 0 at the top to `abajo` at the bottom, world y 0 to
-// 999 between the planes. The top view and the plan pick both place their camera with this.
-void proyectarCamaraPlano(double izquierda, double derecha, double abajo);
+// `derecha` across, plan y (world z) from `arriba` at the top to `abajo` at the bottom, world y
+// 0 to 999 between the planes. The top view and the plan pick both place their camera with
+// this.
+void proyectarCamaraPlano(double izquierda, double derecha, double abajo, double arriba = 0);

@@ -9,8 +9,8 @@ void proyectarCamaraFrontal(const CamaraFrontal& c) {
   gluLookAt(-c.sx, -c.sy, 1000, -c.sx, -c.sy, 0, 0, 1, 0);
 }
 
-void proyectarCamaraPlano(double izquierda, double derecha, double abajo) {
-  glOrtho(izquierda, derecha, abajo, 0, 1, 1000);
+void proyectarCamaraPlano(double izquierda, double derecha, double abajo, double arriba) {
+  glOrtho(izquierda, derecha, abajo, arriba, 1, 1000);
   // Looking up at the floor from below: screen x is world x, screen y (down) is world z.
   gluLookAt(0, -1, 0, 0, 0, 0, 0, 0, 1);
 }

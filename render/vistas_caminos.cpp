@@ -2,6 +2,8 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <optional>
+
 #include "doors/puerta_draw.h"
 #include "render/camara_plano.h"
 #include "render/camara_puertas.h"
@@ -36,15 +38,15 @@ private:
   int antes_;
 };
 
-void camaraPlano(double izquierda, double derecha, double abajo) {
+void camaraPlano(double izquierda, double derecha, double abajo, double arriba = 0) {
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  proyectarCamaraPlano(izquierda, derecha, abajo);
+  proyectarCamaraPlano(izquierda, derecha, abajo, arriba);
 }
 
 } // namespace
 
-void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
+void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h, int b) {
   const bool impresion = panel == TipoPanel::Impresion;
   host_.setPopup(Popup::OGLP1_S);
   ContextoDibujo c = contexto();
@@ -59,7 +61,7 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h) {
     glLoadIdentity();
     proyectarCamaraPlano(camara);
   } else {
-    camaraPlano(-a, w - a, h);
+    camaraPlano(-a, w - a, h - b, -b);
   }
   if (impresion)
     glClearColor(1, 1, 1, 1);
@@ -139,9 +141,11 @@ Popup popupFrente(const Host& host, Popup seleccion) {
 
 void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
-  // The tape measures the compartments over the drawing; the wardrobe draws without it.
+  // On screen the tape measures the compartments over the drawing, and the wardrobe draws
+  // without it; on paper the compartments carry their own sizes when the tape is on.
   const bool cinta = host_.tagOn(Accion::HerramientasCinta);
-  SinCinta sinCinta(host_);
+  std::optional<SinCinta> sinCinta;
+  if (!impresion) sinCinta.emplace(host_);
   host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S));
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
@@ -162,7 +166,7 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   pasadaSolida(panel, SolidPass, FrontViewCode);
   pasadaContorno();
   glDisable(GL_LINE_SMOOTH);
-  if (cinta) dibujarCotasFrontales(contexto());
+  if (cinta && !impresion) dibujarCotasFrontales(contexto());
 
   if (!impresion) {
     dibujarEjes(doc_, 200);

@@ -158,7 +158,7 @@ void Vistas::escena3D(TipoPanel panel) {
     glRotated(estado_.yaw3D, 0, 1, 0);
     glRotated(estado_.pitch3D, 1, 0, 0);
     glColor4f(0.3f, 0.3f, 0.3f, 1);
-    glCallList(recursos_.listaSuelo);
+    if (panel != TipoPanel::Impresion) glCallList(recursos_.listaSuelo);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     dibujarParedes3D(c);
@@ -170,7 +170,7 @@ void Vistas::escena3D(TipoPanel panel) {
     glDisable(GL_LINE_SMOOTH);
   } else {
     glColor4f(0.3f, 0.3f, 0.3f, 1);
-    glCallList(recursos_.listaSuelo);
+    if (panel != TipoPanel::Impresion) glCallList(recursos_.listaSuelo);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glPushMatrix();

@@ -43,6 +43,8 @@ enum class Accion {
   // Undo and redo of the design.
   EditarDeshacer,
   EditarRehacer,
+  // Printing: the printed set written to a PDF file.
+  ArchivoExportarPDF,
   // The top view fitted to the room.
   VerAjustar,
   Count

@@ -149,7 +149,8 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
   const std::vector<std::pair<const char*, QStringList>> principal = {
       {"&Archivo",
        {"Nuevo", "Abrir...", "&Recientes", "-", "Guardar", "Guardar como...", "-", "Exportar",
-        "Exportar lista de piezas...", "-", "Imprimir...", "Configurar...", "-", "Salir"}},
+        "Exportar lista de piezas...", "-", "Imprimir...", "Exportar PDF...", "Configurar...", "-",
+        "Salir"}},
       {"&Editar", {"Deshacer", "Rehacer"}},
       {"&Ver", {"Superior", "Interior", "Puertas", "- 3D -", "-", "Paredes", "Armario", "Puertas"}},
       {"&Crear",
@@ -195,6 +196,8 @@ TEST_F(VentanaTest, ActionsCarryCategoryCaptionTagAndShortcut) {
       {Accion::ArchivoAbrir, "Archivo", "Abrir...", 0, "Ctrl+A"},
       {Accion::ArchivoGuardar, "Archivo", "Guardar", 0, "Ctrl+G"},
       {Accion::ArchivoExportar, "Archivo", "Exportar Tolvane", 0, ""},
+      {Accion::ArchivoImprimir, "Archivo", "Imprimir", 0, "Ctrl+P"},
+      {Accion::ArchivoExportarPDF, "Archivo", "Exportar PDF...", 0, ""},
       {Accion::AyudaAcercade, "Ayuda", "Acerca de...", 0, ""},
       {Accion::HerramientasSnap, "Herramientas", "Snap", 1, ""},
       {Accion::HerramientasRejilla, "Herramientas", "Rejilla", 1, ""},
