@@ -152,11 +152,13 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
         "Exportar lista de piezas...", "-", "Imprimir...", "Exportar PDF...", "Configurar...", "-",
         "Salir"}},
       {"&Editar", {"Deshacer", "Rehacer"}},
-      {"&Ver", {"Superior", "Interior", "Puertas", "- 3D -", "-", "Paredes", "Armario", "Puertas"}},
+      {"&Ver",
+       {"Superior", "Interior", "Puertas", "- 3D -", "Ajustar a la ventana", "-", "Paredes",
+        "Armario", "Puertas"}},
       {"&Crear",
        {"Pared", "Cajeado", "-", "Armario", "Balda", "División", "-", "Puerta  +", "Puerta  -"}},
       {"&Herramientas",
-       {"Seleccionar", "Mover", "Zoom", "Snap", "Rejilla", "Cinta", "-", "Borrar"}},
+       {"Seleccionar", "Mover", "Zoom", "Snap", "Paso de Snap", "Rejilla", "Cinta", "-", "Borrar"}},
       {"A&yuda", {"Acerca de..."}},
   };
   const QList<QAction*> menus = form->menuBar()->actions();
