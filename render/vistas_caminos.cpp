@@ -141,9 +141,9 @@ Popup popupFrente(const Host& host, Popup seleccion) {
 
 void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
-  // On paper the compartments carry their own sizes when the tape is on; on screen the tape
-  // measures them over the drawing.
-  const bool cinta = host_.tagOn(Accion::HerramientasCinta) && !impresion;
+  // On screen the tape measures the compartments over the drawing, and the wardrobe draws
+  // without it; on paper the compartments carry their own sizes when the tape is on.
+  const bool cinta = host_.tagOn(Accion::HerramientasCinta);
   std::optional<SinCinta> sinCinta;
   if (!impresion) sinCinta.emplace(host_);
   host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S));
@@ -166,7 +166,7 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   pasadaSolida(panel, SolidPass, FrontViewCode);
   pasadaContorno();
   glDisable(GL_LINE_SMOOTH);
-  if (cinta) dibujarCotasFrontales(contexto());
+  if (cinta && !impresion) dibujarCotasFrontales(contexto());
 
   if (!impresion) {
     dibujarEjes(doc_, 200);

@@ -283,6 +283,8 @@ TEST_F(ArmarioDrawTest, NegativeCompartmentShowsItsDimensionsInRed) {
 // front view, in full and inside the view, also when the wardrobe is wider than the default
 // view and fills it from side to side.
 TEST_F(ArmarioDrawTest, RaisedCajeadoShowsItsHeightLabelInsideTheFrontView) {
+  // The tape's compartment sizes off: the cajeado's label is the only text written.
+  host_.setTag(Accion::HerramientasCinta, 0);
   for (double ancho : {300.0, 500.0, 1200.0}) {
     SCOPED_TRACE(ancho);
     doc_.armario = std::make_unique<Armario>(doc_, ancho, 250, 64, 2, 8);

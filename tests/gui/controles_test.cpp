@@ -153,12 +153,12 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
         "Salir"}},
       {"&Editar", {"Deshacer", "Rehacer"}},
       {"&Ver",
-       {"Superior", "Interior", "Puertas", "- 3D -", "-", "Paredes", "Armario", "Puertas", "-",
-        "Comprobaciones"}},
+       {"Superior", "Interior", "Puertas", "- 3D -", "Ajustar a la ventana", "-", "Paredes",
+        "Armario", "Puertas", "-", "Comprobaciones"}},
       {"&Crear",
        {"Pared", "Cajeado", "-", "Armario", "Balda", "División", "-", "Puerta  +", "Puerta  -"}},
       {"&Herramientas",
-       {"Seleccionar", "Mover", "Zoom", "Snap", "Rejilla", "Cinta", "-", "Borrar"}},
+       {"Seleccionar", "Mover", "Zoom", "Snap", "Paso de Snap", "Rejilla", "Cinta", "-", "Borrar"}},
       {"A&yuda", {"Manual de uso", "-", "Acerca de..."}},
   };
   const QList<QAction*> menus = form->menuBar()->actions();
