@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "render/camara_puertas.h"
 #include "render/fuente2d.h"
 #include "render/vistas_raton3d.h"
 #include "room/plano_draw.h"
@@ -147,7 +148,16 @@ std::optional<ZonaPixeles> Vistas::zonaCambiada(FotoPintado& antes) {
   if (frontal == puertas || host_.tagOn(Accion::VerSuperior) || host_.tagOn(Accion::Ver_3D))
     return std::nullopt;
   const VistaFrontal vista = frontal ? VistaFrontal::Interior : VistaFrontal::Puertas;
-  return ::zonaCambiada(antes.doc, doc_, vista, camaraFrontal(vista, w, h), w, h);
+  // The doors camera follows the row and its labels: a picture framed afresh differs whole.
+  auto camaraDe = [&](const Pagina& d) {
+    return frontal ? calcularCamaraFrontal(vista, w, h, d.altura, d.armario.get(), w, h)
+                   : camaraPuertas(d, recursos_.fuente.get(), w, h, w, h);
+  };
+  const CamaraFrontal c = camaraDe(doc_), a = camaraDe(antes.doc);
+  if (c.left != a.left || c.right != a.right || c.bottom != a.bottom || c.top != a.top ||
+      c.sx != a.sx || c.sy != a.sy)
+    return std::nullopt;
+  return ::zonaCambiada(antes.doc, doc_, vista, c, w, h);
 }
 
 void Vistas::OGLP2Paint(int w, int h) {
