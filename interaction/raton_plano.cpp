@@ -83,19 +83,7 @@ void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
     vistas_.volverAPintura();
     return;
   }
-  if (alDia && repintarLoCambiado()) return;
   host_.repaintOGLP1();
-}
-
-bool RatonOGLP1::repintarLoCambiado() {
-  // A paint that draws nothing sets the flags of the new hover; then only the parts whose
-  // drawing changed are painted again, which draws there what a whole paint would.
-  std::unique_ptr<FotoPintado> antes = vistas_.tomarPintura();
-  if (!antes || !host_.repaintOGLP1Zona(0, 0, 0, 0)) return false;
-  const std::optional<ZonaPixeles> zona = vistas_.zonaCambiada(*antes);
-  if (!zona) return false;
-  if (!zona->vacia()) host_.repaintOGLP1Zona(zona->x0, zona->y0, zona->x1, zona->y1);
-  return true;
 }
 
 void RatonOGLP1::OGLP1MouseUp(const EventoRaton& ev) {
