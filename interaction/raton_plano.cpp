@@ -77,12 +77,9 @@ void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
     if (host_.tagOn(Accion::VerFrontal)) pickVistaFrontal();
     if (host_.tagOn(Accion::VerPuertas)) pickVistaPuertas();
   }
-  if (alDia && bajoElRaton(doc_) == antes) {
-    // Still over what the last paint showed under the mouse: that picture stands, and the
-    // flags the pick's select pass touched go back to what the paint set.
-    vistas_.volverAPintura();
-    return;
-  }
+  // Still over what the last paint showed under the mouse, and the pick's select pass left
+  // every flag as that paint set it: the picture stands.
+  if (alDia && bajoElRaton(doc_) == antes && vistas_.pinturaAlDia()) return;
   host_.repaintOGLP1();
 }
 
