@@ -29,7 +29,8 @@ inline constexpr double kHolguraCajeado = 0.5;
 std::vector<Problema> comprobarCajeados(const Pagina& doc);
 
 // 4. The wardrobe against no wall, running past the end of its wall, through another wall, or
-// outside a closed room. Error. The width is the wall's length rounded to whole centimetres, so a centimetre is play.
+// outside a closed room. Error. The width is the wall's length rounded to whole centimetres,
+// so a centimetre is play.
 inline constexpr double kHolguraPared = 1.0;
 std::vector<Problema> comprobarArmarioEnPared(const Pagina& doc);
 

@@ -87,25 +87,10 @@ void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
     if (host_.tagOn(Accion::VerFrontal)) pickVistaFrontal();
     if (host_.tagOn(Accion::VerPuertas)) pickVistaPuertas();
   }
-  if (alDia && bajoElRaton(doc_) == antes) {
-    // Still over what the last paint showed under the mouse: that picture stands, and the
-    // flags the pick's select pass touched go back to what the paint set.
-    vistas_.volverAPintura();
-    return;
-  }
-  if (alDia && repintarLoCambiado()) return;
+  // Still over what the last paint showed under the mouse, and the pick's select pass left
+  // every flag as that paint set it: the picture stands.
+  if (alDia && bajoElRaton(doc_) == antes && vistas_.pinturaAlDia()) return;
   host_.repaintOGLP1();
-}
-
-bool RatonOGLP1::repintarLoCambiado() {
-  // A paint that draws nothing sets the flags of the new hover; then only the parts whose
-  // drawing changed are painted again, which draws there what a whole paint would.
-  std::unique_ptr<FotoPintado> antes = vistas_.tomarPintura();
-  if (!antes || !host_.repaintOGLP1Zona(0, 0, 0, 0)) return false;
-  const std::optional<ZonaPixeles> zona = vistas_.zonaCambiada(*antes);
-  if (!zona) return false;
-  if (!zona->vacia()) host_.repaintOGLP1Zona(zona->x0, zona->y0, zona->x1, zona->y1);
-  return true;
 }
 
 void RatonOGLP1::OGLP1MouseUp(const EventoRaton& ev) {

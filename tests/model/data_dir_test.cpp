@@ -28,7 +28,9 @@ TEST(CarpetaDatos, ProgramFolderWithoutModelsFallsBackToInstalledData) {
 // An installed copy under any prefix (or staged with DESTDIR) keeps its data in
 // share/quarvel beside bin/: that copy's data, not the prefix it was configured for.
 TEST(CarpetaDatos, InstalledProgramFindsTheDataOfItsOwnPrefix) {
-  const fs::path prefijo = fs::path(::testing::TempDir()) / "quarvel_prefijo" / "usr";
+  const fs::path raiz = fs::path(::testing::TempDir()) / "quarvel_prefijo";
+  fs::remove_all(raiz); // a run before this one leaves bin/instancias behind
+  const fs::path prefijo = raiz / "usr";
   fs::create_directories(prefijo / "bin");
   fs::create_directories(prefijo / "share" / "quarvel" / "instancias");
   EXPECT_EQ(carpetaDatos((prefijo / "bin").string()),
@@ -36,4 +38,5 @@ TEST(CarpetaDatos, InstalledProgramFindsTheDataOfItsOwnPrefix) {
   // Data beside the program still wins over the installed layout.
   fs::create_directories(prefijo / "bin" / "instancias");
   EXPECT_EQ(carpetaDatos((prefijo / "bin").string()), (prefijo / "bin").string());
+  fs::remove_all(raiz);
 }
