@@ -198,8 +198,5 @@ void TForm1::comprobarDeNuevo() {
 void TForm1::VerComprobacionesExecute() { comprobaciones_->alternar(); }
 =======
 void TForm1::repaintOGLP1() { OGLP1_->repintar(); }
-bool TForm1::repaintOGLP1Zona(int x0, int y0, int x1, int y1) {
-  return OGLP1_->repintarZona(x0, y0, x1, y1);
-}
 >>>>>>> tarea-velocidad
 void TForm1::repaintOGLP2() { OGLP2_->repintar(); }

@@ -69,7 +69,6 @@ public:
   void showCajeadosPanel(bool visible) override;
   void repaintOGLP2() override;
   void repaintOGLP1() override;
-  bool repaintOGLP1Zona(int x0, int y0, int x1, int y1) override;
   void cajeadoSelec(int k) override;
   void makeCurrentOGLP1() override;
 

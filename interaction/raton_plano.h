@@ -59,7 +59,6 @@ private:
   void pickYRepintar(void (RatonOGLP1::*pick)());
   // After a hover change in the front or doors view: repaints only what changed; false when
   // the whole view must be repainted.
-  bool repintarLoCambiado();
   void terminarArrastreFrontal();
   void dobleClicFrontal();
 

@@ -6,7 +6,6 @@
 #include <QOpenGLFunctions>
 #include <QSurfaceFormat>
 #include <QWheelEvent>
-#include <algorithm>
 
 void configurarFormatoGL() {
   QSurfaceFormat f;
@@ -60,19 +59,6 @@ void GLPanel::repintar() {
   update();
 }
 
-bool GLPanel::repintarZona(int x0, int y0, int x1, int y1) {
-  if (!isVisible() || pintando_ || !isValid()) return false;
-  makeCurrent();
-  QOpenGLFunctions* gl = context()->functions();
-  const qreal escala = devicePixelRatioF();
-  auto px = [escala](int v) { return static_cast<int>(v * escala); };
-  gl->glEnable(GL_SCISSOR_TEST);
-  gl->glScissor(px(x0), px(y0), std::max(0, px(x1) - px(x0)), std::max(0, px(y1) - px(y0)));
-  repintar();
-  makeCurrent();
-  gl->glDisable(GL_SCISSOR_TEST);
-  return true;
-}
 
 void GLPanel::initializeGL() {
   if (onInit) onInit();

@@ -26,10 +26,6 @@ public:
   // Paints now, before returning: the drawing computes selection flags that the next
   // mouse event and command read, so a deferred update must not overtake them.
   void repintar();
-  // The same, with only the pixels in [x0, x1) x [y0, y1) (y from the bottom) drawn; the
-  // rest of the picture stays. An empty rectangle runs the paint and draws nothing. False
-  // when it could not paint now.
-  bool repintarZona(int x0, int y0, int x1, int y1);
 
   std::function<void()> onInit;
   std::function<void()> onResize;

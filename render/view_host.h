@@ -19,10 +19,6 @@ public:
   virtual void showCajeadosPanel(bool visible) = 0;
   virtual void repaintOGLP2() = 0;
   virtual void repaintOGLP1() = 0;
-  // Repaints the main view drawing only the pixels in [x0, x1) x [y0, y1), y from the bottom
-  // (an empty rectangle: the paint runs, nothing is drawn). False when it cannot, and the
-  // caller repaints the whole view.
-  virtual bool repaintOGLP1Zona(int, int, int, int) { return false; }
   // Loads the cajeado panel FCajeados from cajeado k.
   virtual void cajeadoSelec(int) {}
   // Makes the main view's OpenGL context current (for picking outside a paint).

@@ -134,32 +134,6 @@ bool Vistas::pinturaAlDia() const {
          foto_->igual(doc_, host_, estado_, host_.planPanelWidth(), host_.planPanelHeight());
 }
 
-void Vistas::volverAPintura() {
-  if (foto_) doc_ = foto_->doc;
-}
-
-std::optional<ZonaPixeles> Vistas::zonaCambiada(FotoPintado& antes) {
-  const int w = host_.planPanelWidth(), h = host_.planPanelHeight();
-  // One view only, and the same panel, tags and window state as that paint had.
-  if (!foto_ || foto_->ancho != antes.ancho || foto_->alto != antes.alto ||
-      foto_->tags != antes.tags || w != antes.ancho || h != antes.alto)
-    return std::nullopt;
-  const bool frontal = host_.tagOn(Accion::VerFrontal), puertas = host_.tagOn(Accion::VerPuertas);
-  if (frontal == puertas || host_.tagOn(Accion::VerSuperior) || host_.tagOn(Accion::Ver_3D))
-    return std::nullopt;
-  const VistaFrontal vista = frontal ? VistaFrontal::Interior : VistaFrontal::Puertas;
-  // The doors camera follows the row and its labels: a picture framed afresh differs whole.
-  auto camaraDe = [&](const Pagina& d) {
-    return frontal ? calcularCamaraFrontal(vista, w, h, d.altura, d.armario.get(), w, h)
-                   : camaraPuertas(d, recursos_.fuente.get(), w, h, w, h);
-  };
-  const CamaraFrontal c = camaraDe(doc_), a = camaraDe(antes.doc);
-  if (c.left != a.left || c.right != a.right || c.bottom != a.bottom || c.top != a.top ||
-      c.sx != a.sx || c.sy != a.sy)
-    return std::nullopt;
-  return ::zonaCambiada(antes.doc, doc_, vista, c, w, h);
-}
-
 void Vistas::OGLP2Paint(int w, int h) {
   activar(TipoPanel::Pequeno);
   host_.syncVisibilityButtons();

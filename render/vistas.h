@@ -14,7 +14,6 @@
 #include "render/texturas.h"
 #include "render/view_host.h"
 #include "render/vistas_camaras.h"
-#include "render/zona_cambiada.h"
 #include "room/pagina.h"
 
 class Vistas {
@@ -77,14 +76,6 @@ public:
   // Whether the document, the tags and the window state are as the last paint of OGLP1 left
   // them, so that a repaint now would draw the same picture.
   bool pinturaAlDia() const;
-  // The document goes back to how the last paint of OGLP1 left it (after a pick that found
-  // what that paint already showed under the mouse: the paint would set the same flags).
-  void volverAPintura();
-  // The record of the last paint, taken away: a paint that follows leaves a new one.
-  std::unique_ptr<FotoPintado> tomarPintura() { return std::move(foto_); }
-  // The pixels in which the front or doors view drawn now differs from the paint recorded
-  // in `antes`, or nothing when the whole picture may differ.
-  std::optional<ZonaPixeles> zonaCambiada(FotoPintado& antes);
 
   // Mouse control of the 3-D camera; the caller repaints.
   void raton3DDown(const EventoRaton& ev);
