@@ -29,8 +29,11 @@ QFont fuenteEnPixeles(const QFont& font, double escala) {
 }
 
 // One glyph as a glBitmap call: the pen starts on the baseline at the raster position.
-void compilarGlifo(const QFont& f, const QFontMetrics& fm, char32_t codigo) {
-  if (QChar::category(codigo) == QChar::Other_Control) return; // DEL and C1: an empty list
+void compilarGlifo(const QFont& f, const QFontMetrics& fm, char32_t codigo, AtlasGlifos& atlas) {
+  if (QChar::category(codigo) == QChar::Other_Control) { // DEL and C1: an empty list
+    atlas.anadir(0, 0, 0, 0, 0, {});
+    return;
+  }
   const QString texto = QString::fromUcs4(&codigo, 1);
   const int avance = fm.horizontalAdvance(texto);
   const int margen = fm.height() / 2 + 1; // room for glyphs that overhang their advance
@@ -38,6 +41,7 @@ void compilarGlifo(const QFont& f, const QFontMetrics& fm, char32_t codigo) {
   const int alto = fm.ascent() + fm.descent();
   if (ancho <= 0 || alto <= 0) {
     glBitmap(0, 0, 0, 0, static_cast<GLfloat>(avance), 0, nullptr);
+    atlas.anadir(0, 0, 0, 0, static_cast<float>(avance), {});
     return;
   }
 
@@ -61,6 +65,8 @@ void compilarGlifo(const QFont& f, const QFontMetrics& fm, char32_t codigo) {
   }
   glBitmap(ancho, alto, static_cast<GLfloat>(margen), static_cast<GLfloat>(fm.descent()),
            static_cast<GLfloat>(avance), 0, bits.data());
+  atlas.anadir(ancho, alto, static_cast<float>(margen), static_cast<float>(fm.descent()),
+               static_cast<float>(avance), bits);
 }
 
 } // namespace
@@ -80,14 +86,15 @@ Fuente2D* crearFuente2D(const QFont& font, int first, int count, double escala) 
   glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
   glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
   glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
+  auto* fuente = new Fuente2D;
   for (int i = 0; i < count; ++i) {
     glNewList(base + i, GL_COMPILE);
-    compilarGlifo(f, fm, static_cast<char32_t>(first + i));
+    compilarGlifo(f, fm, static_cast<char32_t>(first + i), fuente->atlas);
     glEndList();
   }
   glPopClientAttrib();
+  fuente->atlas.subir();
 
-  auto* fuente = new Fuente2D;
   fuente->first = first;
   fuente->count = count;
   fuente->base = base;
@@ -138,7 +145,7 @@ std::vector<GLuint> listasDe(const Fuente2D& fuente, const std::string& text) {
 void dibujarTexto2D(const Fuente2D* fuente, const std::string& text) {
   if (!fuente || text.empty()) return;
   const std::vector<GLuint> listas = listasDe(*fuente, text);
-  if (listas.empty()) return;
+  if (listas.empty() || fuente->atlas.dibujar(listas)) return;
   glPushAttrib(GL_LIST_BIT);
   glListBase(fuente->base);
   glCallLists(static_cast<GLsizei>(listas.size()), GL_UNSIGNED_INT, listas.data());
@@ -156,5 +163,6 @@ int anchoTexto2D(const Fuente2D* fuente, const std::string& text) {
 void liberarFuente2D(Fuente2D* fuente) {
   if (!fuente) return;
   if (fuente->base != 0) glDeleteLists(fuente->base, fuente->count);
+  fuente->atlas.liberar();
   delete fuente;
 }

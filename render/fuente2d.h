@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "render/atlas_glifos.h"
 #include "room/texto_etiqueta.h"
 
 class QFont;
@@ -17,6 +18,7 @@ public:
   unsigned base = 0;
   std::vector<int> avances;
   int ascent = 0, descent = 0;
+  AtlasGlifos atlas; // the same glyphs in one texture, for drawing
 };
 
 // Renders characters first .. first + count - 1 (Latin-1 code points) of the font into
