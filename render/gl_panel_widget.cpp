@@ -54,7 +54,10 @@ void GLPanel::repintar() {
   pintando_ = true;
   if (onPaint) onPaint();
   pintando_ = false;
-  gl->glFlush();
+  // The frame is finished here rather than queued: the software rasteriser keeps every
+  // queued frame's geometry in memory, which a run of mouse moves made hundreds of MB, and
+  // the composition that shows the frame would wait for it anyway.
+  gl->glFinish();
   pintado_ = true;
   update();
 }
