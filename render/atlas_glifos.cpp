@@ -96,8 +96,8 @@ bool estadoComoBitmap(const GLfloat color[4]) {
   glGetIntegerv(GL_LIST_INDEX, &lista);
   glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valida);
   if (modo != GL_RENDER || lista != 0 || !valida || color[3] <= 0) return false;
-  for (GLenum e : {GL_DEPTH_TEST, GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_3D, GL_TEXTURE_CUBE_MAP,
-                   GL_FOG, GL_ALPHA_TEST})
+  for (GLenum e :
+       {GL_TEXTURE_1D, GL_TEXTURE_2D, GL_TEXTURE_3D, GL_TEXTURE_CUBE_MAP, GL_FOG, GL_ALPHA_TEST})
     if (glIsEnabled(e)) return false;
   return true;
 }
@@ -114,7 +114,11 @@ bool AtlasGlifos::dibujar(const std::vector<GLuint>& indices) const {
   glGetIntegerv(GL_VIEWPORT, vista);
 
   glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT |
-               GL_POLYGON_BIT | GL_TRANSFORM_BIT);
+               GL_POLYGON_BIT | GL_TRANSFORM_BIT | GL_VIEWPORT_BIT);
+  // A bitmap's fragments take the raster position's depth, which the driver turns back into
+  // [-1, 1] and through the whole depth range: the quad's vertices do the same.
+  glDepthRange(0, 1);
+  const float z = -(pos[2] * 2.0f - 1.0f);
   glDisable(GL_LIGHTING);
   glDisable(GL_COLOR_MATERIAL);
   glDisable(GL_CULL_FACE);
@@ -159,13 +163,13 @@ bool AtlasGlifos::dibujar(const std::vector<GLuint>& indices) const {
       const float s0 = static_cast<float>(g.x) * u, s1 = static_cast<float>(g.x + g.ancho) * u;
       const float t0 = static_cast<float>(g.y) * v, t1 = static_cast<float>(g.y + g.alto) * v;
       glTexCoord2f(s0, t0);
-      glVertex2f(x0, y0);
+      glVertex3f(x0, y0, z);
       glTexCoord2f(s1, t0);
-      glVertex2f(x1, y0);
+      glVertex3f(x1, y0, z);
       glTexCoord2f(s1, t1);
-      glVertex2f(x1, y1);
+      glVertex3f(x1, y1, z);
       glTexCoord2f(s0, t1);
-      glVertex2f(x0, y1);
+      glVertex3f(x0, y1, z);
     }
     x += g.avance;
   }

@@ -20,9 +20,9 @@ public:
 
   // Draws glyphs `indices` (in the order anadir took them) from the current raster position
   // and moves it on, as glCallLists of their glBitmap lists would. False, having drawn
-  // nothing, when the state would make a quad's fragments differ from a bitmap's (depth
-  // test, texturing, fog, alpha test, select mode, a list being compiled): the caller then
-  // calls the lists.
+  // nothing, when the state would make a quad's fragments differ from a bitmap's
+  // (texturing, fog, alpha test, select mode, a list being compiled): the caller then calls
+  // the lists.
   bool dibujar(const std::vector<GLuint>& indices) const;
 
 private:
