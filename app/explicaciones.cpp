@@ -36,7 +36,7 @@ QString explicacion(Accion a) {
   case Accion::HerramientasRejilla:
     return "Muestra u oculta la rejilla del plano.";
   case Accion::HerramientasCinta:
-    return "Muestra las medidas de las paredes en el plano.";
+    return "Muestra las medidas de las paredes en el plano y de los huecos en el interior.";
   case Accion::HerramientasPrecision:
     return "Movimientos finos al arrastrar en las vistas frontal y de puertas.";
   case Accion::HerramientasBorrar:
@@ -81,6 +81,10 @@ QString explicacion(Accion a) {
     return "Escribe las hojas impresas del proyecto en un archivo PDF.";
   case Accion::AyudaManual:
     return "Abre el manual de uso, paso a paso.";
+  case Accion::VerComprobaciones:
+    return "Lista lo que fallaría al montar el armario en casa del cliente, y cómo arreglarlo.";
+  case Accion::VerAjustar:
+    return "Encaja el plano entero en la vista.";
   case Accion::Count:
     break;
   }
