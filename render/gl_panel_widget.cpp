@@ -59,7 +59,6 @@ void GLPanel::repintar() {
   update();
 }
 
-
 void GLPanel::initializeGL() {
   if (onInit) onInit();
 }
