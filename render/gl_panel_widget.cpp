@@ -62,7 +62,6 @@ void GLPanel::repintar() {
   update();
 }
 
-
 void GLPanel::initializeGL() {
   if (onInit) onInit();
 }
