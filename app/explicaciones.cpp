@@ -81,6 +81,10 @@ QString explicacion(Accion a) {
     return "Escribe las hojas impresas del proyecto en un archivo PDF.";
   case Accion::AyudaManual:
     return "Abre el manual de uso, paso a paso.";
+  case Accion::VerComprobaciones:
+    return "Muestra u oculta la lista de comprobaciones del diseño.";
+  case Accion::VerAjustar:
+    return "Ajusta el plano para que la habitación entera quepa en la vista.";
   case Accion::Count:
     break;
   }

@@ -184,7 +184,6 @@ Fecha TForm1::today() const {
   return Fecha{hoy.day(), hoy.month(), hoy.year()};
 }
 
-<<<<<<< HEAD
 void TForm1::repaintOGLP1() {
   OGLP1_->repintar();
   comprobarDeNuevo();
@@ -196,7 +195,4 @@ void TForm1::comprobarDeNuevo() {
 }
 
 void TForm1::VerComprobacionesExecute() { comprobaciones_->alternar(); }
-=======
-void TForm1::repaintOGLP1() { OGLP1_->repintar(); }
->>>>>>> tarea-velocidad
 void TForm1::repaintOGLP2() { OGLP2_->repintar(); }
