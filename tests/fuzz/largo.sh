@@ -31,11 +31,17 @@ for lector in "${LECTORES[@]}"; do
   registro=$FUZZ/largo_$lector.log
   semilla=$(date +%s)
   inicio=$(date +%s)
+  # libFuzzer's -timeout is wall-clock time: on a busy machine, under nice, a 2 ms input can
+  # wait seconds for a processor. The time that counts is the slowest input's processor time,
+  # which the target itself measures and prints.
   # shellcheck disable=SC2046
   if "$FUZZ/lector_${lector}_fuzz" -runs="$RUNS" -seed="$semilla" -max_len=8192 \
-    -malloc_limit_mb=64 -rss_limit_mb=256 -timeout=1 -print_final_stats=1 \
+    -malloc_limit_mb=64 -rss_limit_mb=256 -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$artefactos/" "$corpus" $(semillas "$lector") >"$registro" 2>&1; then
     hallado="nothing"
+  elif [ $? -eq 72 ] && [ -z "$(ls "$artefactos")" ]; then
+    # Stopped by hand (Ctrl+C, kill -INT): what ran is recorded all the same.
+    hallado="nothing (run stopped by hand)"
   else
     hallado="**failure**, see $(ls "$artefactos" | head -1)"
   fi
