@@ -36,7 +36,7 @@ QString explicacion(Accion a) {
   case Accion::HerramientasRejilla:
     return "Muestra u oculta la rejilla del plano.";
   case Accion::HerramientasCinta:
-    return "Muestra las medidas de las paredes en el plano.";
+    return "Muestra las medidas de las paredes en el plano y de los huecos en el interior.";
   case Accion::HerramientasPrecision:
     return "Movimientos finos al arrastrar en las vistas frontal y de puertas.";
   case Accion::HerramientasBorrar:
@@ -82,9 +82,9 @@ QString explicacion(Accion a) {
   case Accion::AyudaManual:
     return "Abre el manual de uso, paso a paso.";
   case Accion::VerComprobaciones:
-    return "Muestra u oculta la lista de comprobaciones del diseño.";
+    return "Lista lo que fallaría al montar el armario en casa del cliente, y cómo arreglarlo.";
   case Accion::VerAjustar:
-    return "Ajusta el plano para que la habitación entera quepa en la vista.";
+    return "Encaja el plano entero en la vista.";
   case Accion::Count:
     break;
   }

@@ -202,4 +202,5 @@ void TForm1::comprobarDeNuevo() {
 }
 
 void TForm1::VerComprobacionesExecute() { comprobaciones_->alternar(); }
+
 void TForm1::repaintOGLP2() { OGLP2_->repintar(); }

@@ -4,6 +4,9 @@
 file(REMOVE_RECURSE ${CORPUS})
 file(MAKE_DIRECTORY ${CORPUS})
 string(REPLACE "|" ";" carpetas "${SEMILLAS}")
+# AddressSanitizer holds freed blocks back (256 MB by default) to catch late uses; that hold
+# would count against the process's memory cap, which is about what the reader keeps.
+set(ENV{ASAN_OPTIONS} "quarantine_size_mb=16:$ENV{ASAN_OPTIONS}")
 execute_process(
   COMMAND ${FUZZER} -runs=${RUNS} -seed=1 -max_len=${MAX_LEN} -malloc_limit_mb=64
           -rss_limit_mb=256 -timeout=10 -print_final_stats=1 -artifact_prefix=${ARTEFACTOS}/

@@ -27,8 +27,8 @@ arrastra_frente() {
 CAJON24="1003 772"
 SELECCIONAR="403 146"
 MOVER="436 146"
-INDICADOR="860 893"            # "N problemas", right of the views bar
-INDICADOR_ALTO="865 677"       # the same with the panel open under it
+INDICADOR="860 872"            # "N problemas", right of the views bar
+INDICADOR_ALTO="865 655"       # the same with the panel open under it
 FILA1="627 744"                # the panel's first two rows: the errors
 FILA2="627 788"
 
@@ -43,7 +43,7 @@ clic $SELECCIONAR
 vista 200 195                                  # the wall
 clic 618 146                                   # Armario: built through the pillar
 clic 715 146; clic 715 146                     # Puerta + twice: they meet at 149
-clic 266 893                                   # Frontal
+clic 266 872                                   # Frontal
 clic_frente 150 150                            # the whole interior
 clic 650 146                                   # Division: two parts, 147 wide
 clic_frente 75 150                             # the left part
@@ -63,7 +63,7 @@ clic $INDICADOR_ALTO                           # the panel closes
 clic $MOVER
 arrastra_frente 150 150 -3 0                   # the division 3 cm to the left
 paso 4-division
-clic 177 893                                   # Superior
+clic 177 872                                   # Superior
 clic $SELECCIONAR
 vista 320 215                                  # the pillar...
 clic $MOVER                                    # ...dragged out in front of the wardrobe

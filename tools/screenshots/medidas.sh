@@ -34,14 +34,14 @@ campo 1003 199 200                             # Ancho
 campo 1109 223 50                              # Inicio: 50 cm from the corner
 mueve 600 650
 import -window root "$OUT/medidas-armario.png"
-clic 266 893                                   # Frontal
+clic 266 872                                   # Frontal
 clic_frente 100 120                            # the interior
 clic 684 146                                   # Balda
 clic_frente 100 125                            # the new shelf: its height in the panel
 campo 1003 199 180
 mueve 780 690
 import -window root "$OUT/medidas-frontal.png"
-clic 178 893                                   # Superior
+clic 178 872                                   # Superior
 mueve 90 90                                    # the room's corner...
 for _ in 1 2 3 4 5; do xdotool click 4; sleep 0.15; done   # ...zoomed into with the wheel
 import -window root "$OUT/medidas-zoom.png"
