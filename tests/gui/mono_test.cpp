@@ -178,7 +178,10 @@ protected:
     const int n = static_cast<int>(botones.size());
     const int k = std::uniform_int_distribution<int>(0, n)(azarModal);
     if (++clicsEnModal < 6 && k < n) {
-      botones[k]->click();
+      // Clicked from the event loop, not from inside this timer's call: a button may open a
+      // dialog of its own (the print preview's page set-up), which this timer, once back in
+      // the loop, must be free to answer too.
+      QTimer::singleShot(0, botones[k], [b = botones[k]] { b->click(); });
       return;
     }
     clicsEnModal = 0;
