@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test Quarvel on Debian 12.
 #   ./build.sh run [FILE.qvp]   build and start the program
-#   ./build.sh test             build and run every test (window tests under Xvfb)
+#   ./build.sh test             build and run every test (window tests under Xvfb), then the
+#                               whole suite again under AddressSanitizer and UBSan
 #   ./build.sh deb              build the Debian package into build/paquete/
-#   ./build.sh asan             the whole suite again under AddressSanitizer and UBSan
+#   ./build.sh asan             the sanitizer suite alone
 #   ./build.sh bench            measure the views against bare OpenGL, write docs/rendimiento.md
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -57,11 +58,13 @@ check_format() {
 # The whole suite again in a second build with AddressSanitizer and UndefinedBehaviorSanitizer
 # (build-asan): any leak, bad memory access or undefined behaviour fails the test it happens
 # in. Leaks inside system libraries are suppressed in tests/sanitizers/lsan.supp, one commented
-# entry per library. It joins `test` once the whole suite runs clean under it (the label fonts'
-# display lists are not freed yet).
+# entry per library. The compiler cache, when there is one, serves both builds; the fuzz
+# targets and their short runs belong to the main build only.
 sanitizer_suite() {
+  local cache=()
+  command -v ccache >/dev/null && cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_WERROR=ON \
-    -DQUARVEL_SANITIZE=ON >/dev/null
+    -DQUARVEL_SANITIZE=ON "${cache[@]}" >/dev/null
   cmake --build build-asan -j"$(nproc)"
   export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0
   export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
@@ -111,6 +114,7 @@ case "${1:-}" in
     # The window and OpenGL tests need a display; CI has none. -noreset keeps the server up
     # between the many short test processes instead of regenerating it after each.
     (cd build && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)")
+    sanitizer_suite
     ;;
   asan)
     install_missing

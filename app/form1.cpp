@@ -88,7 +88,14 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   if (opciones.presentacion) FPresen_ = new TFPresen(this, true);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The panels free the views' OpenGL objects as their contexts go: they go first, while the
+  // views are still here.
+  delete OGLP2_;
+  OGLP2_ = nullptr;
+  delete OGLP1_;
+  OGLP1_ = nullptr;
+}
 
 std::string TForm1::carpetaDeDatos() const { return carpetaDatos(estado_.appDir); }
 

@@ -12,6 +12,7 @@
 
 #include "app/form1.h"
 #include "app/linea_ordenes.h"
+#include "app/retener_bibliotecas.h"
 #include "app/ventana_manual.h"
 #include "render/data_dir.h"
 #include "render/gl_panel_widget.h"
@@ -60,7 +61,7 @@ int tarea(const LineaDeOrdenes& ordenes, int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName("Quarvel");
     enEspanol(app, traductor);
-    return ordenes.orden->ejecutar(ordenes.valor, ordenes.archivos);
+    return retenerBibliotecas(ordenes.orden->ejecutar(ordenes.valor, ordenes.archivos));
   }
   QCoreApplication app(argc, argv);
   app.setApplicationName("Quarvel");
@@ -81,7 +82,7 @@ int ventana(const LineaDeOrdenes& ordenes, int argc, char** argv) {
     // Once the window is up: a design a crash left unsaved is offered, then the project
     // named on the command line opens, as "Abrir..." would.
     QTimer::singleShot(0, &form1, [&form1, ruta = ordenes.archivo] { form1.alArrancar(ruta); });
-    return app.exec();
+    return retenerBibliotecas(app.exec());
   } catch (const std::exception& e) {
     QMessageBox::critical(nullptr, "Quarvel", QString::fromLocal8Bit(e.what()));
     return 1;

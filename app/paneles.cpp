@@ -61,6 +61,10 @@ void TForm1::inicializarVistas() {
     raton_->OGLP1DblClick(ev);
   };
 
+  // The two panels share their OpenGL names: the first to go frees the views' objects.
+  OGLP1_->onCleanup = [this] { vistas_->recursos().liberar(); };
+  OGLP2_->onCleanup = [this] { vistas_->recursos().liberar(); };
+
   OGLP2_->onInit = [this] { vistas_->OGLP2Init(OGLP2_->width(), OGLP2_->height()); };
   OGLP2_->onResize = [this] { vistas_->OGLP2Resize(OGLP2_->width(), OGLP2_->height()); };
   OGLP2_->onPaint = [this] { vistas_->OGLP2Paint(OGLP2_->width(), OGLP2_->height()); };

@@ -28,6 +28,19 @@ GLPanel::GLPanel(QWidget* parent) : QOpenGLWidget(parent) {
   setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 }
 
+GLPanel::~GLPanel() {
+  // The context outlives this class's part of the panel: it must not call back in here.
+  if (context()) disconnect(context(), &QOpenGLContext::aboutToBeDestroyed, this, nullptr);
+  liberarGL();
+}
+
+void GLPanel::liberarGL() {
+  if (!onCleanup || !context()) return;
+  makeCurrent();
+  onCleanup();
+  doneCurrent();
+}
+
 bool GLPanel::hacerActual() {
   if (context() && QOpenGLContext::currentContext() == context()) return true;
   makeCurrent();
@@ -63,6 +76,8 @@ void GLPanel::repintar() {
 }
 
 void GLPanel::initializeGL() {
+  connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &GLPanel::liberarGL,
+          Qt::UniqueConnection);
   if (onInit) onInit();
 }
 

@@ -18,6 +18,7 @@ class GLPanel : public QOpenGLWidget {
   Q_OBJECT
 public:
   explicit GLPanel(QWidget* parent = nullptr);
+  ~GLPanel() override;
 
   // Makes the panel's context current; false with lastError() filled when it cannot.
   bool hacerActual();
@@ -37,6 +38,10 @@ public:
   std::function<void(const EventoRaton&)> onDoubleClick;
   // The wheel over the panel at the pointer's pixel; `pasos` is in notches, up positive.
   std::function<void(const EventoRaton&, double pasos)> onWheel;
+  // Frees what was made in the panel's context, run with that context current just before it
+  // goes: when the panel is destroyed, or when Qt replaces the context (the panel moved to
+  // another window, after which onInit runs again).
+  std::function<void()> onCleanup;
 
 protected:
   void initializeGL() override;
@@ -49,6 +54,8 @@ protected:
   void wheelEvent(QWheelEvent* e) override;
 
 private:
+  void liberarGL();
+
   QString error_;
   bool pintando_ = false; // a repaint asked for while painting is already being served
   bool pintado_ = false;  // repintar() painted a frame the window has not composed yet

@@ -51,6 +51,14 @@ MallasGL::Malla& MallasGL::malla(const InstanciaOBJ& modelo) {
 
 unsigned MallasGL::lista(const InstanciaOBJ& modelo) { return malla(modelo).lista; }
 
+void MallasGL::liberar() {
+  const auto it = porContexto_.find(QOpenGLContext::currentContext());
+  if (it == porContexto_.end()) return;
+  for (const auto& [modelo, m] : it->second)
+    if (m.lista != 0) glDeleteLists(m.lista, 1);
+  porContexto_.erase(it);
+}
+
 bool MallasGL::fueraDeVista(const InstanciaOBJ& modelo) {
   const Malla& m = malla(modelo);
   if (m.vacia) return true;

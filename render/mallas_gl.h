@@ -27,6 +27,9 @@ public:
   // produce a hit.
   bool fueraDeVista(const InstanciaOBJ& modelo);
 
+  // Deletes the lists compiled in the current context, which is about to go.
+  void liberar();
+
 private:
   struct Malla {
     unsigned lista = 0;

@@ -115,9 +115,10 @@ public:
   }
 
   ~Impl() {
-    // The font's lists and the textures go with the context.
+    // The font's lists and the views' objects are freed before the context goes.
     if (contexto.isValid() && hacerActual()) {
       if (fuenteImpresion) liberarFuente2D(fuenteImpresion.release());
+      vistas->recursos().liberar();
       contexto.doneCurrent();
     }
   }

@@ -18,6 +18,11 @@ struct RecursosGL {
   RecursosGL(const RecursosGL&) = delete;
   RecursosGL& operator=(const RecursosGL&) = delete;
 
+  // With the context they were made in current, before it goes: deletes the fonts' lists, the
+  // grids, the textures and the meshes compiled there, and clears their names. The panels of
+  // a window share their names, so the first panel to go frees them for both.
+  void liberar();
+
   GLUquadric* cuadrica = nullptr;
   unsigned listaRejilla = 0;  // the plan grid
   float extensionRejilla = 0; // the plan grid's lines run from 0 up to this

@@ -18,16 +18,6 @@ void Vistas::activar(TipoPanel panel) {
   if (hacerActual) hacerActual(panel);
 }
 
-namespace {
-
-void reemplazar(std::unique_ptr<Fuente2D>& destino, Fuente2D* nueva) {
-  // A previous handle belongs to a context that is gone (the panel was re-created), so
-  // its lists are not deleted here, only the handle.
-  destino.reset(nueva);
-}
-
-} // namespace
-
 void Vistas::OGLP1Init(int w, int h) {
   activar(TipoPanel::Principal);
   glViewport(0, 0, w, h);
@@ -44,22 +34,23 @@ void Vistas::OGLP1Init(int w, int h) {
 }
 
 void Vistas::crearFuentes() {
+  // Fonts still here belong to this same context (a context that goes takes its fonts with
+  // it, see RecursosGL::liberar): their lists are deleted before new ones are made.
+  for (std::unique_ptr<Fuente2D>* f : {&recursos_.smallFont[0], &recursos_.smallFont[1],
+                                       &recursos_.fuente, &recursos_.fuenteGrande})
+    liberarFuente2D(f->release());
   const double e = escalaPixeles_;
-  reemplazar(recursos_.smallFont[0], crearFuenteEtiquetas(fontTemplate, 7, e));
-  reemplazar(recursos_.smallFont[1], crearFuenteEtiquetas(fontTemplate, 7, e));
-  reemplazar(recursos_.fuente, crearFuenteEtiquetas(fontTemplate, 8, e));
-  reemplazar(recursos_.fuenteGrande, crearFuenteEtiquetas(fontTemplate, 20, e));
+  recursos_.smallFont[0].reset(crearFuenteEtiquetas(fontTemplate, 7, e));
+  recursos_.smallFont[1].reset(crearFuenteEtiquetas(fontTemplate, 7, e));
+  recursos_.fuente.reset(crearFuenteEtiquetas(fontTemplate, 8, e));
+  recursos_.fuenteGrande.reset(crearFuenteEtiquetas(fontTemplate, 20, e));
 }
 
 void Vistas::setEscalaPixeles(double escala) {
   if (escala <= 0 || escala == escalaPixeles_) return;
   escalaPixeles_ = escala;
-  // Fonts made before belong to this same context: their lists go with them.
   if (!recursos_.fuente) return; // not initialised yet: OGLP1Init makes them
   activar(TipoPanel::Principal);
-  for (std::unique_ptr<Fuente2D>* f : {&recursos_.smallFont[0], &recursos_.smallFont[1],
-                                       &recursos_.fuente, &recursos_.fuenteGrande})
-    if (*f) glDeleteLists((*f)->base, (*f)->count);
   crearFuentes();
 }
 

@@ -31,11 +31,20 @@ for lector in "${LECTORES[@]}"; do
   registro=$FUZZ/largo_$lector.log
   semilla=$(date +%s)
   inicio=$(date +%s)
+  # libFuzzer's -timeout is wall-clock time: on a busy machine, under nice, a 40 ms input has
+  # waited over ten seconds for a processor. The time that counts is the slowest input's
+  # processor time, which the target itself measures and prints; the timeout only catches a
+  # hang. AddressSanitizer's hold of freed blocks (256 MB by default) would count against the
+  # memory cap, which is about what the reader keeps: it is kept small, as in the short runs.
   # shellcheck disable=SC2046
-  if "$FUZZ/lector_${lector}_fuzz" -runs="$RUNS" -seed="$semilla" -max_len=8192 \
-    -malloc_limit_mb=64 -rss_limit_mb=256 -timeout=1 -print_final_stats=1 \
+  if ASAN_OPTIONS="quarantine_size_mb=16:${ASAN_OPTIONS:-}" \
+    "$FUZZ/lector_${lector}_fuzz" -runs="$RUNS" -seed="$semilla" -max_len=8192 \
+    -malloc_limit_mb=64 -rss_limit_mb=256 -timeout=120 -print_final_stats=1 \
     -artifact_prefix="$artefactos/" "$corpus" $(semillas "$lector") >"$registro" 2>&1; then
     hallado="nothing"
+  elif [ $? -eq 72 ] && [ -z "$(ls "$artefactos")" ]; then
+    # Stopped by hand (Ctrl+C, kill -INT): what ran is recorded all the same.
+    hallado="nothing (run stopped by hand)"
   else
     hallado="**failure**, see $(ls "$artefactos" | head -1)"
   fi

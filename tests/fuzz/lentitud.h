@@ -26,7 +26,15 @@ public:
   }
   ~Cronometro() {
     const double t = segundosProceso() - inicio_;
-    if (t > maximo()) maximo() = t;
+    if (t <= maximo()) return;
+    maximo() = t;
+    // Told as it grows too, by half at least, so that a run stopped before its end (which
+    // skips the report at exit) still shows its slowest input: a few lines in a whole run.
+    static double contado = 0.0005;
+    if (t >= contado * 1.5) {
+      std::fprintf(stderr, "slowest input: %.1f ms\n", t * 1000.0);
+      contado = t;
+    }
   }
   Cronometro(const Cronometro&) = delete;
   Cronometro& operator=(const Cronometro&) = delete;

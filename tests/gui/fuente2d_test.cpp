@@ -55,6 +55,14 @@ protected:
     };
     return capturar();
   }
+  void TearDown() override {
+    if (fuente) {
+      panel_.makeCurrent();
+      liberarFuente2D(fuente);
+      panel_.doneCurrent();
+    }
+    VistasTest::TearDown();
+  }
   Fuente2D* fuente = nullptr;
   double escala = 1.0; // device pixels to a logical pixel, for the font made next
 };

@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/retener_bibliotecas.h"
 #include "render/gl_panel_widget.h"
 #include "tests/gui/ventana_hija.h"
 
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   configurarFormatoGL();
   QApplication app(argc, argv);
-  if (esVentanaHija(argc, argv)) return ventanaHija(argc, argv);
-  if (esHijaGuardando(argc, argv)) return hijaGuardando(argc, argv);
-  return RUN_ALL_TESTS();
+  if (esVentanaHija(argc, argv)) return retenerBibliotecas(ventanaHija(argc, argv));
+  if (esHijaGuardando(argc, argv)) return retenerBibliotecas(hijaGuardando(argc, argv));
+  return retenerBibliotecas(RUN_ALL_TESTS());
 }

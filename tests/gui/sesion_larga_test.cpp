@@ -41,9 +41,11 @@ protected:
   std::mt19937 azar{3};
 };
 
-// Off until the growth it found is understood: on the rich project the peak went from 502 MB
-// after the first tenth to 560 MB after the rest (about 6 kB a repaint). Run it with
-// --gtest_also_run_disabled_tests --gtest_filter='SesionLarga.*'.
+// Off while the growth it finds stays: on the rich project the peak goes from about 530 MB after
+// the first tenth to 560-710 MB after the rest. Traced with heaptrack, the growth is memory that
+// Mesa's software driver allocates inside glCallLists while it draws the labels' bitmap display
+// lists (dibujarTexto2D), about 680 bytes an allocation, held until the context goes; nothing of
+// ours grows. Run it with --gtest_also_run_disabled_tests --gtest_filter='SesionLarga.*'.
 TEST_F(SesionLarga, DISABLED_RepaintsAndPicksOfALargeDesignStayWithinTheFirstPeak) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator holds freed memory back on purpose";

@@ -33,6 +33,8 @@ protected:
     panel_.setFixedSize(W, H);
     panel_.onInit = [this] { vistas_->OGLP1Init(panel_.width(), panel_.height()); };
     panel_.onResize = [this] { vistas_->OGLP1Resize(panel_.width(), panel_.height()); };
+    // As in the window: the views' OpenGL objects go before the panel's context.
+    panel_.onCleanup = [this] { vistas_->recursos().liberar(); };
     panel_.onPaint = [this] {
       if (pintar)
         pintar(panel_.width(), panel_.height());
