@@ -9,6 +9,7 @@
 #include "doors/puerta.h"
 #include "room/pagina.h"
 #include "tests/fake_host.h"
+#include "tests/seleccion_hueco.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/hueco.h"
@@ -17,27 +18,6 @@ namespace {
 
 constexpr int kColumnas = 10, kFilas = 10, kPuertas = 6, kPanelesPorPuerta = 4;
 constexpr double kAnchoColumna = 40; // cm
-
-void soltar(Hueco& h) {
-  h.selected = false;
-  h.box->selected = false;
-  for (Instancia& a : h.instances)
-    a.selected = false;
-  if (h.isLeaf()) return;
-  h.board->selected = false;
-  soltar(*h.first);
-  soltar(*h.second);
-}
-
-// A click on compartment h in the front view, as the pick leaves it.
-void clicEnHueco(Pagina& doc, Hueco& h) {
-  soltar(*doc.armario->rootCompartment);
-  h.selected = true;
-  h.box->selected = true;
-  doc.seleccionFrontal = 1;
-  doc.seleccionEsHueco = true;
-  doc.numDivision = doc.numBalda = 1;
-}
 
 void hojas(Hueco& h, std::vector<Hueco*>& salida) {
   if (h.isLeaf()) {
@@ -135,7 +115,7 @@ void construirDiseno(Pagina& doc, int escala) {
   }
   exigir(puestos == 4 * escala * kColumnas, "accesorios");
   host.messages.clear(); // the models that did not fit said so
-  soltar(*doc.armario->rootCompartment);
+  soltarSeleccion(*doc.armario->rootCompartment);
 
   // Doors of four panels, each panel with a finish or a colour.
   for (int i = 0; i < kPuertas * escala; ++i)

@@ -8,25 +8,16 @@
 #include "tests/fuzz/lentitud.h"
 #include "wardrobe/instancia_obj.h"
 
-namespace {
-
-void fallo(const char* que) {
-  std::fprintf(stderr, "%s\n", que);
-  std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0; // a stream in memory needs at least one byte
   fuzz::Cronometro cronometro;
   std::FILE* f = fmemopen(const_cast<uint8_t*>(data), size, "r");
-  if (!f) fallo("no stream over the input");
+  if (!f) fuzz::fallo("no stream over the input");
   InstanciaOBJ modelo;
   modelo.leer(f);
   std::fclose(f);
   if (modelo.vertices.size() > size || modelo.faces.size() > size)
-    fallo("more vertices or faces than the text has characters");
+    fuzz::fallo("more vertices or faces than the text has characters");
   // What drawing does with a face it accepts: at() stops the run on a vertex that is not there.
   double suma = 0;
   for (const Cara& c : modelo.faces)

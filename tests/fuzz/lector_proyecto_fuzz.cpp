@@ -18,11 +18,6 @@
 
 namespace {
 
-void fallo(const char* que) {
-  std::fprintf(stderr, "%s\n", que);
-  std::abort();
-}
-
 // A window of a fixed size on a fixed day: what a reset reads.
 class HostFijo final : public Host {
 public:
@@ -47,19 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Pagina doc = limpio;
   const std::string entrada(reinterpret_cast<const char*>(data), size);
   if (!leerProyecto(doc, entrada)) {
-    if (!(doc == limpio)) fallo("a refused file left part of a design behind");
+    if (!(doc == limpio)) fuzz::fallo("a refused file left part of a design behind");
     return 0;
   }
   std::string primero, segundo;
-  if (!textoProyecto(doc, primero)) fallo("a design that was read cannot be written");
+  if (!textoProyecto(doc, primero)) fuzz::fallo("a design that was read cannot be written");
   Pagina otra = limpio;
-  if (!leerProyecto(otra, primero)) fallo("a written design cannot be read");
+  if (!leerProyecto(otra, primero)) fuzz::fallo("a written design cannot be read");
   if (!textoProyecto(otra, segundo) || segundo != primero)
-    fallo("a written design reads back different");
+    fuzz::fallo("a written design reads back different");
   // Whatever was read exports: an order file that is JSON, and a cut list.
   QJsonParseError error;
   QJsonDocument::fromJson(QByteArray::fromStdString(textoPedidoQ2t(doc)), &error);
-  if (error.error != QJsonParseError::NoError) fallo("an exported order is not JSON");
-  if (textoCsvPiezas(listaPiezas(doc)).empty()) fallo("an exported cut list has no header");
+  if (error.error != QJsonParseError::NoError) fuzz::fallo("an exported order is not JSON");
+  if (textoCsvPiezas(listaPiezas(doc)).empty()) fuzz::fallo("an exported cut list has no header");
   return 0;
 }

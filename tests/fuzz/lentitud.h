@@ -8,6 +8,12 @@
 
 namespace fuzz {
 
+// A property the target checks does not hold: the run stops here and keeps the input.
+[[noreturn]] inline void fallo(const char* que) {
+  std::fprintf(stderr, "%s\n", que);
+  std::abort();
+}
+
 inline double segundosProceso() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);

@@ -11,32 +11,13 @@
 #include "files/numeros.h"
 #include "room/pagina.h"
 #include "tests/fake_host.h"
+#include "tests/seleccion_hueco.h"
 #include "wardrobe/armario.h"
 
 namespace proyecto_rico {
 
-// Every compartment and accessory of the tree lets go of the selection.
-inline void soltarSeleccion(Hueco& h) {
-  h.selected = false;
-  h.box->selected = false;
-  for (Instancia& a : h.instances)
-    a.selected = false;
-  if (h.isLeaf()) return;
-  h.board->selected = false;
-  soltarSeleccion(*h.first);
-  soltarSeleccion(*h.second);
-}
-
-// A click on compartment h in the front view, as the pick leaves it: h alone selected, a
-// compartment holding the selection and the split counters started afresh.
-inline void clicEnHueco(Pagina& doc, Hueco& h) {
-  soltarSeleccion(*doc.armario->rootCompartment);
-  h.selected = true;
-  h.box->selected = true;
-  doc.seleccionFrontal = 1; // a pick number: the commands only ask whether there is one
-  doc.seleccionEsHueco = true;
-  doc.numDivision = doc.numBalda = 1;
-}
+using ::clicEnHueco;
+using ::soltarSeleccion;
 
 // A click on compartment h, then "Division" or "Balda" pressed until it holds `partes`
 // parts: each press splits the still selected compartment afresh into one part more.
