@@ -40,9 +40,11 @@ void AtlasGlifos::subir() {
     x += g.ancho;
     altoFila = std::max(altoFila, g.alto);
   }
-  const int alto = std::max(1, y + altoFila);
+  // One row more below the glyphs, its first texel opaque.
+  const int alto = y + altoFila + 1;
 
   std::vector<GLubyte> alfa(static_cast<size_t>(ancho) * alto, 0);
+  alfa[static_cast<size_t>(alto - 1) * ancho] = 255;
   for (size_t i = 0; i < glifos_.size(); ++i) {
     const Glifo& g = glifos_[i];
     const std::vector<GLubyte>& bits = pendientes_[i];
@@ -79,6 +81,8 @@ void AtlasGlifos::subir() {
   if (glGetError() != GL_NO_ERROR) liberar(); // the labels keep their lists
   anchoTextura_ = ancho;
   altoTextura_ = alto;
+  sOpaco_ = 0.5f / static_cast<float>(ancho);
+  tOpaco_ = (static_cast<float>(alto) - 0.5f) / static_cast<float>(alto);
 }
 
 void AtlasGlifos::liberar() {
@@ -145,33 +149,19 @@ bool AtlasGlifos::dibujar(const std::vector<GLuint>& indices) const {
   glPushMatrix();
   glLoadIdentity();
 
-  // glBitmap puts a bitmap's corner on the whole pixel below the raster position less its
-  // origin (with a small allowance), then moves the position on by the glyph's advance.
-  const float u = 1.0f / static_cast<float>(anchoTextura_);
-  const float v = 1.0f / static_cast<float>(altoTextura_);
-  float x = pos[0];
-  const float y = pos[1];
+  std::vector<Quad> lista;
+  quads(indices, pos[0], pos[1], lista);
   glColor4fv(color);
   glBegin(GL_QUADS);
-  for (GLuint i : indices) {
-    if (i >= glifos_.size()) continue;
-    const Glifo& g = glifos_[i];
-    if (g.ancho > 0 && g.alto > 0) {
-      const float x0 = std::floor(x + 0.0001f - g.xorig);
-      const float y0 = std::floor(y + 0.0001f - g.yorig);
-      const float x1 = x0 + static_cast<float>(g.ancho), y1 = y0 + static_cast<float>(g.alto);
-      const float s0 = static_cast<float>(g.x) * u, s1 = static_cast<float>(g.x + g.ancho) * u;
-      const float t0 = static_cast<float>(g.y) * v, t1 = static_cast<float>(g.y + g.alto) * v;
-      glTexCoord2f(s0, t0);
-      glVertex3f(x0, y0, z);
-      glTexCoord2f(s1, t0);
-      glVertex3f(x1, y0, z);
-      glTexCoord2f(s1, t1);
-      glVertex3f(x1, y1, z);
-      glTexCoord2f(s0, t1);
-      glVertex3f(x0, y1, z);
-    }
-    x += g.avance;
+  for (const Quad& q : lista) {
+    glTexCoord2f(q.s0, q.t0);
+    glVertex3f(q.x0, q.y0, z);
+    glTexCoord2f(q.s1, q.t0);
+    glVertex3f(q.x1, q.y0, z);
+    glTexCoord2f(q.s1, q.t1);
+    glVertex3f(q.x1, q.y1, z);
+    glTexCoord2f(q.s0, q.t1);
+    glVertex3f(q.x0, q.y1, z);
   }
   glEnd();
 
@@ -187,4 +177,30 @@ bool AtlasGlifos::dibujar(const std::vector<GLuint>& indices) const {
   for (GLuint i : indices)
     if (i < glifos_.size()) glBitmap(0, 0, 0, 0, glifos_[i].avance, 0, nullptr);
   return true;
+}
+
+void AtlasGlifos::quads(const std::vector<GLuint>& indices, float x, float y,
+                        std::vector<Quad>& salida) const {
+  if (anchoTextura_ == 0 || altoTextura_ == 0) return;
+  // glBitmap puts a bitmap's corner on the whole pixel below the raster position less its
+  // origin (with a small allowance), then moves the position on by the glyph's advance.
+  const float u = 1.0f / static_cast<float>(anchoTextura_);
+  const float v = 1.0f / static_cast<float>(altoTextura_);
+  for (GLuint i : indices) {
+    if (i >= glifos_.size()) continue;
+    const Glifo& g = glifos_[i];
+    if (g.ancho > 0 && g.alto > 0) {
+      Quad q;
+      q.x0 = std::floor(x + 0.0001f - g.xorig);
+      q.y0 = std::floor(y + 0.0001f - g.yorig);
+      q.x1 = q.x0 + static_cast<float>(g.ancho);
+      q.y1 = q.y0 + static_cast<float>(g.alto);
+      q.s0 = static_cast<float>(g.x) * u;
+      q.s1 = static_cast<float>(g.x + g.ancho) * u;
+      q.t0 = static_cast<float>(g.y) * v;
+      q.t1 = static_cast<float>(g.y + g.alto) * v;
+      salida.push_back(q);
+    }
+    x += g.avance;
+  }
 }

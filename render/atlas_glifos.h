@@ -25,6 +25,20 @@ public:
   // the lists.
   bool dibujar(const std::vector<GLuint>& indices) const;
 
+  // A glyph's quad: its corners in window pixels and in the texture.
+  struct Quad {
+    float x0, y0, x1, y1, s0, t0, s1, t1;
+  };
+  // Appends the quads of glyphs `indices` drawn from raster position (x, y), where glBitmap
+  // would put them (a glyph with no pixels takes none).
+  void quads(const std::vector<GLuint>& indices, float x, float y, std::vector<Quad>& salida) const;
+  // The texture, 0 before subir() or when it failed.
+  GLuint textura() const { return textura_; }
+  // Texture coordinates of the centre of a texel that is wholly opaque: a line drawn with
+  // them through the texture keeps its own colour.
+  float sOpaco() const { return sOpaco_; }
+  float tOpaco() const { return tOpaco_; }
+
 private:
   struct Glifo {
     int ancho = 0, alto = 0;
@@ -35,4 +49,5 @@ private:
   std::vector<std::vector<GLubyte>> pendientes_; // the bitmaps until subir()
   GLuint textura_ = 0;
   int anchoTextura_ = 0, altoTextura_ = 0;
+  float sOpaco_ = 0, tOpaco_ = 0;
 };

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "render/contexto_dibujo.h"
-#include "render/fuente2d.h"
+#include "render/lote_etiquetas.h"
 #include "render/recursos_gl.h"
 #include "room/cotas.h"
 #include "room/pagina.h"
@@ -23,27 +23,15 @@ struct Escala {
   double x, y; // plan units per pixel across and up
 };
 
-void linea(double x0, double y0, double x1, double y1, double z) {
-  glBegin(GL_LINES);
-  glVertex3d(x0, y0, z);
-  glVertex3d(x1, y1, z);
-  glEnd();
-}
-
-// A label whose box starts at (x, y), its lower-left corner, in the plan units of the view.
-void texto(const ContextoDibujo& c, double x, double y, double z, const std::string& t) {
-  glRasterPos3d(x, y, z);
-  dibujarTexto2D(c.gl.fuente.get(), t);
-}
-
 double anchoTexto(const std::string& t, const Escala& e) {
   return static_cast<double>(t.size()) * kPixelesPorLetra * e.x;
 }
 
-void cotasDeHueco(const ContextoDibujo& c, const Hueco& h, double z, const Escala& e) {
+// Labels are placed by the lower-left corner of their box, in the plan units of the view.
+void cotasDeHueco(LoteEtiquetas& lote, const Hueco& h, double z, const Escala& e) {
   if (!h.isLeaf()) {
-    cotasDeHueco(c, *h.first, z, e);
-    cotasDeHueco(c, *h.second, z, e);
+    cotasDeHueco(lote, *h.first, z, e);
+    cotasDeHueco(lote, *h.second, z, e);
     return;
   }
   // The measured height starts on the accessories that cannot move, as the tape has always
@@ -52,37 +40,37 @@ void cotasDeHueco(const ContextoDibujo& c, const Hueco& h, double z, const Escal
   const double W = h.size.x, H = h.size.y + extra;
   const double x0 = h.position.x, y0 = h.position.y - extra;
   if (h.negativeSize())
-    glColor3f(1, 0, 0);
+    lote.color(1, 0, 0);
   else
-    glColor3f(0.1f, 0, 0.1f);
+    lote.color(0.1f, 0, 0.1f);
   const std::string ancho = numeroCota(W, 1) + " cm";
   const std::string alto = numeroCota(H, 1) + " cm";
   const double margenX = 3 * e.x, margenY = 3 * e.y, letra = kAltoLetra * e.y;
 
   // Width: a line across at a third of the height, its label centred above it.
   const double yAncho = y0 + H / 3;
-  linea(x0 + margenX, yAncho, x0 + W - margenX, yAncho, z);
+  lote.linea(x0 + margenX, yAncho, x0 + W - margenX, yAncho, z);
   const double tAncho = anchoTexto(ancho, e);
   double xt = x0 + (W - tAncho) / 2;
   xt = std::clamp(xt, x0 + margenX, std::max(x0 + margenX, x0 + W - margenX - tAncho));
-  texto(c, xt, yAncho + margenY, z, ancho);
+  lote.texto(xt, yAncho + margenY, z, ancho);
 
   // Height: a line up the compartment a little in from its left side, its label beside it
   // at two thirds of the height, clear of the width's label.
   const double xAlto = x0 + std::min(8 * e.x, W / 4);
-  linea(xAlto, y0 + margenY, xAlto, y0 + H - margenY, z);
+  lote.linea(xAlto, y0 + margenY, xAlto, y0 + H - margenY, z);
   const double yt =
       std::clamp(y0 + 2 * H / 3 - letra / 2, y0 + margenY, std::max(y0 + margenY, y0 + H - letra));
-  texto(c, xAlto + margenX, yt, z, alto);
+  lote.texto(xAlto + margenX, yt, z, alto);
 
   // Hanging bars: their height from the floor, at their right end.
   for (const Instancia& i : h.instances) {
     if (!esBarra(i.modelIndex)) continue;
     const double y = i.position.y + i.gap + i.size.y;
     const std::string t = numeroCota(y, 1) + " cm";
-    glColor3f(0, 0, 0.6f);
-    texto(c, std::max(i.position.x, i.position.x + i.size.x - anchoTexto(t, e) - margenX),
-          y + margenY, z, t);
+    lote.color(0, 0, 0.6f);
+    lote.texto(std::max(i.position.x, i.position.x + i.size.x - anchoTexto(t, e) - margenX),
+               y + margenY, z, t);
   }
 }
 
@@ -101,7 +89,10 @@ void dibujarCotasFrontales(const ContextoDibujo& c) {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glTranslated(a.position.x, a.position.y, a.position.z);
-  cotasDeHueco(c, *a.rootCompartment, a.size.z + 1, e);
+  {
+    LoteEtiquetas lote(c.gl.fuente.get());
+    cotasDeHueco(lote, *a.rootCompartment, a.size.z + 1, e);
+  }
   glPopMatrix();
   glPopAttrib();
 }

@@ -115,12 +115,9 @@ Fuente2D* crearFuenteEtiquetas(const QFont& plantilla, int puntos, double escala
   return crearFuente2D(f, kPrimerCaracterEtiqueta, kCaracteresEtiqueta, escala);
 }
 
-namespace {
-
-// The font's list of each character of UTF-8 `text`, from the font's first. A character
-// outside the font is drawn as its nearest one inside, so one character never costs the
-// whole label.
-std::vector<GLuint> listasDe(const Fuente2D& fuente, const std::string& text) {
+// A character outside the font is drawn as its nearest one inside, so one character never
+// costs the whole label.
+std::vector<GLuint> glifosTexto2D(const Fuente2D& fuente, const std::string& text) {
   const auto primero = static_cast<uint>(fuente.first);
   const auto cuantos = static_cast<uint>(fuente.count);
   auto enFuente = [&](uint c) { return c >= primero && c - primero < cuantos; };
@@ -140,11 +137,9 @@ std::vector<GLuint> listasDe(const Fuente2D& fuente, const std::string& text) {
   return listas;
 }
 
-} // namespace
-
 void dibujarTexto2D(const Fuente2D* fuente, const std::string& text) {
   if (!fuente || text.empty()) return;
-  const std::vector<GLuint> listas = listasDe(*fuente, text);
+  const std::vector<GLuint> listas = glifosTexto2D(*fuente, text);
   if (listas.empty() || fuente->atlas.dibujar(listas)) return;
   glPushAttrib(GL_LIST_BIT);
   glListBase(fuente->base);
@@ -155,7 +150,7 @@ void dibujarTexto2D(const Fuente2D* fuente, const std::string& text) {
 int anchoTexto2D(const Fuente2D* fuente, const std::string& text) {
   if (!fuente) return 0;
   int ancho = 0;
-  for (GLuint l : listasDe(*fuente, text))
+  for (GLuint l : glifosTexto2D(*fuente, text))
     if (l < fuente->avances.size()) ancho += fuente->avances[l];
   return ancho;
 }

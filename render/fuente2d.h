@@ -37,6 +37,10 @@ Fuente2D* crearFuenteEtiquetas(const QFont& plantilla, int puntos, double escala
 // list base of the caller is kept.
 void dibujarTexto2D(const Fuente2D* fuente, const std::string& text);
 
+// The glyphs of UTF-8 `text` as dibujarTexto2D draws them: the numbers of their lists from
+// the font's base, which are their numbers in its atlas.
+std::vector<GLuint> glifosTexto2D(const Fuente2D& fuente, const std::string& text);
+
 // Width in pixels of `text` as dibujarTexto2D draws it; 0 without a font.
 int anchoTexto2D(const Fuente2D* fuente, const std::string& text);
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/fuente2d.h"
+#include "render/lote_etiquetas.h"
 #include "tests/gui/vistas_fixture.h"
 
 namespace {
@@ -109,5 +110,73 @@ TEST_P(AtlasGlifosTest, LabelSetsTheSamePixelsAsTheFontsBitmaps) {
 
 INSTANTIATE_TEST_SUITE_P(Etiquetas, AtlasGlifosTest, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// The sizes over the front view: lines and labels in turn, in plan units under the view's
+// orthographic camera, crowded so that later lines cross earlier labels and labels run off
+// the view, drawn in a batch and one by one.
+class LoteEtiquetasTest : public VistasTest {
+protected:
+  void TearDown() override {
+    panel_.hacerActual();
+    liberarFuente2D(fuente_);
+    VistasTest::TearDown();
+  }
+
+  QImage pintarCon(bool enLote) {
+    pintar = [this, enLote](int, int) {
+      if (!fuente_) fuente_ = crearFuente2D(QFont("Arial", 8));
+      glClearColor(1, 1, 0.8f, 1);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_LIGHTING);
+      glDisable(GL_TEXTURE_2D);
+      glMatrixMode(GL_PROJECTION);
+      glLoadIdentity();
+      glOrtho(-13.37, 291.7, -7.1, 233.3, -1000, 1000);
+      glMatrixMode(GL_MODELVIEW);
+      glLoadIdentity();
+      glTranslated(3.3, 1.9, 0);
+      LoteEtiquetas lote(enLote ? fuente_ : nullptr);
+      EXPECT_EQ(lote.enLote(), enLote);
+      for (int i = 0; i < 40; ++i) {
+        const double x = -20 + i * 7.37, y = -5 + (i % 9) * 26.13;
+        const std::string t = std::to_string(i * 13.7).substr(0, 5) + " cm";
+        if (i % 3 == 0)
+          lote.color(1, 0, 0);
+        else
+          lote.color(0.1f, 0, 0.1f);
+        lote.linea(x, y + 3.3, x + 41.9, y + 3.3, 1);
+        if (enLote)
+          lote.texto(x + 1.1, y + 4.7, 1, t);
+        else {
+          glRasterPos3d(x + 1.1, y + 4.7, 1);
+          std::vector<GLuint> listas;
+          for (unsigned char ch : t)
+            listas.push_back(ch - static_cast<unsigned>(fuente_->first));
+          glListBase(fuente_->base);
+          glCallLists(static_cast<GLsizei>(listas.size()), GL_UNSIGNED_INT, listas.data());
+          glListBase(0);
+        }
+        lote.linea(x + 5.2, y - 2, x + 5.2, y + 19.6, 1);
+      }
+    };
+    return capturar();
+  }
+
+  Fuente2D* fuente_ = nullptr;
+};
+
+TEST_F(LoteEtiquetasTest, BatchSetsTheSamePixelsAsLinesAndBitmapsOneByOne) {
+  const QImage unoAUno = pintarCon(false);
+  const QImage lote = pintarCon(true);
+  int distintos = 0, dibujados = 0;
+  for (int y = 0; y < lote.height(); ++y)
+    for (int x = 0; x < lote.width(); ++x) {
+      distintos += lote.pixel(x, y) != unoAUno.pixel(x, y);
+      dibujados += unoAUno.pixel(x, y) != qRgb(255, 255, 204);
+    }
+  EXPECT_EQ(distintos, 0);
+  EXPECT_GT(dibujados, 2000);
+}
 
 } // namespace

@@ -1,0 +1,125 @@
+// Labels and lines in one batch: the lines go through an opaque texel of the glyph texture,
+// so they and the textured labels share one state from the first to the last.
+#include "render/lote_etiquetas.h"
+
+#include <cmath>
+
+#include "render/fuente2d.h"
+
+namespace {
+
+// Whether a matrix maps every point with w = 1: an orthographic projection or a placement.
+bool afin(const double* m) { return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1; }
+
+bool estadoParaLote() {
+  GLint modo = 0, lista = 0;
+  glGetIntegerv(GL_RENDER_MODE, &modo);
+  glGetIntegerv(GL_LIST_INDEX, &lista);
+  if (modo != GL_RENDER || lista != 0) return false;
+  for (GLenum e : {GL_DEPTH_TEST, GL_LINE_SMOOTH, GL_LINE_STIPPLE, GL_TEXTURE_1D, GL_TEXTURE_2D,
+                   GL_TEXTURE_3D, GL_TEXTURE_CUBE_MAP, GL_FOG, GL_ALPHA_TEST, GL_LIGHTING})
+    if (glIsEnabled(e)) return false;
+  return true;
+}
+
+} // namespace
+
+LoteEtiquetas::LoteEtiquetas(const Fuente2D* fuente) : fuente_(fuente) {
+  if (!fuente_ || fuente_->atlas.textura() == 0 || !estadoParaLote()) return;
+  double p[16], mv[16];
+  glGetDoublev(GL_PROJECTION_MATRIX, p);
+  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+  glGetIntegerv(GL_VIEWPORT, vista_);
+  if (!afin(p) || !afin(mv) || vista_[2] <= 0 || vista_[3] <= 0) return;
+  for (int c = 0; c < 4; ++c)
+    for (int f = 0; f < 4; ++f) {
+      double s = 0;
+      for (int k = 0; k < 4; ++k)
+        s += p[k * 4 + f] * mv[c * 4 + k];
+      m_[c * 4 + f] = s;
+    }
+  // The label's window x and y must come back from model x and y alone.
+  if (m_[0] * m_[5] - m_[4] * m_[1] == 0) return;
+
+  enLote_ = true;
+  glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_POLYGON_BIT);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_POLYGON_STIPPLE);
+  glDisable(GL_POLYGON_SMOOTH);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, fuente_->atlas.textura());
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  // The alpha texture keeps the colour and drops the pixels a bitmap leaves alone; the
+  // lines' texel is opaque.
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0);
+  glMatrixMode(GL_TEXTURE);
+  glPushMatrix();
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+}
+
+LoteEtiquetas::~LoteEtiquetas() {
+  if (!enLote_) return;
+  glMatrixMode(GL_TEXTURE);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
+}
+
+void LoteEtiquetas::color(float r, float g, float b) { glColor3f(r, g, b); }
+
+void LoteEtiquetas::linea(double x0, double y0, double x1, double y1, double z) {
+  glBegin(GL_LINES);
+  if (enLote_) glTexCoord2f(fuente_->atlas.sOpaco(), fuente_->atlas.tOpaco());
+  glVertex3d(x0, y0, z);
+  glVertex3d(x1, y1, z);
+  glEnd();
+}
+
+void LoteEtiquetas::aModelo(double x, double y, double z, double& mx, double& my) const {
+  // Window to normalised device coordinates, then the 2 x 2 system of the x and y rows.
+  const double nx = (x - vista_[0]) / vista_[2] * 2 - 1;
+  const double ny = (y - vista_[1]) / vista_[3] * 2 - 1;
+  const double bx = nx - m_[8] * z - m_[12];
+  const double by = ny - m_[9] * z - m_[13];
+  const double det = m_[0] * m_[5] - m_[4] * m_[1];
+  mx = (bx * m_[5] - m_[4] * by) / det;
+  my = (m_[0] * by - bx * m_[1]) / det;
+}
+
+void LoteEtiquetas::texto(double x, double y, double z, const std::string& t) {
+  glRasterPos3d(x, y, z);
+  if (!enLote_) {
+    dibujarTexto2D(fuente_, t);
+    return;
+  }
+  // An invalid raster position draws no bitmap.
+  GLint valida = 0;
+  glGetIntegerv(GL_CURRENT_RASTER_POSITION_VALID, &valida);
+  if (!valida || t.empty()) return;
+  GLfloat pos[4];
+  glGetFloatv(GL_CURRENT_RASTER_POSITION, pos);
+  quads_.clear();
+  fuente_->atlas.quads(glifosTexto2D(*fuente_, t), pos[0], pos[1], quads_);
+  if (quads_.empty()) return;
+  // The quads' corners fall on whole pixels; taken back to model space and through the
+  // matrices again they land within far less than half a pixel of them, so every pixel
+  // centre stays on the side of the edge it was on, and reads the texel it would.
+  glBegin(GL_QUADS);
+  const auto vertice = [&](float x, float y, float s, float t) {
+    double mx, my;
+    aModelo(x, y, z, mx, my);
+    glTexCoord2f(s, t);
+    glVertex3d(mx, my, z);
+  };
+  for (const AtlasGlifos::Quad& q : quads_) {
+    vertice(q.x0, q.y0, q.s0, q.t0);
+    vertice(q.x1, q.y0, q.s1, q.t0);
+    vertice(q.x1, q.y1, q.s1, q.t1);
+    vertice(q.x0, q.y1, q.s0, q.t1);
+  }
+  glEnd();
+}
