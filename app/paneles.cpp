@@ -1,6 +1,7 @@
 // Where the view paths meet the window: the events of OGLP1 and OGLP2, the popup menu,
 // the accessory library and the textures of each panel.
 #include <QMenu>
+#include <QTimer>
 
 #include "app/cambios_ventana.h"
 #include "app/entrada_pared.h"
@@ -17,8 +18,18 @@
 void TForm1::inicializarVistas() {
   vistas_ = std::make_unique<Vistas>(documento_, estado_, *this);
   vistas_->cargarRecursos = [this](TipoPanel panel) {
-    cargarTexturas(vistas_->recursos().texturas, panel, carpetaDeDatos());
-    cargarColores(vistas_->recursos().texturas, panel, carpetaDeDatos());
+    cargarFondo(vistas_->recursos().texturas, carpetaDeDatos());
+    if (panel != TipoPanel::Principal) return; // the small view has no other
+    // The finishes and colours load just after the main view's first frame, which never
+    // shows a door: the window shows a good deal sooner.
+    QTimer::singleShot(0, this, [this] {
+      if (!OGLP1_->isValid()) return;
+      OGLP1_->hacerActual();
+      TablasTexturas& t = vistas_->recursos().texturas;
+      cargarAcabados(t, TipoPanel::Principal, carpetaDeDatos());
+      cargarColores(t, TipoPanel::Principal, carpetaDeDatos());
+      if (!tag(Accion::VerSuperior)) repaintOGLP1();
+    });
   };
   vistas_->hacerActual = [this](TipoPanel panel) {
     (panel == TipoPanel::Pequeno ? OGLP2_ : OGLP1_)->hacerActual();

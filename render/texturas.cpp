@@ -30,7 +30,15 @@ void cargarSerie(unsigned* slots, const char* const* files, int n, const std::st
 } // namespace
 
 void cargarTexturas(TablasTexturas& t, TipoPanel panel, const std::string& dataDir) {
+  cargarFondo(t, dataDir);
+  cargarAcabados(t, panel, dataDir);
+}
+
+void cargarFondo(TablasTexturas& t, const std::string& dataDir) {
   cargar(t.overlayTexture, dataDir + "/instancias/" + kArchivoFondo);
+}
+
+void cargarAcabados(TablasTexturas& t, TipoPanel panel, const std::string& dataDir) {
   if (panel == TipoPanel::Principal || panel == TipoPanel::Impresion)
     cargarSerie(t.symbolTextures, kArchivosTexturas, 8, dataDir + "/simbolos/");
   if (panel == TipoPanel::Principal)

@@ -25,6 +25,10 @@ extern const char* const kArchivoFondo;
 // With the panel's context current: the overlay for every panel, the schematic finishes for
 // the main and the print panel, the realistic ones for the main panel only.
 void cargarTexturas(TablasTexturas& t, TipoPanel panel, const std::string& dataDir);
+// The two halves of cargarTexturas: the overlay, which every view draws, and the finishes,
+// which only doors show.
+void cargarFondo(TablasTexturas& t, const std::string& dataDir);
+void cargarAcabados(TablasTexturas& t, TipoPanel panel, const std::string& dataDir);
 // The main panel gets both colour sets, the print panel the schematic one, the small panel none.
 void cargarColores(TablasTexturas& t, TipoPanel panel, const std::string& dataDir);
 // Creates one texture from width x height RGBA pixels and stores its name in the slot.
