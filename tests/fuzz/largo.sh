@@ -36,8 +36,13 @@ for lector in "${LECTORES[@]}"; do
   # processor time, which the target itself measures and prints; the timeout only catches a
   # hang. AddressSanitizer's hold of freed blocks (256 MB by default) would count against the
   # memory cap, which is about what the reader keeps: it is kept small, as in the short runs.
+  # Its store of allocation stacks would count too: Qt is built without frame pointers, so
+  # the fast unwinder reads past the second frame of an allocation made inside Qt into
+  # whatever the stack holds, nearly every such stack is new, and the store grew by 35 MB
+  # every 150,000 runs until a run stopped at the cap. Two frames are what it reads right
+  # there; a finding's full stacks come from running the target again on the saved input.
   # shellcheck disable=SC2046
-  if ASAN_OPTIONS="quarantine_size_mb=16:${ASAN_OPTIONS:-}" \
+  if ASAN_OPTIONS="quarantine_size_mb=16:malloc_context_size=2:${ASAN_OPTIONS:-}" \
     "$FUZZ/lector_${lector}_fuzz" -runs="$RUNS" -seed="$semilla" -max_len=8192 \
     -malloc_limit_mb=64 -rss_limit_mb=256 -timeout=120 -print_final_stats=1 \
     -artifact_prefix="$artefactos/" "$corpus" $(semillas "$lector") >"$registro" 2>&1; then
