@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsView>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 #include "app/dialogo_exportar.h"
@@ -49,6 +51,14 @@ void TForm1::ArchivoImprimirExecute() {
   vista.setObjectName("VistaPreviaImpresion");
   vista.setWindowTitle("Imprimir");
   vista.resize(1000, 760);
+  // The preview fits its pages to its view. At some zooms a scroll bar that shows leaves the
+  // pages room enough to do without it, it hides, they no longer fit, it shows again, without
+  // end: the dialog stops answering. With both bars always there the view keeps its size.
+  if (auto* previa = vista.findChild<QPrintPreviewWidget*>())
+    for (QGraphicsView* v : previa->findChildren<QGraphicsView*>()) {
+      v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    }
   connect(&vista, &QPrintPreviewDialog::paintRequested, this,
           [&juego](QPrinter* p) { juego.pintar(*p); });
   vista.exec();
