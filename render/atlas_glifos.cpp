@@ -125,17 +125,7 @@ bool AtlasGlifos::dibujar(const std::vector<GLuint>& indices) const {
   const float z = -(pos[2] * 2.0f - 1.0f);
   glDisable(GL_LIGHTING);
   glDisable(GL_COLOR_MATERIAL);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_POLYGON_STIPPLE);
-  glDisable(GL_POLYGON_SMOOTH);
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, textura_);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  // The alpha texture keeps the raster colour and drops the pixels a bitmap leaves alone.
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0);
+  estadoDeQuads();
 
   // Window coordinates: a vertex at (x, y) lands on window pixel corner (x, y).
   glMatrixMode(GL_TEXTURE);
@@ -203,4 +193,18 @@ void AtlasGlifos::quads(const std::vector<GLuint>& indices, float x, float y,
     }
     x += g.avance;
   }
+}
+
+void AtlasGlifos::estadoDeQuads() const {
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_POLYGON_STIPPLE);
+  glDisable(GL_POLYGON_SMOOTH);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, textura_);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  // The alpha texture keeps the colour and drops the pixels a bitmap leaves alone.
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GREATER, 0);
 }

@@ -32,6 +32,11 @@ public:
   // Appends the quads of glyphs `indices` drawn from raster position (x, y), where glBitmap
   // would put them (a glyph with no pixels takes none).
   void quads(const std::vector<GLuint>& indices, float x, float y, std::vector<Quad>& salida) const;
+  // The state in which a quad textured from the atlas sets a glyph's pixels in the current
+  // colour and no other: filled, not culled, the texture bound and modulating, the glyph's
+  // empty texels dropped. The caller saves the state it had (enable, texture, colour buffer
+  // and polygon bits).
+  void estadoDeQuads() const;
   // The texture, 0 before subir() or when it failed.
   GLuint textura() const { return textura_; }
   // Texture coordinates of the centre of a texel that is wholly opaque: a line drawn with

@@ -5,10 +5,11 @@
 #include <cmath>
 
 #include "render/fuente2d.h"
+#include "render/matriz_gl.h"
 
 namespace {
 
-// Whether a matrix maps every point with w = 1: an orthographic projection or a placement.
+// Whether a matrix maps every point with w = 1, as an orthographic camera does.
 bool afin(const double* m) { return m[3] == 0 && m[7] == 0 && m[11] == 0 && m[15] == 1; }
 
 bool estadoParaLote() {
@@ -26,35 +27,16 @@ bool estadoParaLote() {
 
 LoteEtiquetas::LoteEtiquetas(const Fuente2D* fuente) : fuente_(fuente) {
   if (!fuente_ || fuente_->atlas.textura() == 0 || !estadoParaLote()) return;
-  double p[16], mv[16];
-  glGetDoublev(GL_PROJECTION_MATRIX, p);
-  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+  matrizModeloAClip(m_);
   glGetIntegerv(GL_VIEWPORT, vista_);
-  if (!afin(p) || !afin(mv) || vista_[2] <= 0 || vista_[3] <= 0) return;
-  for (int c = 0; c < 4; ++c)
-    for (int f = 0; f < 4; ++f) {
-      double s = 0;
-      for (int k = 0; k < 4; ++k)
-        s += p[k * 4 + f] * mv[c * 4 + k];
-      m_[c * 4 + f] = s;
-    }
+  if (!afin(m_) || vista_[2] <= 0 || vista_[3] <= 0) return;
   // The label's window x and y must come back from model x and y alone.
   if (m_[0] * m_[5] - m_[4] * m_[1] == 0) return;
 
   enLote_ = true;
   glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_POLYGON_BIT);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_POLYGON_STIPPLE);
-  glDisable(GL_POLYGON_SMOOTH);
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, fuente_->atlas.textura());
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-  // The alpha texture keeps the colour and drops the pixels a bitmap leaves alone; the
-  // lines' texel is opaque.
-  glEnable(GL_ALPHA_TEST);
-  glAlphaFunc(GL_GREATER, 0);
+  // The lines' texel is opaque: they keep their colour.
+  fuente_->atlas.estadoDeQuads();
   glMatrixMode(GL_TEXTURE);
   glPushMatrix();
   glLoadIdentity();

@@ -7,6 +7,7 @@
 #include <QOpenGLContext>
 #include <algorithm>
 
+#include "render/matriz_gl.h"
 #include "wardrobe/instancia_obj.h"
 
 MallasGL::MallasGL() : vigia_(std::make_unique<QObject>()) {}
@@ -62,17 +63,8 @@ void MallasGL::liberar() {
 bool MallasGL::fueraDeVista(const InstanciaOBJ& modelo) {
   const Malla& m = malla(modelo);
   if (m.vacia) return true;
-  GLdouble p[16], v[16], t[16];
-  glGetDoublev(GL_PROJECTION_MATRIX, p);
-  glGetDoublev(GL_MODELVIEW_MATRIX, v);
-  // t = p * v, column-major as OpenGL keeps them.
-  for (int c = 0; c < 4; ++c)
-    for (int f = 0; f < 4; ++f) {
-      double s = 0;
-      for (int k = 0; k < 4; ++k)
-        s += p[k * 4 + f] * v[c * 4 + k];
-      t[c * 4 + f] = s;
-    }
+  double t[16];
+  matrizModeloAClip(t);
   // Outside when every corner of the mesh's box lies beyond the same clip plane.
   int fuera[6] = {0, 0, 0, 0, 0, 0};
   for (int i = 0; i < 8; ++i) {

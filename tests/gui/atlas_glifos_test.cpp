@@ -34,6 +34,16 @@ const CasoEtiqueta kCasos[] = {
 
 void PrintTo(const CasoEtiqueta& c, std::ostream* os) { *os << c.nombre; }
 
+// Latin-1 text drawn by the font's glBitmap lists, at the current raster position.
+void dibujarConListas(const Fuente2D& fuente, const std::string& t) {
+  std::vector<GLuint> listas;
+  for (unsigned char ch : t)
+    listas.push_back(ch - static_cast<unsigned>(fuente.first));
+  glListBase(fuente.base);
+  glCallLists(static_cast<GLsizei>(listas.size()), GL_UNSIGNED_INT, listas.data());
+  glListBase(0);
+}
+
 class AtlasGlifosTest : public VistasTest, public ::testing::WithParamInterface<CasoEtiqueta> {
 protected:
   void TearDown() override {
@@ -86,14 +96,7 @@ protected:
 TEST_P(AtlasGlifosTest, LabelSetsTheSamePixelsAsTheFontsBitmaps) {
   const QImage atlas = pintarCon([this](const std::string& t) { dibujarTexto2D(fuente_, t); });
   ASSERT_NE(fuente_, nullptr);
-  const QImage bitmaps = pintarCon([this](const std::string& t) {
-    std::vector<GLuint> listas;
-    for (unsigned char ch : t)
-      listas.push_back(ch - static_cast<unsigned>(fuente_->first));
-    glListBase(fuente_->base);
-    glCallLists(static_cast<GLsizei>(listas.size()), GL_UNSIGNED_INT, listas.data());
-    glListBase(0);
-  });
+  const QImage bitmaps = pintarCon([this](const std::string& t) { dibujarConListas(*fuente_, t); });
 
   int distintos = 0, texto = 0;
   const QRgb fondo = bitmaps.pixel(bitmaps.width() - 1, 0);
@@ -150,12 +153,7 @@ protected:
           lote.texto(x + 1.1, y + 4.7, 1, t);
         else {
           glRasterPos3d(x + 1.1, y + 4.7, 1);
-          std::vector<GLuint> listas;
-          for (unsigned char ch : t)
-            listas.push_back(ch - static_cast<unsigned>(fuente_->first));
-          glListBase(fuente_->base);
-          glCallLists(static_cast<GLsizei>(listas.size()), GL_UNSIGNED_INT, listas.data());
-          glListBase(0);
+          dibujarConListas(*fuente_, t);
         }
         lote.linea(x + 5.2, y - 2, x + 5.2, y + 19.6, 1);
       }

@@ -1,0 +1,6 @@
+// The matrices OpenGL holds, combined on the CPU.
+#pragma once
+
+// The current projection times the current modelview, column-major as OpenGL keeps them:
+// what takes model coordinates to clip coordinates.
+void matrizModeloAClip(double t[16]);
