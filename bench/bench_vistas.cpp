@@ -156,6 +156,9 @@ void registrar(Banco& banco, Registro& r) {
                 Referencia::DibujoDesnudo, 1.5},
                [b, e, a = v.accion](auto& s) {
                  b->usar(e, a);
+                 // What a repaint of the whole view costs: with nothing changed, the
+                 // front view's partial repaint would draw nothing at all.
+                 b->form().vistas().repintadoParcial = false;
                  for (auto _ : s) {
                    b->panel().repintar();
                    terminar();
@@ -213,6 +216,7 @@ void registrar(Banco& banco, Registro& r) {
               Referencia::DibujoDesnudo, 2},
              [b, e](auto& s) {
                b->usar(e, Accion::VerFrontal);
+               b->form().vistas().repintadoParcial = true;
                // The pointer crosses the wardrobe a few pixels at a time, over boards,
                // compartments and accessories, as a hand moves it.
                GLPanel& p = b->panel();
@@ -221,6 +225,10 @@ void registrar(Banco& banco, Registro& r) {
                  for (int x = 0; x < p.width(); x += 3)
                    camino.emplace_back(x, q.y() + (x / 3) % 5);
                size_t i = 0;
+               // The first paint after the design was put in the window draws it all, as
+               // opening a design does; the moves are timed from the picture that follows.
+               mover(&p, camino[i++]);
+               terminar();
                for (auto _ : s) {
                  mover(&p, camino[i++ % camino.size()]);
                  terminar();

@@ -7,6 +7,7 @@
 class InstanciaOBJ;
 class Pagina;
 class ViewHost;
+struct Recorte;
 struct RecursosGL;
 
 struct ContextoDibujo {
@@ -14,4 +15,6 @@ struct ContextoDibujo {
   ViewHost& host;
   const RecursosGL& gl;
   const std::vector<InstanciaOBJ>& biblioteca; // the accessory library
+  // Set while the front view's parts may be left out and their looks written down.
+  Recorte* recorte = nullptr;
 };

@@ -7,6 +7,7 @@
 
 #include "render/contexto_dibujo.h"
 #include "render/lote_etiquetas.h"
+#include "render/recorte.h"
 #include "render/recursos_gl.h"
 #include "room/cotas.h"
 #include "room/pagina.h"
@@ -28,7 +29,8 @@ double anchoTexto(const std::string& t, const Escala& e) {
 }
 
 // Labels are placed by the lower-left corner of their box, in the plan units of the view.
-void cotasDeHueco(LoteEtiquetas& lote, const Hueco& h, double z, const Escala& e) {
+// `Lote` draws them (LoteEtiquetas) or writes them down (FirmaCotas).
+template <class Lote> void cotasDeHueco(Lote& lote, const Hueco& h, double z, const Escala& e) {
   if (!h.isLeaf()) {
     cotasDeHueco(lote, *h.first, z, e);
     cotasDeHueco(lote, *h.second, z, e);
@@ -76,6 +78,27 @@ void cotasDeHueco(LoteEtiquetas& lote, const Hueco& h, double z, const Escala& e
 
 } // namespace
 
+void FirmaCotas::color(float r, float g, float b) { numeros.insert(numeros.end(), {r, g, b}); }
+
+void FirmaCotas::linea(double x0, double y0, double x1, double y1, double z) {
+  numeros.insert(numeros.end(), {x0, y0, x1, y1, z});
+}
+
+void FirmaCotas::texto(double x, double y, double z, const std::string& t) {
+  numeros.insert(numeros.end(), {x, y, z});
+  textos += t;
+  textos += '\n';
+}
+
+FirmaCotas firmaCotasFrontales(const Pagina& doc) {
+  FirmaCotas f;
+  if (!doc.armario || !doc.armario->rootCompartment) return f;
+  const Armario& a = *doc.armario;
+  f.numeros.insert(f.numeros.end(), {a.position.x, a.position.y, a.position.z});
+  cotasDeHueco(f, *a.rootCompartment, a.size.z + 1, {doc.escalaFrontalX, doc.escalaFrontalY});
+  return f;
+}
+
 void dibujarCotasFrontales(const ContextoDibujo& c) {
   const Pagina& doc = c.doc;
   if (!doc.armario || !doc.armario->rootCompartment) return;
@@ -91,6 +114,7 @@ void dibujarCotasFrontales(const ContextoDibujo& c) {
   glTranslated(a.position.x, a.position.y, a.position.z);
   {
     LoteEtiquetas lote(c.gl.fuente.get());
+    if (c.recorte) lote.limitarA(c.recorte->region);
     cotasDeHueco(lote, *a.rootCompartment, a.size.z + 1, e);
   }
   glPopMatrix();

@@ -23,4 +23,8 @@ struct FotoPintado {
   // Whether a paint now would start from what the last one left.
   bool igual(const Pagina& doc, const Host& host, const EstadoVentana& estado, int ancho,
              int alto) const;
+  // The same, leaving out the wardrobe and the front view's selection bookkeeping: what the
+  // front view draws besides the wardrobe's parts is what the last paint drew. Both
+  // documents are taken apart and put back together while comparing.
+  bool mismaEscena(Pagina& doc, const Host& host, const EstadoVentana& estado, int ancho, int alto);
 };

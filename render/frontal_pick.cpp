@@ -5,6 +5,7 @@
 
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
+#include "render/recorte.h"
 #include "render/seleccion.h"
 #include "render/view_host.h"
 #include "render/vistas_camaras.h"
@@ -26,11 +27,15 @@ int pickFrontal(ContextoDibujo& c, int x, int y, int w, int h) {
       calcularCamaraFrontal(VistaFrontal::Interior, w, h, doc.altura, doc.armario.get(), w, h);
   const double t = doc.espesorBalda;
   int primero = -1;
+  // The pick matrix makes the pick region the whole view: a part wholly outside it gives no
+  // hit and is left out.
+  Recorte alcance;
+  ContextoDibujo cp{c.doc, c.host, c.gl, c.biblioteca, &alcance};
   // The drawing's own camera: a pick that squeezed the view by a board's thickness would
   // miss the top shelves by about that much.
   const int hits = seleccionar(
       x, doc.altoPlano - y, t, t, vista, [&] { proyectarCamaraFrontal(camara); },
-      [&] { drawFront(c, *doc.armario, SelectPass, FrontViewCode); }, primero);
+      [&] { drawFront(cp, *doc.armario, SelectPass, FrontViewCode); }, primero);
 
   glLoadIdentity();
   glViewport(0, 0, pixels[2], pixels[3]);

@@ -2,6 +2,7 @@
 // so they and the textured labels share one state from the first to the last.
 #include "render/lote_etiquetas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/fuente2d.h"
@@ -54,6 +55,16 @@ LoteEtiquetas::~LoteEtiquetas() {
 void LoteEtiquetas::color(float r, float g, float b) { glColor3f(r, g, b); }
 
 void LoteEtiquetas::linea(double x0, double y0, double x1, double y1, double z) {
+  if (enLote_) {
+    // Smoothing widens a line by about a pixel on each side.
+    const double mx = 2.0 * 2 / vista_[2], my = 2.0 * 2 / vista_[3];
+    const auto nx = [&](double x, double y) { return m_[0] * x + m_[4] * y + m_[8] * z + m_[12]; };
+    const auto ny = [&](double x, double y) { return m_[1] * x + m_[5] * y + m_[9] * z + m_[13]; };
+    const double ax = nx(x0, y0), bx = nx(x1, y1), ay = ny(x0, y0), by = ny(x1, y1);
+    const RectanguloVista r{std::min(ax, bx) - mx, std::min(ay, by) - my, std::max(ax, bx) + mx,
+                            std::max(ay, by) + my};
+    if (!r.corta(region_)) return;
+  }
   glBegin(GL_LINES);
   if (enLote_) glTexCoord2f(fuente_->atlas.sOpaco(), fuente_->atlas.tOpaco());
   glVertex3d(x0, y0, z);
@@ -87,6 +98,11 @@ void LoteEtiquetas::texto(double x, double y, double z, const std::string& t) {
   quads_.clear();
   fuente_->atlas.quads(glifosTexto2D(*fuente_, t), pos[0], pos[1], quads_);
   if (quads_.empty()) return;
+  RectanguloVista r{1e300, 1e300, -1e300, -1e300};
+  for (const AtlasGlifos::Quad& q : quads_)
+    r.unir({(q.x0 - vista_[0]) / vista_[2] * 2 - 1, (q.y0 - vista_[1]) / vista_[3] * 2 - 1,
+            (q.x1 - vista_[0]) / vista_[2] * 2 - 1, (q.y1 - vista_[1]) / vista_[3] * 2 - 1});
+  if (!r.corta(region_)) return;
   // The quads' corners fall on whole pixels; taken back to model space and through the
   // matrices again they land within far less than half a pixel of them, so every pixel
   // centre stays on the side of the edge it was on, and reads the texel it would.

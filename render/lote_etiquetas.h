@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "render/atlas_glifos.h"
+#include "render/recorte.h"
 
 class Fuente2D;
 
@@ -25,6 +26,10 @@ public:
   LoteEtiquetas& operator=(const LoteEtiquetas&) = delete;
 
   bool enLote() const { return enLote_; }
+
+  // Lines and labels wholly outside `region` are left out (in the batch only: outside it
+  // every call draws).
+  void limitarA(const RectanguloVista& region) { region_ = region; }
 
   // The colour of what follows, opaque.
   void color(float r, float g, float b);
@@ -43,4 +48,5 @@ private:
   double m_[16] = {}; // projection . modelview, column-major as OpenGL keeps it
   int vista_[4] = {};
   std::vector<AtlasGlifos::Quad> quads_;
+  RectanguloVista region_{-1e300, -1e300, 1e300, 1e300};
 };

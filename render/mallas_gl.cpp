@@ -60,6 +60,13 @@ void MallasGL::liberar() {
   porContexto_.erase(it);
 }
 
+bool MallasGL::caja(const InstanciaOBJ& modelo, Punto& minimo, Punto& maximo) {
+  const Malla& m = malla(modelo);
+  minimo = m.minimo;
+  maximo = m.maximo;
+  return !m.vacia;
+}
+
 bool MallasGL::fueraDeVista(const InstanciaOBJ& modelo) {
   const Malla& m = malla(modelo);
   if (m.vacia) return true;

@@ -27,6 +27,9 @@ public:
   // produce a hit.
   bool fueraDeVista(const InstanciaOBJ& modelo);
 
+  // The box the model's mesh fills, in the model's coordinates; false for a mesh with no face.
+  bool caja(const InstanciaOBJ& modelo, Punto& minimo, Punto& maximo);
+
   // Deletes the lists compiled in the current context, which is about to go.
   void liberar();
 

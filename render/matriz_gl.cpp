@@ -3,8 +3,13 @@
 #include <GL/gl.h>
 
 void matrizModeloAClip(double t[16]) {
-  GLdouble p[16], v[16];
+  GLdouble p[16];
   glGetDoublev(GL_PROJECTION_MATRIX, p);
+  matrizModeloAClip(p, t);
+}
+
+void matrizModeloAClip(const double p[16], double t[16]) {
+  GLdouble v[16];
   glGetDoublev(GL_MODELVIEW_MATRIX, v);
   for (int c = 0; c < 4; ++c)
     for (int f = 0; f < 4; ++f) {

@@ -20,6 +20,7 @@ void Vistas::activar(TipoPanel panel) {
 
 void Vistas::OGLP1Init(int w, int h) {
   activar(TipoPanel::Principal);
+  aspectosAlDia_ = false; // a new framebuffer holds no picture
   glViewport(0, 0, w, h);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -49,6 +50,7 @@ void Vistas::crearFuentes() {
 void Vistas::setEscalaPixeles(double escala) {
   if (escala <= 0 || escala == escalaPixeles_) return;
   escalaPixeles_ = escala;
+  aspectosAlDia_ = false;        // the labels change size
   if (!recursos_.fuente) return; // not initialised yet: OGLP1Init makes them
   activar(TipoPanel::Principal);
   crearFuentes();
@@ -65,6 +67,7 @@ void Vistas::OGLP2Init(int w, int h) {
 
 void Vistas::OGLP1Resize(int w, int h) {
   activar(TipoPanel::Principal);
+  aspectosAlDia_ = false;
   glViewport(0, 0, w, h);
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
@@ -111,6 +114,10 @@ void Vistas::OGLP1Paint(int w, int h) {
   }
 
   // Normally one view is on; after "Nuevo" in the 3-D view two are, and both draw.
+  const bool soloFrontal = host_.tagOn(Accion::VerFrontal) && !host_.tagOn(Accion::VerSuperior) &&
+                           !host_.tagOn(Accion::VerPuertas) && !host_.tagOn(Accion::Ver_3D);
+  escenaIgual_ = soloFrontal && foto_ && foto_->mismaEscena(doc_, host_, estado_, w, h);
+  if (!soloFrontal) aspectosAlDia_ = false;
   if (host_.tagOn(Accion::VerSuperior)) vistaSuperior(TipoPanel::Principal, 0, w, h);
   if (host_.tagOn(Accion::VerFrontal)) vistaFrontal(TipoPanel::Principal, w, h);
   if (host_.tagOn(Accion::VerPuertas)) vistaPuertas(TipoPanel::Principal, w, h);

@@ -5,11 +5,14 @@
 
 #include <QFont>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "render/contexto_dibujo.h"
 #include "render/estado_ventana.h"
 #include "render/foto_pintado.h"
 #include "render/raton.h"
+#include "render/recorte.h"
 #include "render/recursos_gl.h"
 #include "render/texturas.h"
 #include "render/view_host.h"
@@ -70,12 +73,19 @@ public:
 
   // What drawing and picking work with: the document, the host, the views' OpenGL objects
   // and the window's accessory library.
-  ContextoDibujo contexto() { return {doc_, host_, recursos_, estado_.accessoryModels}; }
+  ContextoDibujo contexto() { return {doc_, host_, recursos_, estado_.accessoryModels, recorte_}; }
   RecursosGL& recursos() { return recursos_; }
 
   // Whether the document, the tags and the window state are as the last paint of OGLP1 left
   // them, so that a repaint now would draw the same picture.
   bool pinturaAlDia() const;
+
+  // A repaint of the front view that changes the look of a few parts only draws inside
+  // their rectangle, leaving the rest of the picture OGLP1 holds. Off, every paint draws the
+  // whole view (tests and the benchmark compare the two).
+  bool repintadoParcial = true;
+  // The pixels (x, y, width, height) the last paint of the front view on OGLP1 drew into.
+  std::array<int, 4> ultimoDibujado() const { return ultimoDibujado_; }
 
   // Mouse control of the 3-D camera; the caller repaints.
   void raton3DDown(const EventoRaton& ev);
@@ -86,6 +96,17 @@ private:
   void activar(TipoPanel panel);
   void crearFuentes();
   void aplicarCamaraFrontal(const CamaraFrontal& c);
+  // Where the front view's picture must change, when a paint of it now need only draw part
+  // of it (an empty rectangle: nowhere); nothing when it must draw it all. `cinta`: the
+  // tape's measures are drawn over it.
+  std::optional<RectanguloVista> regionQueCambia(bool cinta);
+  // Limits the paint to `region`: the scissor (returned), and the parts the cut-out leaves
+  // out.
+  static std::array<int, 4> limitarA(const RectanguloVista& region, Recorte& recorte);
+  // A rectangle of the view in the viewport's pixels (x, y, width, height), grown by
+  // `margen` pixels and kept inside the viewport, and back.
+  static std::array<int, 4> pixelesDe(const RectanguloVista& r, int margen);
+  static RectanguloVista rectanguloDe(const std::array<int, 4>& pixeles);
 
   Pagina& doc_;
   EstadoVentana& estado_;
@@ -93,4 +114,12 @@ private:
   RecursosGL recursos_;
   double escalaPixeles_ = 1.0;
   std::unique_ptr<FotoPintado> foto_; // null until the first paint
+  // The looks of the front view's parts in the picture OGLP1 holds, when a front-view paint
+  // of the whole scene drew it (aspectosAlDia_), and whether the scene around those parts
+  // is still the one the last paint drew.
+  std::vector<AspectoParte> aspectos_;
+  bool aspectosAlDia_ = false;
+  bool escenaIgual_ = false;
+  Recorte* recorte_ = nullptr; // the cut-out of the paint under way
+  std::array<int, 4> ultimoDibujado_{};
 };

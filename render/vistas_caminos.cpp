@@ -10,6 +10,7 @@
 #include "render/cotas_frontal.h"
 #include "render/pases.h"
 #include "render/plano_vista.h"
+#include "render/recorte.h"
 #include "render/vistas.h"
 #include "render/vistas_arrastre.h"
 #include "room/guia_draw.h"
@@ -151,6 +152,21 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   glPushMatrix();
 
   aplicarCamaraFrontal(camaraFrontal(VistaFrontal::Interior, w, h));
+
+  // On screen the paint writes down the look of every part; when only some changed since
+  // the picture OGLP1 holds was drawn, it draws only where they are.
+  const bool principal = panel == TipoPanel::Principal;
+  std::optional<RectanguloVista> parcial;
+  if (principal) parcial = regionQueCambia(cinta);
+  std::vector<AspectoParte> aspectos;
+  Recorte recorte;
+  recorte.aspectos = &aspectos;
+  if (parcial)
+    ultimoDibujado_ = limitarA(*parcial, recorte);
+  else if (principal)
+    ultimoDibujado_ = pixelesDe({-1, -1, 1, 1}, 0);
+  if (principal) recorte_ = &recorte;
+
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
@@ -167,6 +183,11 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   pasadaContorno();
   glDisable(GL_LINE_SMOOTH);
   if (cinta && !impresion) dibujarCotasFrontales(contexto());
+  recorte_ = nullptr;
+  if (principal) {
+    aspectos_ = std::move(aspectos);
+    aspectosAlDia_ = true;
+  }
 
   if (!impresion) {
     dibujarEjes(doc_, 200);
@@ -176,6 +197,7 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
   dibujarFondo(2);
+  if (parcial) glDisable(GL_SCISSOR_TEST);
 }
 
 void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {

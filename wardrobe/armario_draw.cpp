@@ -5,6 +5,7 @@
 
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
+#include "render/recorte.h"
 #include "render/view_host.h"
 #include "room/pagina.h"
 #include "wardrobe/cubo_draw.h"
@@ -44,7 +45,7 @@ void drawFront(ContextoDibujo& c, Armario& a, int pass, int viewCode) {
       glDisable(GL_BLEND);
     }
     glColor4f(0.9f, 0.8f, 1, 1);
-    fondo(a);
+    if (!c.recorte || !c.recorte->nada) fondo(a);
   }
 
   drawBoxPicked(c, a.leftSide, pass);

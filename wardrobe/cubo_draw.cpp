@@ -3,8 +3,11 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
+#include "render/recorte.h"
 #include "render/view_host.h"
 #include "room/pagina.h"
 
@@ -54,6 +57,21 @@ void puntasExtraible(const std::array<Punto, 8>& c, GLenum primitiva) {
   glEnd();
 }
 
+// The box drawUnitBox draws in: the corners, and the arrowheads of a pull-out shelf and the
+// cross of a selected box in front of them.
+void extension(const Cubo& b, Punto& minimo, Punto& maximo) {
+  minimo = maximo = b.corners[0];
+  for (const Punto& p : b.corners) {
+    minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y), std::min(minimo.z, p.z)};
+    maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y), std::max(maximo.z, p.z)};
+  }
+  if (b.shelfType == Cubo::ShelfPullOut) {
+    minimo = {minimo.x - 0.9, minimo.y - 2, minimo.z};
+    maximo = {maximo.x + 0.9, maximo.y + 2, maximo.z};
+  }
+  maximo.z += 0.05;
+}
+
 void colocar(const Cubo& b) {
   glTranslated(b.position.x, b.position.y, b.position.z);
   glRotated(b.rotation.y, 0, 1, 0);
@@ -62,23 +80,29 @@ void colocar(const Cubo& b) {
 
 } // namespace
 
-void drawUnitBox(const Cubo& box) {
+void drawUnitBox(const Cubo& box, bool visible) {
   const std::array<Punto, 8>& corners = box.corners;
-  for (const CaraCubo& cara : carasSinFrente)
-    emitirCara(corners, cara);
-
-  if (box.shelfType == Cubo::ShelfPlain || box.shelfType == Cubo::ShelfPullOut)
-    emitirCara(corners, caraFrontal);
+  const bool conFrente = box.shelfType == Cubo::ShelfPlain || box.shelfType == Cubo::ShelfPullOut;
+  if (visible) {
+    for (const CaraCubo& cara : carasSinFrente)
+      emitirCara(corners, cara);
+    if (conFrente) emitirCara(corners, caraFrontal);
+  } else {
+    // A box left out still leaves the normal and the colour it would have left.
+    const CaraCubo& ultima = conFrente ? caraFrontal : carasSinFrente[4];
+    glNormal3f(ultima.nx, ultima.ny, ultima.nz);
+  }
   if (box.shelfType == Cubo::ShelfPullOut) {
-    puntasExtraible(corners, GL_TRIANGLES);
+    if (visible) puntasExtraible(corners, GL_TRIANGLES);
     glColor3f(0, 0, 0);
-    puntasExtraible(corners, GL_LINE_LOOP);
+    if (visible) puntasExtraible(corners, GL_LINE_LOOP);
   }
 
   if (box.selected) {
+    glColor3f(1, 0, 0);
+    if (!visible) return;
     glPushMatrix();
     glTranslatef(0, 0, 0.05f);
-    glColor3f(1, 0, 0);
     glBegin(GL_LINES);
     vertice(corners[5]);
     vertice(corners[7]);
@@ -112,13 +136,27 @@ void drawBoxPicked(ContextoDibujo& c, Cubo& box, int mode) {
   colocar(box);
   glTranslatef(0.5f, 0.5f, 0.5f);
   // A board being dragged shows three times thicker and a little longer, about its centre.
-  if (c.doc.movidoFrontal == pick.k) {
+  const bool agrandado = c.doc.movidoFrontal == pick.k &&
+                         (box.kind == Cubo::KindShelf || box.kind == Cubo::KindDivision);
+  if (agrandado) {
     if (box.kind == Cubo::KindShelf)
       glScalef(1.05f, 3, 1);
-    else if (box.kind == Cubo::KindDivision)
+    else
       glScalef(3, 1.05f, 1);
   }
-  drawUnitBox(box);
+  Punto minimo, maximo;
+  AspectoParte aspecto;
+  if (c.recorte) {
+    extension(box, minimo, maximo);
+    aspecto = {{},
+               {pick.color.r, pick.color.g, pick.color.b, pick.color.a},
+               pick.k,
+               mode,
+               box.shelfType,
+               box.selected,
+               agrandado};
+  }
+  drawUnitBox(box, !c.recorte || c.recorte->dibujar(minimo, maximo, aspecto));
   glPopMatrix();
 }
 

@@ -3,8 +3,11 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
+#include "render/recorte.h"
 #include "render/view_host.h"
 #include "room/cotas_draw.h"
 #include "room/pagina.h"
@@ -14,23 +17,40 @@
 namespace {
 
 // A dark blue translucent quad over everything in the compartment, at nine tenths of its
-// depth from the back.
-void resaltar(const Hueco& h) {
+// depth from the back, when the compartment is selected. With the context's cut-out set,
+// every compartment writes down whether it has one and where.
+void resaltar(ContextoDibujo& c, const Hueco& h, bool marcado) {
+  if (!marcado && !(c.recorte && c.recorte->aspectos)) return;
   glPushMatrix();
-  glColor4f(0, 0.1f, 0.6f, 0.75f);
+  if (marcado) glColor4f(0, 0.1f, 0.6f, 0.75f);
   glTranslated(h.position.x, h.position.y, h.position.z);
   glRotated(h.rotation.y, 0, 1, 0);
   glScaled(h.size.x, h.size.y, h.size.z);
   glTranslatef(0.5f, 0.5f, 0.4f);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_SRC_ALPHA);
-  glBegin(GL_POLYGON);
-  for (int i : {3, 2, 1, 0})
-    glVertex3d(h.corners[i].x, h.corners[i].y, h.corners[i].z);
-  glEnd();
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
+  bool visible = marcado;
+  if (c.recorte) {
+    Punto minimo = h.corners[0], maximo = h.corners[0];
+    for (const Punto& p : h.corners) {
+      minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y), std::min(minimo.z, p.z)};
+      maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y), std::max(maximo.z, p.z)};
+    }
+    visible = c.recorte->dibujar(minimo, maximo, {{}, {}, -1, 0, 0, marcado, false}) && marcado;
+    // A compartment with no highlight has no pixels of its own, wherever it lies.
+    if (!marcado && c.recorte->aspectos) c.recorte->aspectos->back().rect = {1, 1, -1, -1};
+  }
+  if (marcado) {
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_SRC_ALPHA);
+    if (visible) {
+      glBegin(GL_POLYGON);
+      for (int i : {3, 2, 1, 0})
+        glVertex3d(h.corners[i].x, h.corners[i].y, h.corners[i].z);
+      glEnd();
+    }
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+  }
   glPopMatrix();
 }
 
@@ -48,7 +68,7 @@ void drawInterior(ContextoDibujo& c, Hueco& h, int mode) {
     h.endSplitPass(c.doc);
   }
 
-  if (h.updateSelection(c.doc)) resaltar(h);
+  resaltar(c, h, h.updateSelection(c.doc));
 
   for (int i = 0; i < static_cast<int>(h.instances.size()); ++i) {
     if (h.instanceDragged(c.doc, i)) {

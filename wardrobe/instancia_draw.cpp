@@ -5,6 +5,7 @@
 
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
+#include "render/recorte.h"
 #include "render/recursos_gl.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/instancia_obj_draw.h"
@@ -30,9 +31,21 @@ void drawPicked(ContextoDibujo& c, Instancia& a, int mode) {
   glRotated(a.rotation.y, 0, 1, 0);
   glRotated(a.rotation.z, 0, 0, 1);
   if (const InstanciaOBJ* modelo = modeloAccesorio(c.biblioteca, a.modelIndex)) {
-    // A mesh wholly outside the pick region could give no hit: the pick leaves it out.
-    if (mode != SelectPass || !c.gl.mallas.fueraDeVista(*modelo))
+    if (mode == SelectPass) {
+      // A mesh wholly outside the pick region could give no hit: the pick leaves it out.
+      if (!c.gl.mallas.fueraDeVista(*modelo))
+        drawModel(c.gl.mallas, *modelo, pick.drawMode, a.movable);
+    } else if (c.recorte) {
+      Punto minimo, maximo;
+      const bool conCaras = c.gl.mallas.caja(*modelo, minimo, maximo);
+      const AspectoParte aspecto{{}, {}, pick.k, pick.drawMode, a.modelIndex, a.movable, false};
+      if (c.recorte->dibujar(minimo, maximo, aspecto) && conCaras)
+        drawModel(c.gl.mallas, *modelo, pick.drawMode, a.movable);
+      else
+        colorModel(*modelo, pick.drawMode, a.movable); // the colour it would have left
+    } else {
       drawModel(c.gl.mallas, *modelo, pick.drawMode, a.movable);
+    }
   }
   glPopMatrix();
 }

@@ -5,9 +5,13 @@
 
 #include "render/mallas_gl.h"
 
-void drawModel(const InstanciaOBJ& model, int mode, bool plain) {
+void colorModel(const InstanciaOBJ& model, int mode, bool plain) {
   const Punto c = model.colorDibujo(mode, plain);
   glColor3f(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z));
+}
+
+void drawModel(const InstanciaOBJ& model, int mode, bool plain) {
+  colorModel(model, mode, plain);
   for (const Cara& cara : model.faces) {
     // A face naming a vertex the file never gave would read past the list.
     if (!model.caraDibujable(cara)) continue;
@@ -21,7 +25,6 @@ void drawModel(const InstanciaOBJ& model, int mode, bool plain) {
 }
 
 void drawModel(MallasGL& mallas, const InstanciaOBJ& model, int mode, bool plain) {
-  const Punto c = model.colorDibujo(mode, plain);
-  glColor3f(static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z));
+  colorModel(model, mode, plain);
   glCallList(mallas.lista(model));
 }

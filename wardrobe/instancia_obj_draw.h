@@ -5,6 +5,8 @@
 
 class MallasGL;
 
+// Sets the colour the model is drawn in.
+void colorModel(const InstanciaOBJ& model, int mode, bool plain);
 // Emits the mesh in the current matrix; `mode` is a render-pass code.
 void drawModel(const InstanciaOBJ& model, int mode, bool plain);
 // The same drawing through the model's display list, compiled once per context.

@@ -1,5 +1,6 @@
 // A mouse move repaints the main view once when it changes what the view shows and not at
 // all when it does not, and always leaves the document as a repaint would.
+#include <array>
 #include <string>
 
 #include "tests/gui/frontal_fixture.h"
@@ -51,20 +52,58 @@ TEST_F(RepintadoRaton, AfterEveryMoveTheDocumentIsAsARepaintLeavesIt) {
   }
 }
 
-// A hover that repaints only the parts it changed leaves the picture a whole repaint draws.
+// A hover that repaints only the parts it changed leaves the picture a whole repaint draws,
+// and the document a whole repaint leaves: with the tape's measures and without, with nothing
+// selected, a compartment selected and a board selected (which the board under the mouse
+// takes from it, changing a part far from the mouse).
 TEST_F(RepintadoRaton, HoverPictureIsTheWholeRepaintPicture) {
-  for (const char* boton : {"FrontalBoton", "PuertasBoton"}) {
-    pulsar(boton);
-    // Across the wardrobe at three heights, over boards, compartments, accessories, panels.
+  struct Caso {
+    const char* vista;
+    bool cinta;
+    double clicX, clicY; // where to click first, in the wardrobe's frame (-1: no click)
+  };
+  const double ancho = doc().armario->size.x, alto = doc().armario->size.y;
+  const Caso casos[] = {
+      {"FrontalBoton", true, -1, -1},
+      {"FrontalBoton", false, ancho / 2, alto / 2},
+      {"FrontalBoton", true, ancho / 3, alto * 0.8},
+      {"PuertasBoton", true, -1, -1},
+  };
+  for (const Caso& caso : casos) {
+    pulsar(caso.vista);
+    if (form->tagOn(Accion::HerramientasCinta) != caso.cinta) pulsar("CintaBoton");
+    ASSERT_EQ(form->tagOn(Accion::HerramientasCinta), caso.cinta);
+    if (caso.clicX >= 0) clic(pixel(caso.clicX, caso.clicY));
+    const std::string que = std::string(caso.vista) + (caso.cinta ? " with the tape" : "");
+    int pequenos = 0, repintados = 0;
+    // Across the wardrobe at three heights and down it, over boards, compartments,
+    // accessories and panels, a few pixels a step.
+    std::vector<QPoint> camino;
     for (int fila = 1; fila <= 3; ++fila)
-      for (int x = 3; x < vista()->width(); x += 29) {
-        const QPoint p(x, vista()->height() * fila / 4 + x % 7);
-        mover(p);
-        const QImage trasMover = vista()->grabFramebuffer();
-        vista()->repintar();
-        const QImage entera = vista()->grabFramebuffer();
-        ASSERT_TRUE(trasMover == entera) << boton << " at " << p.x() << ", " << p.y();
-      }
+      for (int x = 3; x < vista()->width(); x += 13)
+        camino.emplace_back(x, vista()->height() * fila / 4 + x % 7);
+    for (int y = 3; y < vista()->height(); y += 11)
+      camino.emplace_back(vista()->width() / 2 + y % 5, y);
+    for (const QPoint& p : camino) {
+      pintados = 0;
+      mover(p);
+      const QImage trasMover = vista()->grabFramebuffer();
+      const Pagina docTrasMover = doc();
+      const std::array<int, 4> dibujado = form->vistas().ultimoDibujado();
+      form->vistas().repintadoParcial = false;
+      vista()->repintar();
+      form->vistas().repintadoParcial = true;
+      ASSERT_TRUE(trasMover == vista()->grabFramebuffer())
+          << que << " at " << p.x() << ", " << p.y();
+      ASSERT_TRUE(doc() == docTrasMover) << que << " at " << p.x() << ", " << p.y();
+      if (pintados == 0) continue;
+      ++repintados;
+      pequenos += dibujado[2] * dibujado[3] * 4 < vista()->width() * vista()->height();
+    }
+    if (std::string(caso.vista) == "FrontalBoton") {
+      EXPECT_GT(repintados, 20) << que;
+      EXPECT_GT(pequenos * 2, repintados) << que << ": most hovers draw a small part of the view";
+    }
   }
 }
 

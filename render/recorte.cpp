@@ -1,0 +1,54 @@
+#include "render/recorte.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "render/matriz_gl.h"
+
+void RectanguloVista::unir(const RectanguloVista& o) {
+  if (o.vacio()) return;
+  if (vacio()) {
+    *this = o;
+    return;
+  }
+  x0 = std::min(x0, o.x0);
+  y0 = std::min(y0, o.y0);
+  x1 = std::max(x1, o.x1);
+  y1 = std::max(y1, o.y1);
+}
+
+bool Recorte::dibujar(const Punto& minimo, const Punto& maximo, AspectoParte aspecto) const {
+  if (!conProyeccion_) {
+    glGetDoublev(GL_PROJECTION_MATRIX, proyeccion_);
+    conProyeccion_ = true;
+  }
+  double t[16];
+  matrizModeloAClip(proyeccion_, t);
+  RectanguloVista r{1e300, 1e300, -1e300, -1e300};
+  bool detras = false; // a corner behind the eye: its place on screen is not known
+  int cerca = 0, lejos = 0;
+  for (int i = 0; i < 8; ++i) {
+    const double x = i & 1 ? maximo.x : minimo.x;
+    const double y = i & 2 ? maximo.y : minimo.y;
+    const double z = i & 4 ? maximo.z : minimo.z;
+    double c[4];
+    for (int f = 0; f < 4; ++f)
+      c[f] = t[f] * x + t[4 + f] * y + t[8 + f] * z + t[12 + f];
+    cerca += c[2] < -c[3];
+    lejos += c[2] > c[3];
+    if (c[3] <= 0) {
+      detras = true;
+      continue;
+    }
+    r.x0 = std::min(r.x0, c[0] / c[3]);
+    r.x1 = std::max(r.x1, c[0] / c[3]);
+    r.y0 = std::min(r.y0, c[1] / c[3]);
+    r.y1 = std::max(r.y1, c[1] / c[3]);
+  }
+  if (detras) r = {-1e300, -1e300, 1e300, 1e300};
+  aspecto.rect = r;
+  if (aspectos) aspectos->push_back(aspecto);
+  if (nada || cerca == 8 || lejos == 8) return false;
+  return r.corta(region);
+}
