@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "render/contexto_dibujo.h"
 #include "render/lote_etiquetas.h"
@@ -29,7 +30,8 @@ double anchoTexto(const std::string& t, const Escala& e) {
 }
 
 // Labels are placed by the lower-left corner of their box, in the plan units of the view.
-// `Lote` draws them (LoteEtiquetas) or writes them down (FirmaCotas).
+// `Lote` draws them (Dibujo) or writes them down (FirmaCotas), and gives the text of a
+// measure.
 template <class Lote> void cotasDeHueco(Lote& lote, const Hueco& h, double z, const Escala& e) {
   if (!h.isLeaf()) {
     cotasDeHueco(lote, *h.first, z, e);
@@ -45,8 +47,8 @@ template <class Lote> void cotasDeHueco(Lote& lote, const Hueco& h, double z, co
     lote.color(1, 0, 0);
   else
     lote.color(0.1f, 0, 0.1f);
-  const std::string ancho = numeroCota(W, 1) + " cm";
-  const std::string alto = numeroCota(H, 1) + " cm";
+  const std::string ancho = lote.cota(W);
+  const std::string alto = lote.cota(H);
   const double margenX = 3 * e.x, margenY = 3 * e.y, letra = kAltoLetra * e.y;
 
   // Width: a line across at a third of the height, its label centred above it.
@@ -69,14 +71,39 @@ template <class Lote> void cotasDeHueco(Lote& lote, const Hueco& h, double z, co
   for (const Instancia& i : h.instances) {
     if (!esBarra(i.modelIndex)) continue;
     const double y = i.position.y + i.gap + i.size.y;
-    const std::string t = numeroCota(y, 1) + " cm";
+    const std::string t = lote.cota(y);
     lote.color(0, 0, 0.6f);
     lote.texto(std::max(i.position.x, i.position.x + i.size.x - anchoTexto(t, e) - margenX),
                y + margenY, z, t);
   }
 }
 
+// The measures drawn, each "<number> cm". Compartments of one wardrobe share few sizes, and
+// writing a number in the user's locale costs more than drawing its label, so each is
+// written once a paint.
+struct Dibujo {
+  LoteEtiquetas& lote;
+  std::unordered_map<double, std::string> textos;
+  void color(float r, float g, float b) { lote.color(r, g, b); }
+  void linea(double x0, double y0, double x1, double y1, double z) {
+    lote.linea(x0, y0, x1, y1, z);
+  }
+  void texto(double x, double y, double z, const std::string& t) { lote.texto(x, y, z, t); }
+  const std::string& cota(double valor) {
+    auto [it, nuevo] = textos.try_emplace(valor);
+    if (nuevo) it->second = numeroCota(valor, 1) + " cm";
+    return it->second;
+  }
+};
+
 } // namespace
+
+// The record keeps the number, not its text, which takes a locale to write: the texts and the
+// places that depend on their length follow from the numbers and the places kept with them.
+std::string FirmaCotas::cota(double valor) {
+  numeros.push_back(valor);
+  return {};
+}
 
 void FirmaCotas::color(float r, float g, float b) { numeros.insert(numeros.end(), {r, g, b}); }
 
@@ -115,7 +142,8 @@ void dibujarCotasFrontales(const ContextoDibujo& c) {
   {
     LoteEtiquetas lote(c.gl.fuente.get());
     if (c.recorte) lote.limitarA(c.recorte->region);
-    cotasDeHueco(lote, *a.rootCompartment, a.size.z + 1, e);
+    Dibujo dibujo{lote, {}};
+    cotasDeHueco(dibujo, *a.rootCompartment, a.size.z + 1, e);
   }
   glPopMatrix();
   glPopAttrib();

@@ -22,6 +22,7 @@ struct FirmaCotas {
   void color(float r, float g, float b);
   void linea(double x0, double y0, double x1, double y1, double z);
   void texto(double x, double y, double z, const std::string& t);
+  std::string cota(double valor);
   bool operator==(const FirmaCotas&) const = default;
 };
 FirmaCotas firmaCotasFrontales(const Pagina& doc);

@@ -84,6 +84,18 @@ void LoteEtiquetas::aModelo(double x, double y, double z, double& mx, double& my
 }
 
 void LoteEtiquetas::texto(double x, double y, double z, const std::string& t) {
+  if (enLote_ && region_.x1 - region_.x0 < 2) {
+    // Where the label starts, by the batch's own matrices, and its width and height with
+    // room to spare: a label well outside the region is left out before OpenGL places it.
+    const double nx = m_[0] * x + m_[4] * y + m_[8] * z + m_[12];
+    const double ny = m_[1] * x + m_[5] * y + m_[9] * z + m_[13];
+    const double dx = 2.0 / vista_[2], dy = 2.0 / vista_[3];
+    const double holgura = fuente_->ascent + fuente_->descent + 2;
+    const double ancho = anchoTexto2D(fuente_, t);
+    const RectanguloVista r{nx - holgura * dx, ny - holgura * dy, nx + (ancho + holgura) * dx,
+                            ny + holgura * dy};
+    if (!r.corta(region_)) return;
+  }
   glRasterPos3d(x, y, z);
   if (!enLote_) {
     dibujarTexto2D(fuente_, t);

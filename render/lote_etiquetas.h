@@ -28,7 +28,7 @@ public:
   bool enLote() const { return enLote_; }
 
   // Lines and labels wholly outside `region` are left out (in the batch only: outside it
-  // every call draws).
+  // every call draws). A label left out leaves the raster position where it was.
   void limitarA(const RectanguloVista& region) { region_ = region; }
 
   // The colour of what follows, opaque.

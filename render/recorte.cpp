@@ -18,7 +18,7 @@ void RectanguloVista::unir(const RectanguloVista& o) {
   y1 = std::max(y1, o.y1);
 }
 
-bool Recorte::dibujar(const Punto& minimo, const Punto& maximo, AspectoParte aspecto) const {
+void Recorte::medir(const Punto& minimo, const Punto& maximo, AspectoParte& aspecto) const {
   if (!conProyeccion_) {
     glGetDoublev(GL_PROJECTION_MATRIX, proyeccion_);
     conProyeccion_ = true;
@@ -48,7 +48,32 @@ bool Recorte::dibujar(const Punto& minimo, const Punto& maximo, AspectoParte asp
   }
   if (detras) r = {-1e300, -1e300, 1e300, 1e300};
   aspecto.rect = r;
+  aspecto.fueraDeProfundidad = cerca == 8 || lejos == 8;
+}
+
+bool Recorte::dibujar(const Punto& minimo, const Punto& maximo, AspectoParte aspecto) const {
+  bool medido = false;
+  if (previstos && fiable_ && siguiente_ < previstos->size()) {
+    const AspectoParte& previsto = (*previstos)[siguiente_++];
+    aspecto.rect = previsto.rect;
+    aspecto.fueraDeProfundidad = previsto.fueraDeProfundidad;
+    medido = aspecto == previsto;
+    fiable_ = medido;
+  }
+  if (!medido) medir(minimo, maximo, aspecto);
   if (aspectos) aspectos->push_back(aspecto);
-  if (nada || cerca == 8 || lejos == 8) return false;
-  return r.corta(region);
+  if (nada || aspecto.fueraDeProfundidad) return false;
+  return aspecto.rect.corta(region);
+}
+
+bool Recorte::previstoFuera(AspectoParte aspecto) const {
+  if (!previstos || !fiable_ || siguiente_ >= previstos->size()) return false;
+  const AspectoParte& previsto = (*previstos)[siguiente_];
+  aspecto.rect = previsto.rect;
+  aspecto.fueraDeProfundidad = previsto.fueraDeProfundidad;
+  if (!(aspecto == previsto)) return false;
+  if (!nada && !aspecto.fueraDeProfundidad && aspecto.rect.corta(region)) return false;
+  ++siguiente_;
+  if (aspectos) aspectos->push_back(aspecto);
+  return true;
 }

@@ -34,6 +34,7 @@ struct AspectoParte {
   int detalle = 0;        // shelf type, accessory model
   bool marcado = false;   // a box's red cross, a compartment's highlight
   bool agrandado = false; // a dragged board drawn thicker
+  bool fueraDeProfundidad = false; // wholly nearer or farther than the view shows
   bool operator==(const AspectoParte&) const = default;
 };
 
@@ -42,14 +43,25 @@ struct Recorte {
   RectanguloVista region{-1, -1, 1, 1};
   bool nada = false; // no part is drawn at all: the run only works out looks
   std::vector<AspectoParte>* aspectos = nullptr; // where looks are written, when set
+  // The looks a run that drew nothing worked out for this same paint, in the order the
+  // parts come: while each part comes with the look foreseen for it, its rectangle is taken
+  // from there rather than read back from OpenGL, which would make the driver bring its
+  // whole state up to date at every part.
+  const std::vector<AspectoParte>* previstos = nullptr;
 
   // A part whose geometry lies in the box [minimo, maximo] of model coordinates under the
   // current OpenGL matrices: writes its look (with its rectangle) and tells whether it must
-  // be drawn.
-  // The projection is read at the first part and kept: a drawing never changes it.
+  // be drawn. The projection is read at the first part and kept: a drawing never changes it.
   bool dibujar(const Punto& minimo, const Punto& maximo, AspectoParte aspecto) const;
+  // Whether the next part, of look `aspecto`, was foreseen outside the cut-out: then its look
+  // is written and it is left out with no need to place it (dibujar is not called for it).
+  bool previstoFuera(AspectoParte aspecto) const;
 
 private:
+  void medir(const Punto& minimo, const Punto& maximo, AspectoParte& aspecto) const;
+
   mutable double proyeccion_[16] = {};
   mutable bool conProyeccion_ = false;
+  mutable size_t siguiente_ = 0; // the next foreseen look
+  mutable bool fiable_ = true;   // every part so far came as foreseen
 };

@@ -118,6 +118,7 @@ private:
   // of the whole scene drew it (aspectosAlDia_), and whether the scene around those parts
   // is still the one the last paint drew.
   std::vector<AspectoParte> aspectos_;
+  std::vector<AspectoParte> previstos_; // the looks regionQueCambia foresaw for this paint
   bool aspectosAlDia_ = false;
   bool escenaIgual_ = false;
   Recorte* recorte_ = nullptr; // the cut-out of the paint under way

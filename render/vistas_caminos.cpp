@@ -161,9 +161,10 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
   std::vector<AspectoParte> aspectos;
   Recorte recorte;
   recorte.aspectos = &aspectos;
-  if (parcial)
+  if (parcial) {
     ultimoDibujado_ = limitarA(*parcial, recorte);
-  else if (principal)
+    recorte.previstos = &previstos_;
+  } else if (principal)
     ultimoDibujado_ = pixelesDe({-1, -1, 1, 1}, 0);
   if (principal) recorte_ = &recorte;
 

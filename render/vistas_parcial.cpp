@@ -56,7 +56,8 @@ std::optional<RectanguloVista> Vistas::regionQueCambia(bool cinta) {
   // The paint run again on a copy of the document, drawing nothing, gives every part's look
   // as this paint will draw it: the copy keeps the paint's own bookkeeping off the document.
   Pagina copia = doc_;
-  std::vector<AspectoParte> nuevos;
+  std::vector<AspectoParte>& nuevos = previstos_;
+  nuevos.clear();
   nuevos.reserve(aspectos_.size());
   Recorte soloAspectos;
   soloAspectos.nada = true;

@@ -128,26 +128,15 @@ void drawPlan(const Cubo& box) {
 }
 
 void drawBoxPicked(ContextoDibujo& c, Cubo& box, int mode) {
-  glPushMatrix();
   const Cubo::Pick pick = box.anotarPick(c.doc, mode, c.host.printPage());
   glColor4f(pick.color.r, pick.color.g, pick.color.b, pick.color.a);
   if (mode == SelectPass) glLoadName(static_cast<GLuint>(pick.k));
 
-  colocar(box);
-  glTranslatef(0.5f, 0.5f, 0.5f);
   // A board being dragged shows three times thicker and a little longer, about its centre.
   const bool agrandado = c.doc.movidoFrontal == pick.k &&
                          (box.kind == Cubo::KindShelf || box.kind == Cubo::KindDivision);
-  if (agrandado) {
-    if (box.kind == Cubo::KindShelf)
-      glScalef(1.05f, 3, 1);
-    else
-      glScalef(3, 1.05f, 1);
-  }
-  Punto minimo, maximo;
   AspectoParte aspecto;
   if (c.recorte) {
-    extension(box, minimo, maximo);
     aspecto = {{},
                {pick.color.r, pick.color.g, pick.color.b, pick.color.a},
                pick.k,
@@ -155,8 +144,27 @@ void drawBoxPicked(ContextoDibujo& c, Cubo& box, int mode) {
                box.shelfType,
                box.selected,
                agrandado};
+    if (c.recorte->previstoFuera(aspecto)) {
+      drawUnitBox(box, false);
+      return;
+    }
   }
-  drawUnitBox(box, !c.recorte || c.recorte->dibujar(minimo, maximo, aspecto));
+  glPushMatrix();
+  colocar(box);
+  glTranslatef(0.5f, 0.5f, 0.5f);
+  if (agrandado) {
+    if (box.kind == Cubo::KindShelf)
+      glScalef(1.05f, 3, 1);
+    else
+      glScalef(3, 1.05f, 1);
+  }
+  bool visible = true;
+  if (c.recorte) {
+    Punto minimo, maximo;
+    extension(box, minimo, maximo);
+    visible = c.recorte->dibujar(minimo, maximo, aspecto);
+  }
+  drawUnitBox(box, visible);
   glPopMatrix();
 }
 

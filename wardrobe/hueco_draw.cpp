@@ -21,23 +21,30 @@ namespace {
 // every compartment writes down whether it has one and where.
 void resaltar(ContextoDibujo& c, const Hueco& h, bool marcado) {
   if (!marcado && !(c.recorte && c.recorte->aspectos)) return;
-  glPushMatrix();
-  if (marcado) glColor4f(0, 0.1f, 0.6f, 0.75f);
-  glTranslated(h.position.x, h.position.y, h.position.z);
-  glRotated(h.rotation.y, 0, 1, 0);
-  glScaled(h.size.x, h.size.y, h.size.z);
-  glTranslatef(0.5f, 0.5f, 0.4f);
+  const AspectoParte aspecto{{}, {}, -1, 0, 0, marcado, false};
   bool visible = marcado;
-  if (c.recorte) {
+  const bool fuera = c.recorte && c.recorte->previstoFuera(aspecto);
+  if (!fuera) glPushMatrix();
+  if (marcado) glColor4f(0, 0.1f, 0.6f, 0.75f);
+  if (!fuera) {
+    glTranslated(h.position.x, h.position.y, h.position.z);
+    glRotated(h.rotation.y, 0, 1, 0);
+    glScaled(h.size.x, h.size.y, h.size.z);
+    glTranslatef(0.5f, 0.5f, 0.4f);
+  }
+  if (fuera) {
+    visible = false;
+  } else if (c.recorte) {
     Punto minimo = h.corners[0], maximo = h.corners[0];
     for (const Punto& p : h.corners) {
       minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y), std::min(minimo.z, p.z)};
       maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y), std::max(maximo.z, p.z)};
     }
-    visible = c.recorte->dibujar(minimo, maximo, {{}, {}, -1, 0, 0, marcado, false}) && marcado;
-    // A compartment with no highlight has no pixels of its own, wherever it lies.
-    if (!marcado && c.recorte->aspectos) c.recorte->aspectos->back().rect = {1, 1, -1, -1};
+    visible = c.recorte->dibujar(minimo, maximo, aspecto) && marcado;
   }
+  // A compartment with no highlight has no pixels of its own, wherever it lies.
+  if (!marcado && c.recorte && c.recorte->aspectos)
+    c.recorte->aspectos->back().rect = {1, 1, -1, -1};
   if (marcado) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -51,7 +58,7 @@ void resaltar(ContextoDibujo& c, const Hueco& h, bool marcado) {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
   }
-  glPopMatrix();
+  if (!fuera) glPopMatrix();
 }
 
 } // namespace

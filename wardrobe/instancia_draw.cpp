@@ -25,12 +25,18 @@ void colocar(const Instancia& a) {
 void drawPicked(ContextoDibujo& c, Instancia& a, int mode) {
   const Instancia::Pick pick = a.takePick(c.doc, mode);
   if (mode == SelectPass) glLoadName(static_cast<GLuint>(pick.k));
+  const InstanciaOBJ* modelo = modeloAccesorio(c.biblioteca, a.modelIndex);
+  const AspectoParte aspecto{{}, {}, pick.k, pick.drawMode, a.modelIndex, a.movable, false};
+  if (modelo && mode != SelectPass && c.recorte && c.recorte->previstoFuera(aspecto)) {
+    colorModel(*modelo, pick.drawMode, a.movable); // the colour it would have left
+    return;
+  }
   glPushMatrix();
   colocar(a);
   glRotated(a.rotation.x, 1, 0, 0);
   glRotated(a.rotation.y, 0, 1, 0);
   glRotated(a.rotation.z, 0, 0, 1);
-  if (const InstanciaOBJ* modelo = modeloAccesorio(c.biblioteca, a.modelIndex)) {
+  if (modelo) {
     if (mode == SelectPass) {
       // A mesh wholly outside the pick region could give no hit: the pick leaves it out.
       if (!c.gl.mallas.fueraDeVista(*modelo))
@@ -38,7 +44,6 @@ void drawPicked(ContextoDibujo& c, Instancia& a, int mode) {
     } else if (c.recorte) {
       Punto minimo, maximo;
       const bool conCaras = c.gl.mallas.caja(*modelo, minimo, maximo);
-      const AspectoParte aspecto{{}, {}, pick.k, pick.drawMode, a.modelIndex, a.movable, false};
       if (c.recorte->dibujar(minimo, maximo, aspecto) && conCaras)
         drawModel(c.gl.mallas, *modelo, pick.drawMode, a.movable);
       else
