@@ -78,7 +78,9 @@ std::string informeMarkdown(const std::vector<Medida>& medidas,
        "falls on every figure alike; the spread is the fastest and the slowest repetition. "
        "The ratio divides the median by the median of the bare baseline of the same design "
        "in the same run: the same boxes drawn (or picked) in immediate mode, one `glBegin` "
-       "per box, in the same OpenGL context and window.\n\n";
+       "per box, in the same OpenGL context and window. A repaint is timed drawing the "
+       "whole view; a mouse move is timed as the program makes it, from the picture the "
+       "last move left, redrawing only where the look of a part changed.\n\n";
   s << "| figure | design | median (ms) | spread (ms) | bare (ms) | ratio | target | met |\n";
   s << "|---|---|---:|---:|---:|---:|---|---|\n";
   for (const Medida& m : medidas) {
