@@ -8,7 +8,9 @@
 // leaves out what cannot reach its region.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <vector>
 
 #include "room/geometria.h"
@@ -37,6 +39,15 @@ struct AspectoParte {
   bool fueraDeProfundidad = false; // wholly nearer or farther than the view shows
   bool operator==(const AspectoParte&) const = default;
 };
+
+// The box that holds `puntos` (a range of Punto).
+template <class Puntos> void cajaDe(const Puntos& puntos, Punto& minimo, Punto& maximo) {
+  minimo = maximo = *std::begin(puntos);
+  for (const Punto& p : puntos) {
+    minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y), std::min(minimo.z, p.z)};
+    maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y), std::max(maximo.z, p.z)};
+  }
+}
 
 struct Recorte {
   // Parts wholly outside this rectangle (or the depth range) are not drawn.

@@ -3,8 +3,6 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
-
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
 #include "render/recorte.h"
@@ -60,11 +58,7 @@ void puntasExtraible(const std::array<Punto, 8>& c, GLenum primitiva) {
 // The box drawUnitBox draws in: the corners, and the arrowheads of a pull-out shelf and the
 // cross of a selected box in front of them.
 void extension(const Cubo& b, Punto& minimo, Punto& maximo) {
-  minimo = maximo = b.corners[0];
-  for (const Punto& p : b.corners) {
-    minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y), std::min(minimo.z, p.z)};
-    maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y), std::max(maximo.z, p.z)};
-  }
+  cajaDe(b.corners, minimo, maximo);
   if (b.shelfType == Cubo::ShelfPullOut) {
     minimo = {minimo.x - 0.9, minimo.y - 2, minimo.z};
     maximo = {maximo.x + 0.9, maximo.y + 2, maximo.z};

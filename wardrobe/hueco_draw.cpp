@@ -3,8 +3,6 @@
 
 #include <GL/gl.h>
 
-#include <algorithm>
-
 #include "render/contexto_dibujo.h"
 #include "render/pases.h"
 #include "render/recorte.h"
@@ -35,11 +33,8 @@ void resaltar(ContextoDibujo& c, const Hueco& h, bool marcado) {
   if (fuera) {
     visible = false;
   } else if (c.recorte) {
-    Punto minimo = h.corners[0], maximo = h.corners[0];
-    for (const Punto& p : h.corners) {
-      minimo = {std::min(minimo.x, p.x), std::min(minimo.y, p.y), std::min(minimo.z, p.z)};
-      maximo = {std::max(maximo.x, p.x), std::max(maximo.y, p.y), std::max(maximo.z, p.z)};
-    }
+    Punto minimo, maximo;
+    cajaDe(h.corners, minimo, maximo);
     visible = c.recorte->dibujar(minimo, maximo, aspecto) && marcado;
   }
   // A compartment with no highlight has no pixels of its own, wherever it lies.
