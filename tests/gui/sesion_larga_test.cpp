@@ -50,8 +50,11 @@ protected:
 };
 
 // The first minute of use settles the fonts, textures, the driver's compiled shaders and the
-// allocator's pools (about 5,000 repaints here); 10,000 repaints and 1,000 picks after it stay
-// within the peak it reached.
+// allocator's pools; 10,000 repaints and 1,000 picks after it stay within the peak it reached.
+// The minute must also have made 10,000 repaints (about one minute on a quiet machine): a hover
+// redraws a part of the view of its own size, and the driver compiles what a kind of partial
+// paint needs the first time it meets it, so a minute of a busy machine's few thousand
+// repaints leaves kinds of paint the rest of the session meets for the first time.
 TEST_F(SesionLarga, RepaintsAndPicksOfALargeDesignStayWithinTheFirstMinutesPeak) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator holds freed memory back on purpose";
@@ -62,7 +65,7 @@ TEST_F(SesionLarga, RepaintsAndPicksOfALargeDesignStayWithinTheFirstMinutesPeak)
   QElapsedTimer minuto;
   minuto.start();
   int asentados = 0;
-  while (asentados < 1000 || minuto.elapsed() < 60'000) {
+  while (asentados < 10'000 || minuto.elapsed() < 60'000) {
     sesion(100, 10);
     asentados += 100;
   }
