@@ -52,9 +52,9 @@ protected:
 // The first minute of use settles the fonts, textures, the driver's compiled shaders and the
 // allocator's pools; 10,000 repaints and 1,000 picks after it stay within the peak it reached.
 // The minute must also have made 10,000 repaints (about one minute on a quiet machine): a hover
-// redraws a part of the view of its own size, and the driver compiles what a kind of partial
-// paint needs the first time it meets it, so a minute of a busy machine's few thousand
-// repaints leaves kinds of paint the rest of the session meets for the first time.
+// redraws a part of the view of its own size, and a busy machine's minute of a few thousand
+// repaints left kinds of partial paint the session then met for the first time (2 MB more
+// after 3,800 settling repaints; nothing more, twice, after 10,000).
 TEST_F(SesionLarga, RepaintsAndPicksOfALargeDesignStayWithinTheFirstMinutesPeak) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's allocator holds freed memory back on purpose";
