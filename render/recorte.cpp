@@ -1,3 +1,4 @@
+// Where a part of the front view lies on screen, and whether a paint draws it.
 #include "render/recorte.h"
 
 #include <GL/gl.h>
@@ -52,15 +53,15 @@ void Recorte::medir(const Punto& minimo, const Punto& maximo, AspectoParte& aspe
 }
 
 bool Recorte::dibujar(const Punto& minimo, const Punto& maximo, AspectoParte aspecto) const {
-  bool medido = false;
+  bool comoPrevisto = false;
   if (previstos && fiable_ && siguiente_ < previstos->size()) {
     const AspectoParte& previsto = (*previstos)[siguiente_++];
     aspecto.rect = previsto.rect;
     aspecto.fueraDeProfundidad = previsto.fueraDeProfundidad;
-    medido = aspecto == previsto;
-    fiable_ = medido;
+    comoPrevisto = aspecto == previsto;
+    fiable_ = comoPrevisto;
   }
-  if (!medido) medir(minimo, maximo, aspecto);
+  if (!comoPrevisto) medir(minimo, maximo, aspecto);
   if (aspectos) aspectos->push_back(aspecto);
   if (nada || aspecto.fueraDeProfundidad) return false;
   return aspecto.rect.corta(region);
