@@ -69,8 +69,14 @@ sanitizer_suite() {
   export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:detect_stack_use_after_return=0
   export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-  (cd build-asan &&
-    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -j"$(nproc)")
+  local pantalla=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
+  (cd build-asan && "${pantalla[@]}" ctest --output-on-failure -j"$(nproc)") && return 0
+  # LeakSanitizer stops every thread at exit to look for leaks; twice in some thousand runs
+  # its own tracer crashed there ("Tracer caught signal 11"), after the test had passed. Only
+  # then are the tests that failed run once more; anything the sanitizers find fails again.
+  grep -q "Tracer caught signal" build-asan/Testing/Temporary/LastTest.log || return 1
+  echo "LeakSanitizer's tracer crashed: the failed tests once more" >&2
+  (cd build-asan && "${pantalla[@]}" ctest --output-on-failure --rerun-failed)
 }
 
 # The .deb, from the tree already built: its dependencies come from dpkg-shlibdeps.
