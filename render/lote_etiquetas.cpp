@@ -84,7 +84,7 @@ void LoteEtiquetas::aModelo(double x, double y, double z, double& mx, double& my
 }
 
 void LoteEtiquetas::texto(double x, double y, double z, const std::string& t) {
-  if (enLote_ && region_.x1 - region_.x0 < 2) {
+  if (enLote_ && !region_.contiene({-1, -1, 1, 1})) {
     // Where the label starts, by the batch's own matrices, and its width and height with
     // room to spare: a label well outside the region is left out before OpenGL places it.
     const double nx = m_[0] * x + m_[4] * y + m_[8] * z + m_[12];

@@ -22,6 +22,9 @@ struct RectanguloVista {
   bool corta(const RectanguloVista& o) const {
     return !vacio() && !o.vacio() && x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1;
   }
+  bool contiene(const RectanguloVista& o) const {
+    return x0 <= o.x0 && y0 <= o.y0 && o.x1 <= x1 && o.y1 <= y1;
+  }
   void unir(const RectanguloVista& o);
   bool operator==(const RectanguloVista&) const = default;
 };

@@ -20,27 +20,27 @@ namespace {
 void resaltar(ContextoDibujo& c, const Hueco& h, bool marcado) {
   if (!marcado && !(c.recorte && c.recorte->aspectos)) return;
   const AspectoParte aspecto{{}, {}, -1, 0, 0, marcado, false};
-  bool visible = marcado;
+  // Foreseen outside the cut-out, it needs no place in the view.
   const bool fuera = c.recorte && c.recorte->previstoFuera(aspecto);
-  if (!fuera) glPushMatrix();
-  if (marcado) glColor4f(0, 0.1f, 0.6f, 0.75f);
+  bool visible = false;
   if (!fuera) {
+    glPushMatrix();
     glTranslated(h.position.x, h.position.y, h.position.z);
     glRotated(h.rotation.y, 0, 1, 0);
     glScaled(h.size.x, h.size.y, h.size.z);
     glTranslatef(0.5f, 0.5f, 0.4f);
-  }
-  if (fuera) {
-    visible = false;
-  } else if (c.recorte) {
-    Punto minimo, maximo;
-    cajaDe(h.corners, minimo, maximo);
-    visible = c.recorte->dibujar(minimo, maximo, aspecto) && marcado;
+    visible = marcado;
+    if (c.recorte) {
+      Punto minimo, maximo;
+      cajaDe(h.corners, minimo, maximo);
+      visible = c.recorte->dibujar(minimo, maximo, aspecto) && marcado;
+    }
   }
   // A compartment with no highlight has no pixels of its own, wherever it lies.
   if (!marcado && c.recorte && c.recorte->aspectos)
     c.recorte->aspectos->back().rect = {1, 1, -1, -1};
   if (marcado) {
+    glColor4f(0, 0.1f, 0.6f, 0.75f);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_SRC_ALPHA);
