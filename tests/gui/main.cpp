@@ -5,6 +5,7 @@
 
 #include "app/retener_bibliotecas.h"
 #include "render/gl_panel_widget.h"
+#include "tests/gui/fuentes_prueba.h"
 #include "tests/gui/ventana_hija.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     qputenv("QUARVEL_TEST_USUARIO", usuario.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (usuario.path() + "/datos").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (usuario.path() + "/config").toLocal8Bit());
+    usarFuentesDePrueba(usuario.path());
   }
   ::testing::InitGoogleTest(&argc, argv);
   configurarFormatoGL();
