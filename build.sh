@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libglu1-mesa-dev libegl-dev
   qt6-translations-l10n libgtest-dev libgmock-dev xvfb xauth fonts-dejavu-core)
 if [ "${1:-}" = test ] || [ "${1:-}" = asan ]; then
   PACKAGES+=(clang libclang-rt-14-dev locales clang-format git poppler-utils)

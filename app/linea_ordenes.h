@@ -15,7 +15,7 @@ struct OrdenSinVentana {
   const char* valor;       // the name of the option's value in --help, e.g. "PEDIDO.q2t"
   const char* archivos;    // the files it takes after the options, for --help, e.g. "PROYECTO.qvp"
   const char* descripcion; // one line for --help
-  bool necesitaPantalla;   // it draws with OpenGL, so it needs a display
+  bool dibujaVistas;       // it draws the views: a window system, on a display or off one
   int (*ejecutar)(const QString& valor, const QStringList& archivos);
 };
 

@@ -49,14 +49,12 @@ QString manualInstalado(int argc, char** argv) {
 
 int tarea(const LineaDeOrdenes& ordenes, int argc, char** argv) {
   QTranslator traductor;
-  if (ordenes.orden->necesitaPantalla) {
-    // Without a display Qt would abort the program: say what is missing instead.
+  if (ordenes.orden->dibujaVistas) {
+    // On a server there is no display, where Qt would abort the program: its platform for no
+    // display still has fonts and painting, and the views draw in a context that needs none.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-      escribir(stderr,
-               QStringLiteral("Hace falta una pantalla (DISPLAY) para dibujar las vistas.\n"));
-      return 1;
-    }
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
     configurarFormatoGL();
     QApplication app(argc, argv);
     app.setApplicationName("Quarvel");

@@ -5,10 +5,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
-#include <QSurfaceFormat>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,6 +12,7 @@
 #include "commands/preparar_impresion.h"
 #include "render/estado_ventana.h"
 #include "render/fuente2d.h"
+#include "render/lienzo_gl.h"
 #include "render/view_host.h"
 #include "render/vistas.h"
 #include "room/pagina.h"
@@ -116,34 +113,20 @@ public:
 
   ~Impl() {
     // The font's lists and the views' objects are freed before the context goes.
-    if (contexto.isValid() && hacerActual()) {
+    if (lienzo && hacerActual()) {
       if (fuenteImpresion) liberarFuente2D(fuenteImpresion.release());
       vistas->recursos().liberar();
-      contexto.doneCurrent();
+      lienzo->soltar();
     }
   }
 
-  bool hacerActual() { return contexto.makeCurrent(&superficie); }
+  bool hacerActual() { return lienzo && lienzo->hacerActual(); }
 
   void crearContexto() {
-    // The panels' own format: a compatibility profile for the views' OpenGL 1.x.
-    QSurfaceFormat f = QSurfaceFormat::defaultFormat();
-    f.setRenderableType(QSurfaceFormat::OpenGL);
-    f.setProfile(QSurfaceFormat::CompatibilityProfile);
-    f.setDepthBufferSize(24);
-    superficie.setFormat(f);
-    superficie.create();
-    contexto.setFormat(f);
-    if (!superficie.isValid() || !contexto.create()) {
-      error = "No se pudo crear un contexto OpenGL para imprimir";
-      return;
-    }
+    lienzo = crearLienzoGL(error);
+    if (!lienzo) return;
     if (!hacerActual()) {
       error = "No se pudo activar el contexto OpenGL para imprimir";
-      return;
-    }
-    if (!QOpenGLFramebufferObject::hasOpenGLFramebufferObjects()) {
-      error = "El OpenGL de este sistema no puede dibujar fuera de pantalla";
       return;
     }
     glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport.data());
@@ -153,7 +136,7 @@ public:
     glLoadIdentity();
     cargarTexturas(vistas->recursos().texturas, TipoPanel::Principal, ajustes.carpetaDatos);
     cargarColores(vistas->recursos().texturas, TipoPanel::Principal, ajustes.carpetaDatos);
-    contexto.doneCurrent();
+    lienzo->soltar();
     valida = true;
   }
 
@@ -262,33 +245,29 @@ public:
     if (!hacerActual()) return {};
 
     QImage imagen;
-    {
-      QOpenGLFramebufferObject fbo(px, QOpenGLFramebufferObject::CombinedDepthStencil);
-      if (fbo.isValid() && fbo.bind()) {
-        glViewport(0, 0, px.width(), px.height());
-        // Nothing selected, and the view switches and the label font put back afterwards.
-        prepararImpresion(doc);
-        const auto tagsAntes = host.tags;
-        interruptoresDe(n);
-        host.pagina = n;
-        host.panel = panel;
-        fuenteParaDpi(dpi);
-        std::unique_ptr<Fuente2D>& fuente = vistas->recursos().fuente;
-        std::unique_ptr<Fuente2D> guardada = std::move(fuente);
-        fuente = std::move(fuenteImpresion);
-        // Twice, as on screen: the second drawing sees the flags the first one set.
-        for (int vez = 0; vez < 2; ++vez)
-          dibujar(n, panel, recorte ? parte : std::nullopt);
-        glFinish();
-        fuenteImpresion = std::move(fuente);
-        fuente = std::move(guardada);
-        host.pagina = 0;
-        host.tags = tagsAntes;
-        imagen = fbo.toImage().convertToFormat(QImage::Format_RGB32);
-        fbo.release();
-      }
+    if (lienzo->abrir(px)) {
+      glViewport(0, 0, px.width(), px.height());
+      // Nothing selected, and the view switches and the label font put back afterwards.
+      prepararImpresion(doc);
+      const auto tagsAntes = host.tags;
+      interruptoresDe(n);
+      host.pagina = n;
+      host.panel = panel;
+      fuenteParaDpi(dpi);
+      std::unique_ptr<Fuente2D>& fuente = vistas->recursos().fuente;
+      std::unique_ptr<Fuente2D> guardada = std::move(fuente);
+      fuente = std::move(fuenteImpresion);
+      // Twice, as on screen: the second drawing sees the flags the first one set.
+      for (int vez = 0; vez < 2; ++vez)
+        dibujar(n, panel, recorte ? parte : std::nullopt);
+      glFinish();
+      fuenteImpresion = std::move(fuente);
+      fuente = std::move(guardada);
+      host.pagina = 0;
+      host.tags = tagsAntes;
+      imagen = lienzo->cerrar().convertToFormat(QImage::Format_RGB32);
     }
-    contexto.doneCurrent();
+    lienzo->soltar();
     return imagen;
   }
 
@@ -297,8 +276,7 @@ public:
   EstadoVentana estado;
   HostImpresion host;
   std::unique_ptr<Vistas> vistas;
-  QOffscreenSurface superficie;
-  QOpenGLContext contexto;
+  std::unique_ptr<LienzoGL> lienzo;
   std::unique_ptr<Fuente2D> fuenteImpresion;
   int pixelesFuente = 0;
   MarcoPlano marco;

@@ -46,7 +46,7 @@ public:
   PaginasImpresion(const PaginasImpresion&) = delete;
   PaginasImpresion& operator=(const PaginasImpresion&) = delete;
 
-  // False when no OpenGL context could be made (no display); error() says why.
+  // False when no OpenGL context could be made, with a display or without; error() says why.
   bool valida() const;
   const std::string& error() const;
 

@@ -13,7 +13,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <array>
+#include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "app/acciones.h"
 #include "tests/gui/ventana_fixture.h"
@@ -238,6 +240,54 @@ TEST(OrdenPdf, PdfOfAStoredProjectHasEverySheetWithRealTextAndSharpViews) {
     EXPECT_TRUE(ppi.count(hoja)) << "a picture on sheet " << hoja;
   EXPECT_GE(ppi[2], 200) << "plan";
   EXPECT_GE(ppi[4], 200) << "interior";
+}
+
+// The sheets of a PDF as small pictures, in page order.
+std::vector<QImage> hojas(const QString& pdf, const QString& carpeta) {
+  QDir().mkpath(carpeta);
+  const Salida s = ejecutar(herramienta("pdftoppm"), {"-r", "30", "-png", pdf, carpeta + "/hoja"});
+  EXPECT_EQ(s.estado, 0) << s.error.toStdString();
+  std::vector<QImage> r;
+  for (const QString& f : QDir(carpeta).entryList({"hoja-*.png"}, QDir::Files, QDir::Name))
+    r.push_back(QImage(carpeta + "/" + f).convertToFormat(QImage::Format_RGB32));
+  return r;
+}
+
+TEST(OrdenPdf, OnAServerWithNoDisplayTheSetIsDrawnAsWithOne) {
+  QTemporaryDir dir, runtime;
+  const QString rico = QUARVEL_TEST_DATA_DIR "/proyectos/rico.qvp";
+  QProcessEnvironment sinPantalla = entornoLimpio(runtime);
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    sinPantalla.remove(variable);
+  const QString sin = dir.filePath("sin.pdf"), con = dir.filePath("con.pdf");
+  const Salida s = ejecutar(QUARVEL_BINARY, {"--pdf", sin, rico}, sinPantalla);
+  ASSERT_EQ(s.estado, 0) << s.error.toStdString();
+  EXPECT_TRUE(s.error.isEmpty()) << s.error.toStdString();
+  const Salida info = ejecutar(herramienta("pdfinfo"), {sin});
+  EXPECT_TRUE(info.salida.contains(QRegularExpression("Pages:\\s+6\\n")))
+      << info.salida.toStdString();
+
+  ASSERT_EQ(ejecutar(QUARVEL_BINARY, {"--pdf", con, rico}, entornoLimpio(runtime)).estado, 0);
+  const std::vector<QImage> sinHojas = hojas(sin, dir.filePath("sin")),
+                            conHojas = hojas(con, dir.filePath("con"));
+  ASSERT_EQ(sinHojas.size(), 6u);
+  ASSERT_EQ(conHojas.size(), 6u);
+  for (size_t i = 0; i < sinHojas.size(); ++i) {
+    const QImage &a = sinHojas[i], &b = conHojas[i];
+    ASSERT_EQ(a.size(), b.size()) << "sheet " << i + 1;
+    // Between the title and the footer every sheet shows its view (or the order's tables).
+    int distintos = 0, tinta = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) {
+        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+        distintos += std::abs(qRed(p) - qRed(q)) > 48 || std::abs(qGreen(p) - qGreen(q)) > 48 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 48;
+        if (y > a.height() / 5 && y < a.height() * 4 / 5) tinta += qGray(p) < 200;
+      }
+    const int total = a.width() * a.height();
+    EXPECT_LT(distintos, total / 200) << "sheet " << i + 1 << " differs from the display's";
+    EXPECT_GT(tinta, total / 30) << "sheet " << i + 1 << " is blank";
+  }
 }
 
 TEST(OrdenPdf, FailsWithOneLineAndNoPdfOnAnUnreadableProjectOrAnUnwritablePath) {

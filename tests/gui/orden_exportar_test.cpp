@@ -58,14 +58,14 @@ TEST(OrdenExportar, EachTaskIsAnOptionWithItsTargetAndOneProject) {
   const LineaDeOrdenes l = leerLineaDeOrdenes({"quarvel", "--exportar", "p.q2t", "casa.qvp"});
   ASSERT_EQ(l.que, LineaDeOrdenes::Que::Orden);
   EXPECT_STREQ(l.orden->nombre, "exportar");
-  EXPECT_FALSE(l.orden->necesitaPantalla);
+  EXPECT_FALSE(l.orden->dibujaVistas);
   EXPECT_EQ(l.valor, "p.q2t");
   EXPECT_EQ(l.archivos, QStringList{"casa.qvp"});
   const LineaDeOrdenes piezas =
       leerLineaDeOrdenes({"quarvel", "--exportar-piezas", "p.csv", "casa.qvp"});
   ASSERT_EQ(piezas.que, LineaDeOrdenes::Que::Orden);
   EXPECT_STREQ(piezas.orden->nombre, "exportar-piezas");
-  EXPECT_FALSE(piezas.orden->necesitaPantalla);
+  EXPECT_FALSE(piezas.orden->dibujaVistas);
 }
 
 // Each case names its target and project inside a fresh folder; an existing target ("anterior")
