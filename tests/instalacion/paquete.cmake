@@ -1,6 +1,7 @@
 # The Debian package: built by CPack from the built tree, with the files a desktop needs and
-# the dependencies dpkg-shlibdeps reads from the program. When run as root (as CI is), it is
-# also installed and removed again, and must leave nothing behind.
+# the dependencies dpkg-shlibdeps reads from the program. It is unpacked into the work folder
+# and its program run there: the machine's own packages (a Quarvel a user installed among
+# them) are never touched.
 #   -DBUILD_DIR=... -DWORK_DIR=...
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
@@ -39,52 +40,67 @@ foreach(ajeno usr/local /build/ tests/ gtest)
   endif()
 endforeach()
 
-execute_process(COMMAND dpkg-deb -f ${paquetes} Package Depends OUTPUT_VARIABLE campos)
-foreach(dep "Package: quarvel" libqt6widgets6 libqt6openglwidgets6 libglu1 libc6)
-  string(FIND "${campos}" "${dep}" donde)
+# Its control fields, and a dependency on each library the program and its drawing without a
+# display need, every one a package this machine (where the program runs) has.
+execute_process(COMMAND dpkg-deb -I ${paquetes} RESULT_VARIABLE r OUTPUT_VARIABLE info)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "dpkg-deb cannot read the package's control part")
+endif()
+execute_process(COMMAND dpkg-deb -f ${paquetes} Package Version Architecture Section Maintainer
+                        Description Depends
+                OUTPUT_VARIABLE campos)
+foreach(campo "Package: quarvel" "Version: 1" "Architecture: amd64" "Section: graphics"
+              "Maintainer: Quarvel" "Description: quick design of built-in wardrobes")
+  string(FIND "${campos}" "${campo}" donde)
   if(donde EQUAL -1)
-    message(FATAL_ERROR "The package's fields lack ${dep}:\n${campos}")
+    message(FATAL_ERROR "The package's fields lack ${campo}:\n${campos}")
+  endif()
+endforeach()
+execute_process(COMMAND dpkg-deb -f ${paquetes} Depends OUTPUT_VARIABLE depende
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+foreach(dep libqt6widgets6 libqt6openglwidgets6 libgl1 libglu1 libegl1 libc6)
+  if(NOT depende MATCHES "(^|[,|] )${dep}( |,|$)")
+    message(FATAL_ERROR "The package does not depend on ${dep}:\n${depende}")
+  endif()
+endforeach()
+string(REPLACE ", " ";" dependencias "${depende}")
+foreach(dep IN LISTS dependencias)
+  # "libc6 (>= 2.34)" or "a | b": the first name is enough to know the package.
+  string(REGEX MATCH "^[a-z0-9.+-]+" nombre "${dep}")
+  execute_process(COMMAND dpkg-query -W "-f=\${Status}" ${nombre} OUTPUT_VARIABLE estado ERROR_QUIET)
+  if(NOT estado MATCHES "install ok installed")
+    message(FATAL_ERROR "The package depends on ${nombre}, which is no package here: ${dep}")
   endif()
 endforeach()
 
-# Installing and removing needs root; apt waits for a lock another install may hold.
-execute_process(COMMAND id -u OUTPUT_VARIABLE usuario OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT usuario STREQUAL "0")
-  message(STATUS "Not root: the package was built and checked, not installed")
-  return()
-endif()
-# A copy the user installed is left alone.
-execute_process(COMMAND dpkg-query -W -f=${Status} quarvel OUTPUT_VARIABLE estado ERROR_QUIET)
-if(estado MATCHES "install ok installed")
-  message(STATUS "Quarvel is installed on this machine already: not installed again")
-  return()
-endif()
-set(apt apt-get -y -q -o DPkg::Lock::Timeout=300)
-execute_process(COMMAND env DEBIAN_FRONTEND=noninteractive ${apt} install --no-install-recommends
-                        ${paquetes}
-                RESULT_VARIABLE r OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
+# Unpacked into a folder, the program runs from there as from /usr: it finds its data in the
+# package's own tree, and draws the printed set of a project with no display at all.
+set(raiz ${WORK_DIR}/raiz)
+execute_process(COMMAND dpkg-deb -x ${paquetes} ${raiz} RESULT_VARIABLE r)
 if(NOT r EQUAL 0)
-  message(FATAL_ERROR "Installing the package failed:\n${salida}")
+  message(FATAL_ERROR "dpkg-deb could not unpack the package")
 endif()
-execute_process(COMMAND /usr/bin/quarvel --version WORKING_DIRECTORY /
+set(programa ${raiz}/usr/bin/quarvel)
+execute_process(COMMAND ${programa} --version WORKING_DIRECTORY ${WORK_DIR}
                 RESULT_VARIABLE r OUTPUT_VARIABLE version)
-execute_process(COMMAND /usr/bin/quarvel --help WORKING_DIRECTORY /
-                OUTPUT_VARIABLE ayuda)
-execute_process(COMMAND env DEBIAN_FRONTEND=noninteractive ${apt} purge quarvel
-                RESULT_VARIABLE quitado OUTPUT_VARIABLE salida ERROR_VARIABLE salida)
 if(NOT r EQUAL 0 OR NOT version MATCHES "Quarvel 1")
-  message(FATAL_ERROR "The installed program did not answer --version: ${r} ${version}")
+  message(FATAL_ERROR "The packaged program did not answer --version: ${r} ${version}")
 endif()
-string(FIND "${ayuda}" "/usr/share/quarvel/manual/manual.html" donde)
+execute_process(COMMAND ${programa} --help WORKING_DIRECTORY ${WORK_DIR} OUTPUT_VARIABLE ayuda)
+string(FIND "${ayuda}" "${raiz}/usr/share/quarvel/manual/manual.html" donde)
 if(donde EQUAL -1)
-  message(FATAL_ERROR "The installed program does not find /usr/share/quarvel:\n${ayuda}")
+  message(FATAL_ERROR "The packaged program does not find its own data:\n${ayuda}")
 endif()
-if(NOT quitado EQUAL 0)
-  message(FATAL_ERROR "Removing the package failed:\n${salida}")
+file(MAKE_DIRECTORY ${WORK_DIR}/runtime)
+file(CHMOD ${WORK_DIR}/runtime PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          XDG_RUNTIME_DIR=${WORK_DIR}/runtime
+          ${programa} --pdf ${WORK_DIR}/rico.pdf ${PROYECTO}
+  RESULT_VARIABLE r ERROR_VARIABLE errores)
+execute_process(COMMAND pdfinfo ${WORK_DIR}/rico.pdf OUTPUT_VARIABLE info ERROR_QUIET)
+if(NOT r EQUAL 0 OR NOT info MATCHES "Pages: +6\n")
+  message(FATAL_ERROR "The packaged program did not print the project without a display: ${r} "
+                      "${errores}\n${info}")
 endif()
-foreach(f /usr/bin/quarvel /usr/share/quarvel /usr/share/applications/es.quarvel.Quarvel.desktop)
-  if(EXISTS ${f})
-    message(FATAL_ERROR "${f} is left after removing the package")
-  endif()
-endforeach()
-message(STATUS "Package built, installed and removed cleanly")
+message(STATUS "Package built and checked, unpacked in ${raiz}; the system's packages untouched")
