@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test Quarvel on Debian 12.
-#   ./build.sh run [FILE.qvp]   build and start the program
-#   ./build.sh test             build and run every test (window tests under Xvfb), then the
-#                               whole suite again under AddressSanitizer and UBSan
-#   ./build.sh deb              build the Debian package into build/paquete/
+#   ./build.sh run [FILE.qvp]   build the program and its data (nothing else) and start it
+#   ./build.sh test             build everything and run every test (window tests under Xvfb),
+#                               then the whole suite again under AddressSanitizer and UBSan
+#   ./build.sh deb              build the program and the Debian package into build/paquete/
 #   ./build.sh asan             the sanitizer suite alone
 #   ./build.sh bench            measure the views against bare OpenGL, write docs/rendimiento.md
 set -euo pipefail
@@ -35,9 +35,12 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Builds the targets named (the program and its data: quarvel_programa), or everything.
 build() {
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARVEL_WERROR=ON >/dev/null
-  cmake --build build -j"$(nproc)"
+  local targets=()
+  [ $# -gt 0 ] && targets=(--target "$@")
+  cmake --build build -j"$(nproc)" "${targets[@]}"
 }
 
 # Every C++ file must be as clang-format leaves it, so that a diff shows only real changes.
@@ -79,7 +82,7 @@ sanitizer_suite() {
   (cd build-asan && "${pantalla[@]}" ctest --output-on-failure --rerun-failed)
 }
 
-# The .deb, from the tree already built: its dependencies come from dpkg-shlibdeps.
+# The .deb, from the program and data already built: its dependencies come from dpkg-shlibdeps.
 package_deb() {
   (cd build && cpack -G DEB -B paquete)
   ls build/paquete/*.deb
@@ -104,12 +107,12 @@ case "${1:-}" in
     ;;
   deb)
     install_missing
-    build
+    build quarvel_programa
     package_deb
     ;;
   run)
     install_missing
-    build
+    build quarvel_programa
     shift
     exec ./build/quarvel "$@"
     ;;
