@@ -187,11 +187,10 @@ QWidget* TexportarCompleto::crearArmario() {
   QGroupBox* g = seccion("GBMadera", " Armario ", this);
   QFormLayout* f = formulario(g);
 
-  sinArmario_ = new QLabel("Sin armario no hay pedido: cree primero el armario (botón "
-                           "«Armario», con una pared elegida en la vista «Superior»).",
-                           g);
+  sinArmario_ = new QLabel("Sin armario: cree primero el armario.", g);
+  sinArmario_->setToolTip("El pedido es del armario del diseño: elija una pared en la vista "
+                          "«Superior» y pulse «Armario».");
   sinArmario_->setObjectName("LBSinArmario");
-  sinArmario_->setWordWrap(true);
   sinArmario_->hide();
   f->addRow(sinArmario_);
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdio>
 
 #include "app/arte.h"
