@@ -14,6 +14,9 @@ SelectorFecha::SelectorFecha(QWidget* parent) : QDateEdit(parent) {
   setDisplayFormat("d/M/yy");
   connect(calendarWidget(), &QCalendarWidget::clicked, this,
           [this](const QDate& d) { emit diaElegido(d); });
+  // Return on a day of the calendar chooses it as a click does.
+  connect(calendarWidget(), &QCalendarWidget::activated, this,
+          [this](const QDate& d) { emit diaElegido(d); });
 }
 
 void SelectorFecha::vaciar(const QDate& dia) {
@@ -28,6 +31,8 @@ void SelectorFecha::mostrarDia(const QDate& dia) {
   setDate(dia);
   refrescar();
 }
+
+bool SelectorFecha::vacio() const { return vacio_; }
 
 void SelectorFecha::setColorFondo(int valor) {
   QPalette pal = palette();

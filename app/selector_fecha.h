@@ -16,6 +16,8 @@ public:
   void vaciar(const QDate& dia);
   void mostrarDia(const QDate& dia);
   QString texto() const { return text(); }
+  // No day chosen: the text is empty, whatever day the calendar shows.
+  bool vacio() const;
   void setColorFondo(int valor);
   QColor colorFondo() const;
 

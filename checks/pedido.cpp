@@ -3,16 +3,35 @@
 #include "checks/textos.h"
 #include "doors/huecop.h"
 #include "files/textos_pedido.h"
+#include "room/alcance_pedido.h"
 #include "room/pagina.h"
 
 namespace {
 
-// The order scope of the order form: interior only has no doors, front only no carcass.
-constexpr int kAlcanceInterior = 2;
-constexpr int kAlcanceFrente = 3;
-
 const ObjetoProblema kFormulario{ObjetoProblema::Tipo::Pedido, {}, -1};
-const char* kEnFormulario = "Elíjalo en «Configurar Armario».";
+// The order form opens from a button of the side bar, not from a menu: the fixes say where.
+constexpr const char* kBotonFormulario =
+    "el botón «Configurar Armario» del panel «Configuración», a la derecha de la ventana";
+const std::string kEnFormulario =
+    std::string("Elíjalo en el formulario del pedido: ") + kBotonFormulario + ".";
+
+// Why the design asks for its scope, after the scope's name.
+const char* motivoAlcance(int alcance) {
+  switch (alcance) {
+  case kAlcanceCompleto:
+    return "tiene puertas y el interior dividido o con accesorios";
+  case kAlcanceInterior:
+    return "no tiene puertas";
+  default:
+    return "tiene puertas y el interior vacío";
+  }
+}
+
+// «Completo», with its quotes.
+std::string alcanceCitado(int alcance) {
+  const char* t = textoAlcance(alcance);
+  return std::string("«") + (t ? t : "") + "»";
+}
 
 struct SinAcabado {
   int cuantos = 0;
@@ -38,8 +57,18 @@ std::vector<Problema> comprobarPedido(const Pagina& doc) {
   std::vector<Problema> out;
   if (!doc.armario) return out;
   const int puertas = static_cast<int>(doc.puertas.size());
-  const bool conPuertas = doc.tipoPedido != kAlcanceInterior;
-  const bool conArmario = doc.tipoPedido != kAlcanceFrente;
+  const int alcance = alcancePedido(doc);
+  const bool conPuertas = alcance != kAlcanceInterior;
+  const bool conArmario = alcance != kAlcanceFrente;
+
+  if (alcanceDesfasado(doc))
+    out.push_back({Gravedad::Aviso, "alcance-desfasado",
+                   "El tipo de pedido guardado es " + alcanceCitado(doc.tipoPedido) +
+                       " y el diseño es " + alcanceCitado(alcance) + " (" + motivoAlcance(alcance) +
+                       "): el pedido sale como " + alcanceCitado(alcance) + ".",
+                   "Pulse «Comp.», «Frente» o «Interior» en el panel «Configuración», a la "
+                   "derecha de la ventana, para guardar el tipo de pedido del diseño.",
+                   ObjetoProblema{}});
 
   if (conPuertas) {
     int suma = 0;
@@ -51,7 +80,8 @@ std::vector<Problema> comprobarPedido(const Pagina& doc) {
                          " puertas y el armario tiene " + std::to_string(puertas) +
                          ": el formulario del pedido no se aceptaría así.",
                      "Reparta las " + std::to_string(puertas) +
-                         " puertas entre los tipos de panel en «Configurar Armario».",
+                         " puertas entre los tipos de panel del formulario del pedido (" +
+                         kBotonFormulario + "), o pulse allí «Contar del diseño».",
                      kFormulario});
   }
   if (conArmario && doc.madera == 0)

@@ -1,5 +1,6 @@
 // The order-form commands: the tallies, the order scope and the delivery date.
 #include "commands/comandos.h"
+#include "room/alcance_pedido.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
@@ -13,14 +14,7 @@ void contarPiezas(Pagina& doc) {
 
 int elegirAlcancePedido(Pagina& doc) {
   if (!doc.armario) return 0;
-  const Hueco& raiz = *doc.armario->rootCompartment;
-  const bool interiorOcupado = !raiz.isLeaf() || raiz.instanceCount != 0;
-  if (doc.puertas.empty())
-    doc.tipoPedido = 2;
-  else if (interiorOcupado)
-    doc.tipoPedido = 1;
-  else
-    doc.tipoPedido = 3;
+  doc.tipoPedido = alcanceDelDiseno(doc);
   return doc.tipoPedido;
 }
 

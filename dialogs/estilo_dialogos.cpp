@@ -60,6 +60,12 @@ const char* kEstilo = R"(
                                 stop:0 #8fc0ff, stop:0.6 #3b7dd8, stop:0.7 #0d0e10);
     border: 1px solid #8fc0ff;
   }
+  QToolButton[botonTexto="true"] {
+    color: #e4e6ea; background: #2a2d33; border: 1px solid #474b53; border-radius: 3px;
+    padding: 2px 8px;
+  }
+  QToolButton[botonTexto="true"]:hover { border: 1px solid #5b6575; background: #353941; }
+  QToolButton[botonTexto="true"]:disabled { color: #5d626a; border: 1px solid #26292e; }
   QToolButton[botonRedondo="true"] { border: none; border-radius: 24px; background: transparent; }
   QToolButton[botonRedondo="true"]:hover { background: #3a3f48; }
   QToolTip { color: #eef0f3; background: #2b2e34; border: 1px solid #4a4e56; }

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/iconos.h"
+#include "app/selector_fecha.h"
 #include "dialogs/edits_pedido.h"
 #include "dialogs/estilo_dialogos.h"
 #include "dialogs/exportar_completo_tablas.h"
@@ -123,6 +124,31 @@ QWidget* TexportarCompleto::crearCliente() {
   };
   AENombre_ = edit("AENombre", "Nombre:");
   AETelefono_ = edit("AETelefono", "Teléfono:");
+
+  entrega_ = new SelectorFecha(g);
+  entrega_->setObjectName("PDPF_EntregaPedido");
+  entrega_->setAccessibleName("Fecha de Entrega");
+  entrega_->setToolTip("Fecha de Entrega: elija el día en el calendario");
+  quitarEntrega_ = new QToolButton(g);
+  quitarEntrega_->setObjectName("ATBQuitarEntrega");
+  quitarEntrega_->setText("Quitar");
+  quitarEntrega_->setProperty("botonTexto", true);
+  quitarEntrega_->setToolTip("Deja el pedido sin fecha de entrega");
+  auto* fila = new QHBoxLayout();
+  fila->setSpacing(6);
+  fila->addWidget(entrega_, 1);
+  fila->addWidget(quitarEntrega_);
+  auto* etiqueta = new QLabel("Entrega:", g);
+  etiqueta->setBuddy(entrega_);
+  f->addRow(etiqueta, fila);
+  connect(entrega_, &SelectorFecha::diaElegido, this, [this](const QDate& d) {
+    entrega_->mostrarDia(d);
+    colorEntrega();
+  });
+  connect(quitarEntrega_, &QToolButton::clicked, this, [this] {
+    entrega_->vaciar(entrega_->date());
+    colorEntrega();
+  });
   return g;
 }
 
@@ -160,6 +186,13 @@ QWidget* TexportarCompleto::crearMedidas() {
 QWidget* TexportarCompleto::crearArmario() {
   QGroupBox* g = seccion("GBMadera", " Armario ", this);
   QFormLayout* f = formulario(g);
+
+  sinArmario_ = new QLabel("Sin armario: cree primero el armario.", g);
+  sinArmario_->setToolTip("El pedido es del armario del diseño: elija una pared en la vista "
+                          "«Superior» y pulse «Armario».");
+  sinArmario_->setObjectName("LBSinArmario");
+  sinArmario_->hide();
+  f->addRow(sinArmario_);
 
   ACBMadera_ = lista("ACBMadera", items(listaMaderas()), g);
   ACBMadera_->installEventFilter(this);
@@ -265,6 +298,14 @@ QWidget* TexportarCompleto::crearPaneles() {
     f->addRow(etiqueta, e);
     paneles_[i] = e;
   }
+  contarPaneles_ = new QToolButton(g);
+  contarPaneles_->setObjectName("ATBContarPaneles");
+  contarPaneles_->setText("Contar del diseño");
+  contarPaneles_->setProperty("botonTexto", true);
+  contarPaneles_->setToolTip("Cuenta cada puerta del diseño en el tipo de panel de su acabado "
+                             "(el que cubre la mayor parte de la puerta)");
+  f->addRow(contarPaneles_);
+  connect(contarPaneles_, &QToolButton::clicked, this, [this] { contarPanelesDelDiseno(); });
   return g;
 }
 

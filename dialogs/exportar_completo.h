@@ -15,6 +15,8 @@ class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QToolButton;
+class SelectorFecha;
 
 class TexportarCompleto : public QDialog {
   Q_OBJECT
@@ -55,6 +57,9 @@ public:
   void RBAluminioClick();
   void aplicarPerfil();
   void clienteClick();
+  // "Contar del diseño": each door-panel count from the doors of the design and their
+  // finishes, replacing what was typed.
+  void contarPanelesDelDiseno();
 
 protected:
   void showEvent(QShowEvent* e) override;
@@ -74,6 +79,11 @@ private:
   QComboBox* lista(const char* nombre, const QStringList& items, QWidget* padre);
 
   void mostrarCliente();
+  // The delivery date from the document, and the picker's colour: blue with a date.
+  void mostrarEntrega();
+  void colorEntrega();
+  // Why a list is disabled, in its tool tip; no tip while it is enabled.
+  void explicarDesactivadas(int alcance);
   void guardar();
   // Unchecks both radios of an exclusive pair.
   static void desmarcar(QButtonGroup* grupo);
@@ -85,12 +95,17 @@ private:
 
   QLineEdit* AENombre_ = nullptr;
   QLineEdit* AETelefono_ = nullptr;
+  // The delivery date, empty until a day is chosen; "Quitar" empties it again.
+  SelectorFecha* entrega_ = nullptr;
+  QToolButton* quitarEntrega_ = nullptr;
   EditSufijo* AEAlto_ = nullptr;
   EditSufijo* AEAncho_ = nullptr;
   EditSufijo* AEFondo_ = nullptr;
   QLineEdit* AECajeado_ = nullptr;
 
   QLabel* GLMArmario_ = nullptr;
+  // Says why the order's lists are disabled when there is no wardrobe to order.
+  QLabel* sinArmario_ = nullptr;
   QComboBox* ACBMadera_ = nullptr;
   QComboBox* ACBTerminal_ = nullptr;
   QComboBox* ACBNumTerminal_ = nullptr;
@@ -113,6 +128,7 @@ private:
 
   // The ten door-panel counts, in the order of the document's fields.
   std::array<EditCuenta*, 10> paneles_{};
+  QToolButton* contarPaneles_ = nullptr;
   // Shelves of each type, then the twelve accessory tallies.
   EditCuenta* AENormal_ = nullptr;
   EditCuenta* AEExtraible_ = nullptr;

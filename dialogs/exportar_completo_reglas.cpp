@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -10,12 +11,17 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QToolButton>
+#include <algorithm>
+#include <cstdio>
 
 #include "app/arte.h"
 #include "app/selector_fecha.h"
 #include "dialogs/edits_pedido.h"
 #include "dialogs/exportar_completo.h"
 #include "dialogs/exportar_completo_tablas.h"
+#include "files/paneles_pedido.h"
+#include "room/alcance_pedido.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 
@@ -26,11 +32,22 @@ constexpr int kColorClienteVacio = 9758459;
 constexpr int kColorClienteLleno = 13007698;
 // Items from here on are melamine boards rather than solid wood.
 constexpr int kPrimeraMelamina = 15;
+// The delivery date's picker: light orange without a date, light blue with one.
+constexpr int kColorFechaVacia = 8182519;
+constexpr int kColorFechaElegida = 16771030;
 
 void colorCliente(QLineEdit* e, bool vacio) {
   const QColor fondo = colorDesdeValor(vacio ? kColorClienteVacio : kColorClienteLleno);
   e->setStyleSheet(QString("QLineEdit { background: %1; color: %2; }")
                        .arg(fondo.name(), vacio ? "#1a1a1a" : "#ffffff"));
+}
+
+// A date kept as d/m/yy; invalid when there is none ("0/0/00", empty) or it cannot be read.
+QDate diaDeFecha(const std::string& dmy) {
+  int d = 0, m = 0, a = 0;
+  char resto = 0;
+  if (std::sscanf(dmy.c_str(), "%d/%d/%d%c", &d, &m, &a, &resto) != 3 || a < 0 || a > 99) return {};
+  return QDate(2000 + a, m, d);
 }
 
 QString medida(double v) {
@@ -64,6 +81,9 @@ void TexportarCompleto::mostrarCliente() {
 
 void TexportarCompleto::IniciaFormulario() {
   mostrarCliente();
+  entrega_->vaciar(QDate::currentDate());
+  colorEntrega();
+  sinArmario_->hide();
   for (QLineEdit* e : {static_cast<QLineEdit*>(AEAlto_), static_cast<QLineEdit*>(AEAncho_),
                        static_cast<QLineEdit*>(AEFondo_), AECajeado_})
     e->setText("0");
@@ -88,16 +108,19 @@ void TexportarCompleto::IniciaFormulario() {
   }
   ACBCostadoIzq_->setEnabled(false);
   ACBCostadoDer_->setEnabled(false);
+  contarPaneles_->setEnabled(false);
   ACBMaderaMouseLeave();
 }
 
 void TexportarCompleto::ActualizarFormulario() {
   Pagina& doc = doc_;
-  if (doc.tipoPedido >= 1 && doc.tipoPedido <= 3) {
+  // The scope the design asks for, not one stored before its doors or interior were made.
+  const int alcance = alcancePedido(doc);
+  if (alcance >= kAlcanceCompleto && alcance <= kAlcanceFrente) {
     static const char* const kCaptions[] = {"Completo", "Interior", "Frente"};
-    cabecera_->setText(kCaptions[doc.tipoPedido - 1]);
-    const bool frente = doc.tipoPedido != 2;   // the order includes the doors
-    const bool costados = doc.tipoPedido != 3; // and the side panels
+    cabecera_->setText(kCaptions[alcance - 1]);
+    const bool frente = alcance != kAlcanceInterior; // the order includes the doors
+    const bool costados = alcance != kAlcanceFrente; // and the side panels
     ACBMadera_->setEnabled(true);
     ACBTerminal_->setEnabled(false);
     ACBNumTerminal_->setEnabled(false);
@@ -108,15 +131,19 @@ void TexportarCompleto::ActualizarFormulario() {
       w->setEnabled(frente);
     for (EditCuenta* e : paneles_)
       e->setEnabled(frente);
+    contarPaneles_->setEnabled(frente && !doc.puertas.empty());
     // A front-only order has no side panels, whatever the form is closed with.
-    if (doc.tipoPedido == 3) doc.costadoIzq = doc.costadoDer = 0;
+    if (alcance == kAlcanceFrente) doc.costadoIzq = doc.costadoDer = 0;
     ACBCostadoIzq_->setEnabled(costados);
     ACBCostadoDer_->setEnabled(costados);
   }
 
   mostrarCliente();
+  mostrarEntrega();
   cambiarColor();
   aplicarPerfil();
+  sinArmario_->setVisible(!doc.armario);
+  explicarDesactivadas(alcance);
   if (!doc.armario) return;
 
   const Punto& t = doc.armario->size;
@@ -147,6 +174,10 @@ void TexportarCompleto::ActualizarFormulario() {
 
   for (size_t i = 0; i < paneles_.size(); ++i)
     paneles_[i]->setText(cambiarToStr(doc.*cuentasPaneles()[i].campo));
+  // Counts never typed start as the design has them; typed ones stay as they are.
+  const bool sinCuentas = std::all_of(cuentasPaneles().begin(), cuentasPaneles().end(),
+                                      [&](const CuentaPaneles& c) { return doc.*c.campo == 0; });
+  if (sinCuentas && paneles_[0]->isEnabled()) contarPanelesDelDiseno();
   ACBCostadoIzq_->setCurrentIndex(doc.costadoIzq);
   ACBCostadoDer_->setCurrentIndex(doc.costadoDer);
   AENormal_->setText(cambiarToStr(doc.recuentoA));
@@ -155,6 +186,7 @@ void TexportarCompleto::ActualizarFormulario() {
     recuentos_[i]->setText(QString::number(valorRecuento(doc, recuentosAccesorios()[i])));
     recuentos_[i]->AdvEditEnter();
   }
+  explicarDesactivadas(alcance);
 }
 
 void TexportarCompleto::cambiarColor() {
@@ -170,6 +202,7 @@ void TexportarCompleto::ACBMaderaChange() {
   } else {
     ACBTerminal_->setEnabled(true);
   }
+  explicarDesactivadas(alcancePedido(doc_));
 }
 
 void TexportarCompleto::ACBTerminalChange() {
@@ -179,6 +212,7 @@ void TexportarCompleto::ACBTerminalChange() {
   } else {
     ACBNumTerminal_->setEnabled(false);
   }
+  explicarDesactivadas(alcancePedido(doc_));
 }
 
 void TexportarCompleto::ACBMaderaMouseLeave() {
@@ -198,6 +232,54 @@ void TexportarCompleto::RBMaderaClick() {
 void TexportarCompleto::RBAluminioClick() {
   aplicarPerfil();
   ACBPerfilMadera_->setCurrentIndex(0);
+}
+
+void TexportarCompleto::explicarDesactivadas(int alcance) {
+  const QString sinArmario = "Cree primero el armario: el pedido es de lo que el diseño tiene.";
+  const auto tip = [](QWidget* w, const QString& porque) {
+    w->setToolTip(w->isEnabled() ? QString() : porque);
+  };
+  const bool sinAlcance = alcance < kAlcanceCompleto || alcance > kAlcanceFrente;
+  tip(ACBMadera_, sinArmario);
+  tip(ACBTerminal_, sinAlcance ? sinArmario : QString("Elija primero la madera."));
+  tip(ACBNumTerminal_, sinAlcance ? sinArmario : QString("Elija primero el acabado."));
+  const QString sinPuertas = sinAlcance ? sinArmario
+                                        : QString("El pedido es del interior: el diseño no tiene "
+                                                  "puertas.");
+  for (EditCuenta* e : paneles_)
+    tip(e, sinPuertas);
+  tip(contarPaneles_, sinPuertas);
+  const QString sinCostados = sinAlcance ? sinArmario
+                                         : QString("El pedido es del frente: el interior del "
+                                                   "diseño está vacío y no lleva costados.");
+  tip(ACBCostadoIzq_, sinCostados);
+  tip(ACBCostadoDer_, sinCostados);
+}
+
+void TexportarCompleto::contarPanelesDelDiseno() {
+  const std::array<int, 10> cuentas = panelesDelDiseno(doc_);
+  for (size_t i = 0; i < paneles_.size(); ++i)
+    paneles_[i]->setText(cambiarToStr(cuentas[i]));
+}
+
+void TexportarCompleto::mostrarEntrega() {
+  const QDate dia = diaDeFecha(doc_.fechaEntrega);
+  if (dia.isValid())
+    entrega_->mostrarDia(dia);
+  else
+    entrega_->vaciar(QDate::currentDate());
+  colorEntrega();
+}
+
+void TexportarCompleto::colorEntrega() {
+  // As the window's picker: orange asks for the date, blue shows it is there; drawn by a
+  // style sheet, since the form's own would hide a palette colour.
+  const bool vacio = entrega_->vacio();
+  entrega_->setStyleSheet(
+      QString("QDateEdit { background: %1; color: #1a1a1a; border: 1px solid #474b53; "
+              "border-radius: 3px; padding: 1px 4px; }")
+          .arg(colorDesdeValor(vacio ? kColorFechaVacia : kColorFechaElegida).name()));
+  quitarEntrega_->setEnabled(!vacio);
 }
 
 void TexportarCompleto::clienteClick() {
@@ -277,6 +359,11 @@ void TexportarCompleto::guardar() {
     doc.*cuentasPaneles()[i].campo = cambiarToInt(paneles_[i]);
   doc.costadoIzq = ACBCostadoIzq_->currentIndex();
   doc.costadoDer = ACBCostadoDer_->currentIndex();
+  // The date is written only when it changed, so an untouched one keeps its text.
+  const QDate antes = diaDeFecha(doc.fechaEntrega);
+  const QDate ahora = entrega_->vacio() ? QDate() : entrega_->date();
+  if (ahora != antes)
+    doc.fechaEntrega = ahora.isValid() ? fechaCorta(ahora.day(), ahora.month(), ahora.year()) : "";
 }
 
 int TexportarCompleto::abrir() {

@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -15,15 +14,14 @@
 #include <array>
 
 #include "commands/comandos.h"
+#include "dialogs/maqueta_hoja.h"
+#include "room/alcance_pedido.h"
 #include "room/pagina.h"
 
 namespace {
 
-// The sheet, in millimetres inside the margins: a heading, the contents, a title block.
+// The margins of every sheet, in millimetres.
 constexpr double kMargen = 10;
-constexpr double kAltoCabecera = 11;
-constexpr double kSeparacion = 3;
-constexpr double kAltoBloque = 16;
 // Pictures of the views are drawn for this many pixels per inch of paper.
 constexpr double kDpiVistas = 250;
 // The doors on the order sheet, a small picture.
@@ -47,8 +45,7 @@ const char* tituloDe(int pagina) {
 }
 
 QSizeF areaUtil() {
-  const QSizeF hoja = disenoHojaImpresa().paintRect(QPageLayout::Millimeter).size();
-  return {hoja.width(), hoja.height() - kAltoCabecera - kAltoBloque - 2 * kSeparacion};
+  return maquetaHoja(disenoHojaImpresa().paintRect(QPageLayout::Millimeter).size()).cuerpo.size();
 }
 
 QSize pixeles(QSizeF mm, double dpi) {
@@ -58,12 +55,7 @@ QSize pixeles(QSizeF mm, double dpi) {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QFont fuente(double puntos, bool negrita = false) {
-  QFont f(QGuiApplication::font().family());
-  f.setPointSizeF(puntos);
-  f.setBold(negrita);
-  return f;
-}
+QFont fuente(double puntos, bool negrita = false) { return fuenteHoja(puntos, negrita); }
 
 // Device pixels per millimetre, and rectangles given in millimetres.
 struct Escala {
@@ -74,16 +66,17 @@ struct Escala {
 };
 
 // The title block: client, project file, date and page number, in four boxed cells.
-void pintarBloque(QPainter& p, const Escala& e, double ancho, double y,
+void pintarBloque(QPainter& p, const Escala& e, const QRectF& bloque,
                   const std::vector<std::pair<QString, QString>>& celdas) {
   const double anchos[] = {0.40, 0.30, 0.15, 0.15};
+  const double ancho = bloque.width(), y = bloque.top(), altoBloque = bloque.height();
   p.setPen(QPen(Qt::black, 0.3 * e.mm));
   p.setBrush(Qt::NoBrush);
-  p.drawRect(e.r(0, y, ancho, kAltoBloque));
+  p.drawRect(e.r(0, y, ancho, altoBloque));
   double x = 0;
   for (size_t i = 0; i < celdas.size(); ++i) {
     const double w = ancho * anchos[i];
-    if (i > 0) p.drawLine(QPointF(x * e.mm, y * e.mm), QPointF(x * e.mm, (y + kAltoBloque) * e.mm));
+    if (i > 0) p.drawLine(QPointF(x * e.mm, y * e.mm), QPointF(x * e.mm, (y + altoBloque) * e.mm));
     p.setFont(fuente(7));
     p.setPen(Qt::darkGray);
     p.drawText(e.r(x + 2, y + 1.5, w - 4, 4), Qt::AlignLeft | Qt::AlignVCenter, celdas[i].first);
@@ -107,110 +100,80 @@ void pintarImagen(QPainter& p, const QRectF& area, const QImage& imagen) {
   p.drawImage(destino, imagen);
 }
 
-// The order sheet: its sections in three columns, the doors below where there is room.
-// The problems of the design across the foot of the order sheet, one paragraph each, as
-// many as fit in `areaMm`; the rest are counted. Returns the height it takes, in mm.
-double altoProblemas(QPainter& p, const Escala& e, double anchoMm,
-                     const std::vector<FilaComprobacion>& problemas, double maximoMm,
-                     const QRectF* dibujarEn) {
-  constexpr double kTitulo = 8, kEntre = 1.2;
-  p.setFont(fuente(9));
-  double y = kTitulo;
-  const auto texto = [](const FilaComprobacion& f) {
-    return q(f[0]) + QStringLiteral(": ") + q(f[1]) + QStringLiteral(" Solución: ") + q(f[2]);
-  };
-  if (dibujarEn) {
-    p.setFont(fuente(10.5, true));
-    p.setPen(Qt::black);
-    p.drawText(e.r(dibujarEn->left(), dibujarEn->top(), anchoMm, kTitulo - 2),
-               Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Comprobaciones"));
-    p.setPen(QPen(Qt::gray, 0.25 * e.mm));
-    p.drawLine(
-        QPointF(dibujarEn->left() * e.mm, (dibujarEn->top() + kTitulo - 1) * e.mm),
-        QPointF((dibujarEn->left() + anchoMm) * e.mm, (dibujarEn->top() + kTitulo - 1) * e.mm));
-    p.setFont(fuente(9));
-    p.setPen(Qt::black);
-  }
-  const double lineaMm = p.fontMetrics().height() / e.mm;
-  const QString ninguno = QStringLiteral("Las comprobaciones no encuentran ningún problema.");
+// The problems as the order sheet prints them, one paragraph each.
+std::vector<QString> parrafosProblemas(const std::vector<FilaComprobacion>& problemas) {
   std::vector<QString> parrafos;
   for (const FilaComprobacion& f : problemas)
-    parrafos.push_back(texto(f));
-  if (parrafos.empty()) parrafos.push_back(ninguno);
-  for (size_t i = 0; i < parrafos.size(); ++i) {
-    const QRect medida = p.fontMetrics().boundingRect(
-        QRect(0, 0, static_cast<int>(anchoMm * e.mm), 100000), Qt::TextWordWrap, parrafos[i]);
-    const double alto = medida.height() / e.mm;
-    // The last line left says how many more there are when they do not all fit.
-    const bool ultimo = i + 1 == parrafos.size();
-    if (y + alto + (ultimo ? 0 : lineaMm) > maximoMm) {
-      if (dibujarEn)
-        p.drawText(e.r(dibujarEn->left(), dibujarEn->top() + y, anchoMm, lineaMm),
-                   Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("… y %1 más (quarvel --comprobar los lista todos).")
-                       .arg(parrafos.size() - i));
-      return y + lineaMm;
-    }
-    if (dibujarEn)
-      p.drawText(e.r(dibujarEn->left(), dibujarEn->top() + y, anchoMm, alto), Qt::TextWordWrap,
-                 parrafos[i]);
-    y += alto + kEntre;
-  }
-  return y;
+    parrafos.push_back(q(f[0]) + QStringLiteral(": ") + q(f[1]) + QStringLiteral(" Solución: ") +
+                       q(f[2]));
+  if (parrafos.empty())
+    parrafos.push_back(QStringLiteral("Las comprobaciones no encuentran ningún problema."));
+  return parrafos;
 }
 
-void pintarPedido(QPainter& p, const Escala& e, const QRectF& areaMm,
-                  const std::vector<SeccionHoja>& pedido, const QImage& puertas) {
-  constexpr int kColumnas = 3;
-  constexpr double kFila = 5.2, kTitulo = 8, kHueco = 3, kEtiqueta = 47;
-  const double anchoColumna = (areaMm.width() - (kColumnas - 1) * 8) / kColumnas;
-  const auto alto = [&](const SeccionHoja& s) { return kTitulo + s.filas.size() * kFila + kHueco; };
-  double total = 0;
-  for (const SeccionHoja& s : pedido)
-    total += alto(s);
-  // Sections go down a column until it holds its share, then on to the next one.
-  const double porColumna = total / kColumnas;
-  std::array<double, kColumnas> usado{};
-  int columna = 0;
-  for (const SeccionHoja& s : pedido) {
-    if (usado[columna] > 0 && usado[columna] + alto(s) / 2 > porColumna && columna < kColumnas - 1)
-      ++columna;
-    const double x = areaMm.left() + columna * (anchoColumna + 8);
-    double y = areaMm.top() + usado[columna];
-    p.setFont(fuente(10.5, true));
-    p.setPen(Qt::black);
-    p.drawText(e.r(x, y, anchoColumna, kTitulo - 2), Qt::AlignLeft | Qt::AlignBottom, q(s.titulo));
-    p.setPen(QPen(Qt::gray, 0.25 * e.mm));
-    p.drawLine(QPointF(x * e.mm, (y + kTitulo - 1) * e.mm),
-               QPointF((x + anchoColumna) * e.mm, (y + kTitulo - 1) * e.mm));
-    y += kTitulo;
+// A title with a thin rule under it, across `ancho` millimetres.
+void pintarTitulo(QPainter& p, const Escala& e, double x, double y, double ancho, double alto,
+                  double escala, const QString& titulo) {
+  p.setFont(fuente(10.5 * escala, true));
+  p.setPen(Qt::black);
+  p.drawText(e.r(x, y, ancho, alto - 2 * escala), Qt::AlignLeft | Qt::AlignBottom, titulo);
+  p.setPen(QPen(Qt::gray, 0.25 * e.mm));
+  p.drawLine(QPointF(x * e.mm, (y + alto - escala) * e.mm),
+             QPointF((x + ancho) * e.mm, (y + alto - escala) * e.mm));
+}
+
+// The order sheet: its sections, the doors' picture and the problems where the layout puts
+// them.
+void pintarPedido(QPainter& p, const Escala& e, const QRectF& cuerpo,
+                  const std::vector<SeccionHoja>& pedido,
+                  const std::vector<FilaComprobacion>& problemas, const QImage& puertas) {
+  const std::vector<QString> parrafos = parrafosProblemas(problemas);
+  const MaquetaPedido m = maquetarPedido(p, e.mm, cuerpo, pedido, parrafos, !puertas.isNull());
+  for (size_t k = 0; k < pedido.size(); ++k) {
+    const SeccionHoja& s = pedido[k];
+    const SeccionMaquetada& sm = m.secciones[k];
+    const QRectF& a = sm.area;
+    pintarTitulo(p, e, a.left(), a.top(), a.width(), sm.titulo, m.escala, q(s.titulo));
+    double y = a.top() + sm.titulo;
+    p.setFont(fuente(9.5 * m.escala));
     for (const FilaHoja& f : s.filas) {
-      p.setFont(fuente(9.5));
       p.setPen(Qt::darkGray);
-      p.drawText(e.r(x, y, kEtiqueta - 1, kFila), Qt::AlignLeft | Qt::AlignVCenter,
+      p.drawText(e.r(a.left(), y, sm.etiqueta - 1, sm.fila), Qt::AlignLeft | Qt::AlignVCenter,
                  p.fontMetrics().elidedText(q(f.etiqueta), Qt::ElideRight,
-                                            static_cast<int>((kEtiqueta - 1) * e.mm)));
+                                            static_cast<int>((sm.etiqueta - 1) * e.mm)));
       p.setPen(Qt::black);
       const QString valor = f.valor.empty() ? QStringLiteral("—") : q(f.valor);
-      p.drawText(e.r(x + kEtiqueta, y, anchoColumna - kEtiqueta, kFila),
-                 Qt::AlignLeft | Qt::AlignVCenter,
-                 p.fontMetrics().elidedText(valor, Qt::ElideRight,
-                                            static_cast<int>((anchoColumna - kEtiqueta) * e.mm)));
-      y += kFila;
+      const double ancho = a.width() - sm.etiqueta;
+      p.drawText(e.r(a.left() + sm.etiqueta, y, ancho, sm.fila), Qt::AlignLeft | Qt::AlignVCenter,
+                 p.fontMetrics().elidedText(valor, Qt::ElideRight, static_cast<int>(ancho * e.mm)));
+      y += sm.fila;
     }
-    usado[columna] = y + kHueco - areaMm.top();
   }
 
-  if (puertas.isNull()) return;
-  const auto libre = std::min_element(usado.begin(), usado.end());
-  const double arriba = *libre + kTitulo;
-  if (areaMm.height() - arriba < 30) return;
-  const double x = areaMm.left() + (libre - usado.begin()) * (anchoColumna + 8);
-  p.setFont(fuente(10.5, true));
+  if (!m.puertas.isEmpty()) {
+    constexpr double kTitulo = 8;
+    const QRectF& a = m.puertas;
+    p.setFont(fuente(10.5, true));
+    p.setPen(Qt::black);
+    p.drawText(e.r(a.left(), a.top(), a.width(), kTitulo - 2), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("Puertas"));
+    pintarImagen(p, e.r(a.left(), a.top() + kTitulo, a.width(), a.height() - kTitulo), puertas);
+  }
+
+  const QRectF& b = m.problemas;
+  pintarTitulo(p, e, b.left(), b.top(), b.width(), m.tituloProblemas, 1,
+               QStringLiteral("Comprobaciones"));
+  p.setFont(fuente(9));
   p.setPen(Qt::black);
-  p.drawText(e.r(x, areaMm.top() + *libre, anchoColumna, kTitulo - 2),
-             Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Puertas"));
-  pintarImagen(p, e.r(x, areaMm.top() + arriba, anchoColumna, areaMm.height() - arriba), puertas);
+  for (size_t i = 0; i < m.parrafos.size(); ++i)
+    p.drawText(
+        e.r(m.parrafos[i].x(), m.parrafos[i].y(), m.parrafos[i].width(), m.parrafos[i].height()),
+        Qt::TextWordWrap, parrafos[i]);
+  if (!m.resto.isEmpty())
+    p.drawText(e.r(m.resto.x(), m.resto.y(), m.resto.width(), m.resto.height()),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("… y %1 más (quarvel --comprobar los lista todos).")
+                   .arg(parrafos.size() - m.parrafos.size()));
 }
 
 } // namespace
@@ -219,7 +182,7 @@ std::vector<int> paginasConDibujo(const Pagina& doc) {
   std::vector<int> paginas;
   if (doc.numParedes() > 0 || doc.numCajeados() > 0) paginas.push_back(PaginaPlano);
   if (!doc.puertas.empty()) paginas.push_back(PaginaPuertas);
-  if (doc.armario && doc.tipoPedido != 3) paginas.push_back(PaginaInterior);
+  if (doc.armario && alcancePedido(doc) != kAlcanceFrente) paginas.push_back(PaginaInterior);
   if (doc.armario && !doc.puertas.empty()) paginas.push_back(Pagina3DConPuertas);
   if (doc.armario) paginas.push_back(Pagina3DSinPuertas);
   return paginas;
@@ -277,27 +240,23 @@ void JuegoImpresion::pintar(QPagedPaintDevice& dispositivo) const {
   for (int i = 0; i < total; ++i) {
     if (i > 0) dispositivo.newPage();
     const HojaImpresa& h = hojas_[static_cast<size_t>(i)];
+    const MaquetaHoja hojaM = maquetaHoja(QSizeF(ancho, alto));
     p.setFont(fuente(16, true));
     p.setPen(Qt::black);
-    p.drawText(e.r(0, 0, ancho, kAltoCabecera - 2), Qt::AlignLeft | Qt::AlignBottom, q(h.titulo));
+    p.drawText(e.r(0, 0, ancho, hojaM.cabecera.height() - 2), Qt::AlignLeft | Qt::AlignBottom,
+               q(h.titulo));
     p.setPen(QPen(Qt::black, 0.4 * e.mm));
-    p.drawLine(QPointF(0, kAltoCabecera * e.mm), QPointF(ancho * e.mm, kAltoCabecera * e.mm));
+    p.drawLine(QPointF(0, hojaM.cabecera.bottom() * e.mm),
+               QPointF(ancho * e.mm, hojaM.cabecera.bottom() * e.mm));
 
-    const QRectF cuerpo(0, kAltoCabecera + kSeparacion, ancho,
-                        alto - kAltoCabecera - kAltoBloque - 2 * kSeparacion);
-    if (h.pagina < 0) {
-      // The problems take the foot of the sheet, never more than a third of it.
-      const double abajo =
-          altoProblemas(p, e, cuerpo.width(), problemas_, cuerpo.height() / 3, nullptr);
-      const QRectF pie(cuerpo.left(), cuerpo.bottom() - abajo, cuerpo.width(), abajo);
-      pintarPedido(p, e, cuerpo.adjusted(0, 0, 0, -abajo - kSeparacion), pedido_,
-                   miniaturaPuertas_);
-      altoProblemas(p, e, cuerpo.width(), problemas_, abajo + 0.01, &pie);
-    } else
+    const QRectF& cuerpo = hojaM.cuerpo;
+    if (h.pagina < 0)
+      pintarPedido(p, e, cuerpo, pedido_, problemas_, miniaturaPuertas_);
+    else
       pintarImagen(p, e.r(cuerpo.x(), cuerpo.y(), cuerpo.width(), cuerpo.height()), h.imagen);
 
     pintarBloque(
-        p, e, ancho, alto - kAltoBloque,
+        p, e, hojaM.bloque,
         {{QStringLiteral("Cliente"), q(cliente_)},
          {QStringLiteral("Proyecto"), q(proyecto_)},
          {QStringLiteral("Fecha"), q(fecha_)},

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "files/textos_pedido.h"
+#include "room/alcance_pedido.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 
@@ -79,7 +80,7 @@ std::vector<SeccionHoja> hojaPedido(const Pagina& doc) {
   hoja.push_back({"Pedido",
                   {{"Fecha del pedido", fechaHoja(doc.fecha)},
                    {"Fecha de entrega", fechaHoja(doc.fechaEntrega)},
-                   {"Tipo de pedido", texto(textoAlcance(doc.tipoPedido))}}});
+                   {"Tipo de pedido", texto(textoAlcance(alcancePedido(doc)))}}});
 
   SeccionHoja armario{"Armario", {}};
   const Armario* a = doc.armario.get();
@@ -108,7 +109,7 @@ std::vector<SeccionHoja> hojaPedido(const Pagina& doc) {
 
   std::vector<SeccionHoja> grupos;
   for (const char* g : gruposRecuento())
-    grupos.push_back({etiqueta(g), {}});
+    grupos.push_back({etiqueta(g), {}, true});
   grupos[0].filas.push_back({etiqueta(kEtiquetaBaldasNormales), cuenta(doc.recuentoA)});
   grupos[0].filas.push_back({etiqueta(kEtiquetaBaldasExtraibles), cuenta(doc.recuentoB)});
   for (const RecuentoAccesorios& r : recuentosAccesorios())

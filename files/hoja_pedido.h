@@ -15,6 +15,8 @@ struct FilaHoja {
 struct SeccionHoja {
   std::string titulo;
   std::vector<FilaHoja> filas;
+  // Short labels and counts only (the tallies): two such sections fit side by side.
+  bool estrecha = false;
 };
 
 // The sheet of `doc`, sizes in the locale's number format. The tallies are the document's:

@@ -13,6 +13,7 @@
 #include "checks/comprobaciones.h"
 #include "files/lista_piezas.h"
 #include "files/textos_pedido.h"
+#include "room/alcance_pedido.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
@@ -64,7 +65,7 @@ QJsonValue armario(const Pagina& doc) {
                      {"alto", cm(a.size.y)},
                      {"fondo", cm(a.size.z)},
                      {"grosorFondo", cm(a.backThickness)},
-                     {"alcance", item(textoAlcance(doc.tipoPedido))},
+                     {"alcance", item(textoAlcance(alcancePedido(doc)))},
                      {"cajeados", doc.numCajeados()}};
 }
 

@@ -80,6 +80,8 @@ void TForm1::ATBconfigArmarioClick() {
   const CambioDiseno cambio(*cambios_, "Pedido");
   contarPiezas(documento_);
   exportarCompletoDe(*this, documento_, [this] { ArchivoConfigurarExecute(); }).abrir();
+  // The form may have set the delivery date the window shows.
+  controlesDesdeDocumento();
 }
 
 void TForm1::RBCompletoClick() {

@@ -15,6 +15,7 @@
 #include "render/lienzo_gl.h"
 #include "render/view_host.h"
 #include "render/vistas.h"
+#include "room/alcance_pedido.h"
 #include "room/pagina.h"
 
 namespace {
@@ -234,7 +235,7 @@ public:
   QImage pagina(int n, QSize maximo, double dpi, const std::optional<QRectF>& parte) {
     if (!valida || maximo.isEmpty()) return {};
     // An order for the front only has no interior to show.
-    if (n == PaginaInterior && doc.tipoPedido == 3) return {};
+    if (n == PaginaInterior && alcancePedido(doc) == kAlcanceFrente) return {};
     const QSize panel = tamanoPanel(n, maximo);
     const bool recorte = parte && (n == Pagina3DConPuertas || n == Pagina3DSinPuertas) &&
                          parte->width() > 0 && parte->height() > 0;

@@ -165,6 +165,7 @@ protected:
 
 TEST_F(ComprobacionesPedidoTest, AcceptedOrderFormTakesItsProblemsAway) {
   conArmario();
+  conInteriorOcupado();
   conPuertas(2);
   doc().tipoPedido = 1;
   form->repaintOGLP1();

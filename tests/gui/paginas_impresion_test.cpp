@@ -62,7 +62,7 @@ protected:
   // A room of 400 x 300 with 12 cm walls, a wardrobe against its top wall with two plain
   // doors and its interior split in two, the split compartment still selected as the
   // "Division" press leaves it.
-  void salaConArmario(int dx = 0, int dy = 0) {
+  void salaConArmario(int dx = 0, int dy = 0, bool dividido = true) {
     doc.grosor = 12;
     for (auto [x, y] : {std::pair{50, 50}, {450, 50}, {450, 350}, {50, 350}, {50, 50}}) {
       MPunto p(x + dx, y + dy);
@@ -73,8 +73,8 @@ protected:
     ASSERT_TRUE(doc.armario);
     anadirPuerta(doc);
     anadirPuerta(doc);
-    proyecto_rico::dividir(doc, host, *doc.armario->rootCompartment, 2);
-    ASSERT_EQ(elegirAlcancePedido(doc), 1);
+    if (dividido) proyecto_rico::dividir(doc, host, *doc.armario->rootCompartment, 2);
+    ASSERT_EQ(elegirAlcancePedido(doc), dividido ? 1 : 3);
     // The window left the second wall selected and the first door under the last click.
     doc.puntos[2].seleccionado = true;
     doc.puertaSeleccionada = 0;
@@ -191,18 +191,20 @@ TEST_F(PaginasImpresionTest, JustSplitCompartmentPrintsWithoutItsHighlight) {
   EXPECT_EQ(contar(pagina(PaginaInterior, doc), kAzul), 0);
 }
 
+// The order is for the front only when the design has doors before an empty interior,
+// whatever scope was stored before the design got there.
 TEST_F(PaginasImpresionTest, InteriorPageShowsNothingOnlyForAFrontOnlyOrder) {
-  salaConArmario();
-  struct Caso {
-    int tipoPedido;
-    bool interior;
-  };
-  for (const Caso& c : {Caso{0, true}, Caso{1, true}, Caso{2, true}, Caso{3, false}}) {
-    doc.tipoPedido = c.tipoPedido;
-    EXPECT_EQ(!pagina(PaginaInterior, doc).isNull(), c.interior) << "tipoPedido " << c.tipoPedido;
-    const std::vector<int> juego = paginasConDibujo(doc);
-    EXPECT_EQ(std::count(juego.begin(), juego.end(), PaginaInterior), c.interior ? 1 : 0)
-        << "tipoPedido " << c.tipoPedido;
+  for (bool dividido : {true, false}) {
+    doc.reiniciar(host);
+    salaConArmario(0, 0, dividido);
+    for (int tipoPedido = 0; tipoPedido <= 3; ++tipoPedido) {
+      doc.tipoPedido = tipoPedido;
+      EXPECT_EQ(!pagina(PaginaInterior, doc).isNull(), dividido)
+          << "divided " << dividido << ", tipoPedido " << tipoPedido;
+      const std::vector<int> juego = paginasConDibujo(doc);
+      EXPECT_EQ(std::count(juego.begin(), juego.end(), PaginaInterior), dividido ? 1 : 0)
+          << "divided " << dividido << ", tipoPedido " << tipoPedido;
+    }
   }
 }
 

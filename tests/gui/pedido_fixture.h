@@ -86,6 +86,9 @@ protected:
     doc().armario->size = Punto(200, 250, 64);
     return *doc().armario;
   }
+  // An interior that holds something: with doors the order is for the whole wardrobe. (The
+  // scope reads the root compartment's accessory count.)
+  void conInteriorOcupado() { doc().armario->rootCompartment->instanceCount = 1; }
 
   TexportarCompleto* forma = nullptr;
 };

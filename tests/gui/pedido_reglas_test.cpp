@@ -192,6 +192,7 @@ TEST_F(PedidoTest, WoodLabelNamesMelamineOnlyForTheMelamineBoards) {
 
 TEST_F(PedidoTest, ProfileRadiosEnableTheirListAndResetTheOther) {
   conArmario();
+  conPuertas(2);
   doc().tipoPedido = 1;
   abrir([&](TexportarCompleto&) {
     auto* madera = en<QComboBox>("ACBPerfilMadera");
@@ -218,6 +219,7 @@ TEST_F(PedidoTest, ProfileRadiosEnableTheirListAndResetTheOther) {
 
 TEST_F(PedidoTest, LeavingACountWithZeroShowsNone) {
   conArmario();
+  conPuertas(2);
   doc().tipoPedido = 1;
   abrir([&](TexportarCompleto&) {
     escribirCuenta("AELColor", "0");

@@ -63,9 +63,18 @@ TEST_F(PedidoTest, AcceptanceIsRefusedUntilThePanelCountsMatchTheDoors) {
   EXPECT_EQ(doc().persiana, 0);
 }
 
+// A wardrobe without doors is ordered without them: nothing to count. With no wardrobe the
+// stored scope stands, and the counts must still add up to no doors.
 TEST_F(PedidoTest, WithoutDoorsOnlyEmptyOrZeroCountsAreAccepted) {
   conArmario();
   doc().tipoPedido = 1;
+  abrir([&](TexportarCompleto& f) {
+    for (const char* cuenta : kPaneles)
+      EXPECT_FALSE(en<QLineEdit>(cuenta)->isEnabled()) << cuenta;
+    EXPECT_EQ(aceptar(), "");
+    EXPECT_FALSE(f.isVisible());
+  });
+  doc().armario.reset();
   abrir([&](TexportarCompleto& f) {
     escribirCuenta("AELMadera", "0");
     EXPECT_EQ(texto("AELMadera"), kSinCuenta) << "a zero left behind shows as none";
@@ -98,6 +107,7 @@ TEST_F(PedidoTest, CancelStoresNothingTyped) {
 
 TEST_F(PedidoTest, OpeningShowsTheDocumentAndAcceptingKeepsIt) {
   conArmario();
+  conInteriorOcupado();
   conEleccionesHechas(doc());
   doc().tipoPedido = 1;
   conPuertas(3);
@@ -178,37 +188,47 @@ TEST_F(PedidoTest, WithoutAWardrobeTheFormShowsItsResetAndAcceptingStoresIt) {
     EXPECT_EQ(d.*campo, 0);
 }
 
+// The design gives the scope: "Interior" clicked on the bare wardrobe does not keep the
+// doors' counts disabled once the doors are laid.
 TEST_F(PedidoTest, EachOrderScopeHasItsCaptionAndItsControls) {
   struct Alcance {
-    int tipo;
     const char* caption;
-    bool puertas;  // profile and door-panel counts
-    bool costados; // side-panel lists
+    int puertas;    // doors of the design
+    bool ocupado;   // the interior holds something
+    bool controles; // profile and door-panel counts
+    bool costados;  // side-panel lists
   };
-  const Alcance alcances[] = {
-      {1, "Completo", true, true}, {2, "Interior", false, true}, {3, "Frente", true, false}};
-  conArmario();
+  const Alcance alcances[] = {{"Completo", 2, true, true, true},
+                              {"Interior", 0, true, false, true},
+                              {"Frente", 2, false, true, false}};
   for (const Alcance& a : alcances) {
     SCOPED_TRACE(a.caption);
-    doc().tipoPedido = a.tipo;
+    doc().puertas.clear();
+    doc().numPuertas = 0;
+    conArmario();
+    conPuertas(a.puertas);
+    if (a.ocupado) conInteriorOcupado();
+    doc().tipoPedido = 2;
     abrir([&](TexportarCompleto&) {
       EXPECT_EQ(en<QLabel>("PanelArmario")->text(), a.caption);
       EXPECT_TRUE(en<QComboBox>("ACBMadera")->isEnabled());
       EXPECT_TRUE(en<QRadioButton>("RBColor")->isEnabled());
       EXPECT_TRUE(en<QRadioButton>("RBMuestra")->isEnabled());
-      EXPECT_EQ(en<QCheckBox>("CBPerfil")->isEnabled(), a.puertas);
-      EXPECT_EQ(en<QRadioButton>("RBMadera")->isEnabled(), a.puertas);
-      EXPECT_EQ(en<QRadioButton>("RBAluminio")->isEnabled(), a.puertas);
+      EXPECT_EQ(en<QCheckBox>("CBPerfil")->isEnabled(), a.controles);
+      EXPECT_EQ(en<QRadioButton>("RBMadera")->isEnabled(), a.controles);
+      EXPECT_EQ(en<QRadioButton>("RBAluminio")->isEnabled(), a.controles);
       for (const char* cuenta : kPaneles)
-        EXPECT_EQ(en<QLineEdit>(cuenta)->isEnabled(), a.puertas) << cuenta;
+        EXPECT_EQ(en<QLineEdit>(cuenta)->isEnabled(), a.controles) << cuenta;
       EXPECT_EQ(en<QComboBox>("ACBCostadoIzq")->isEnabled(), a.costados);
       EXPECT_EQ(en<QComboBox>("ACBCostadoDer")->isEnabled(), a.costados);
     });
+    EXPECT_EQ(doc().tipoPedido, 2) << "opening the form stores no scope";
   }
 }
 
 TEST_F(PedidoTest, FrontOnlyOrderClearsTheSidePanelsWhenShownEvenIfCancelled) {
   conArmario();
+  conPuertas(2);
   doc().tipoPedido = 3;
   doc().costadoIzq = 2;
   doc().costadoDer = 3;

@@ -495,6 +495,8 @@ TEST_F(ComprobacionesTest, DoorPanelWithNoHeightIsAnError) {
 }
 
 TEST_F(ComprobacionesTest, OrderWithoutChoicesOrWithWrongCountsIsAWarning) {
+  // A whole wardrobe: doors and a split interior.
+  dividir(*raiz);
   layDoors(doc, 2);
   doc.tipoPedido = 1;
   std::vector<std::string> c = codigos(comprobarPedido(doc));
@@ -519,7 +521,8 @@ TEST_F(ComprobacionesTest, OrderWithoutChoicesOrWithWrongCountsIsAWarning) {
   c = codigos(comprobarPedido(doc));
   EXPECT_EQ(c, (std::vector<std::string>{"paneles-no-suman", "sin-acabado"}));
 
-  // An order of the interior asks nothing of doors.
+  // An order of the interior (a design without doors) asks nothing of doors.
+  doc.puertas.clear();
   doc.tipoPedido = 2;
   EXPECT_EQ(codigos(comprobarPedido(doc)), std::vector<std::string>{"sin-acabado"});
 }
