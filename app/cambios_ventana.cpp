@@ -196,9 +196,13 @@ void CambiosVentana::disenoRecuperado(const std::string& archivo) {
   actualizar();
 }
 
-bool CambiosVentana::preguntarAntesDePerder() {
+bool CambiosVentana::conCambiosSinGuardar() {
   cerrarGesto();
-  if (!modificado()) return true;
+  return modificado();
+}
+
+bool CambiosVentana::preguntarAntesDePerder() {
+  if (!conCambiosSinGuardar()) return true;
   const std::string& archivo = rutaEnDisco_.empty() ? form_.documento().archivo : rutaEnDisco_;
   const QString nombre =
       archivo.empty() ? QStringLiteral("ejemplo.qvp") : nombreSinCarpeta(archivo);
