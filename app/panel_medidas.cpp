@@ -129,7 +129,9 @@ QDoubleSpinBox* PanelMedidas::campo(const char* nombre, const QString& rotulo,
   e->setRange(0, kMaximo);
   // The value counts when the user presses Enter, leaves the field or steps it.
   e->setKeyboardTracking(false);
-  e->setFixedWidth(62);
+  // Narrower when the side bar's scroll bar takes its share of the width.
+  e->setMinimumWidth(50);
+  e->setMaximumWidth(62);
   l->setBuddy(e);
   rejilla->addWidget(l, fila, columna);
   rejilla->addWidget(e, fila, columna + 1);
