@@ -83,14 +83,15 @@ TFCajeados::TFCajeados(Pagina& doc, ViewHost& host, QWidget* parent)
   Largo = campo(this, "Largo");
   Profundo = campo(this, "Profundo");
   Altura = campo(this, "Altura");
-  // The position is the centre of the cajeado's base, in the coordinates of the plan.
-  PosX->setToolTip("X: el centro del cajeado, en cm hacia la derecha desde el origen del plano "
-                   "(0, 0: la esquina superior izquierda de la vista Superior sin acercar ni "
-                   "desplazar).");
-  PosY->setToolTip("Y: la altura de la base del cajeado sobre el suelo, en cm.");
-  PosZ->setToolTip("Z: el centro del cajeado, en cm hacia abajo en la vista Superior desde el "
-                   "origen del plano (0, 0: su esquina superior izquierda sin acercar ni "
-                   "desplazar).");
+  // The position is the centre of the cajeado's base, in the coordinates of the plan. Rich
+  // text, so that the tips wrap.
+  PosX->setToolTip("<p><b>X</b> (cm): el centro del cajeado, desde el origen del plano hacia la "
+                   "derecha. El origen (0, 0) es la esquina superior izquierda de la vista "
+                   "Superior tal como se abre.</p>");
+  PosY->setToolTip("<p><b>Y</b> (cm): la altura de la base del cajeado sobre el suelo.</p>");
+  PosZ->setToolTip("<p><b>Z</b> (cm): el centro del cajeado, desde el origen del plano hacia "
+                   "abajo en la vista Superior. El origen (0, 0) es su esquina superior izquierda "
+                   "tal como se abre.</p>");
 
   pbRotY = new QProgressBar(this);
   pbRotY->setObjectName("pbRotY");
@@ -150,13 +151,15 @@ QPoint lugarPanelCajeados(const QRect& pantalla, const QRect& ventana, QSize mar
   if (pantalla.contains(habitual)) return habitual.topLeft();
   // Beside the window, level with its bottom edge as the usual place is.
   const int y = ventana.bottom() + 1 - marco.height();
+  const int derecha = pantalla.right() - ventana.right(),
+            izquierda = ventana.left() - pantalla.left();
   QPoint p;
-  if (ventana.right() + marco.width() <= pantalla.right())
+  if (derecha >= marco.width())
     p = QPoint(ventana.right() + 1, y);
-  else if (ventana.left() - marco.width() >= pantalla.left())
+  else if (izquierda >= marco.width())
     p = QPoint(ventana.left() - marco.width(), y);
-  else
-    p = QPoint(ventana.right() + 1 - marco.width(), y);
+  else // as little over the window as the screen allows, on the side with more room
+    p = QPoint(derecha >= izquierda ? pantalla.right() + 1 - marco.width() : pantalla.left(), y);
   p.setX(std::clamp(p.x(), pantalla.left(),
                     std::max(pantalla.left(), pantalla.right() + 1 - marco.width())));
   p.setY(std::clamp(p.y(), pantalla.top(),

@@ -12,7 +12,8 @@ class ViewHost;
 
 // Where the panel, `marco` its size with its frame, opens on the free area `pantalla` of a
 // screen: at its usual place when that lies wholly on it, else beside the main window's frame
-// `ventana`, or over its lower right corner when neither side has room; always on the screen.
+// `ventana`, or at the screen's edge over as little of it as can be when neither side has room;
+// always on the screen.
 QPoint lugarPanelCajeados(const QRect& pantalla, const QRect& ventana, QSize marco);
 
 class TFCajeados : public QDialog {

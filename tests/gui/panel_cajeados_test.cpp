@@ -6,7 +6,8 @@
 #include "tests/gui/ventana_fixture.h"
 
 // On a screen with room at the usual place the panel stands there; otherwise beside the main
-// window, on whichever side has room, or over its lower right corner; always on the screen.
+// window, on whichever side has room, or against the screen's edge on the side with more room;
+// always on the screen.
 TEST(PanelCajeados, OpensOnTheScreenBesideTheMainWindow) {
   const QSize marco(297, 231);
   struct Caso {
@@ -17,10 +18,10 @@ TEST(PanelCajeados, OpensOnTheScreenBesideTheMainWindow) {
       {"room at the usual place", {0, 0, 1920, 1080}, {448, 137, 1024, 805}, {1098, 665}},
       {"room on the right", {0, 0, 1600, 860}, {0, 0, 1024, 805}, {1024, 574}},
       {"room on the left", {0, 0, 1600, 860}, {560, 0, 1024, 805}, {263, 574}},
-      {"1280 x 1024, window centred", {0, 0, 1280, 1024}, {128, 109, 1024, 805}, {855, 683}},
+      {"1280 x 1024, window centred", {0, 0, 1280, 1024}, {128, 109, 1024, 805}, {983, 683}},
       {"1366 x 768, window filling it", {0, 0, 1366, 740}, {0, 0, 1366, 740}, {1069, 509}},
-      {"second screen", {1920, 0, 1280, 1024}, {2048, 109, 1024, 805}, {2775, 683}},
-      {"window past the screen's edge", {0, 0, 1024, 768}, {200, 300, 1024, 805}, {727, 537}},
+      {"second screen", {1920, 0, 1280, 1024}, {2048, 109, 1024, 805}, {2903, 683}},
+      {"window past the screen's edge", {0, 0, 1024, 768}, {200, 300, 1024, 805}, {0, 537}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
