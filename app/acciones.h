@@ -20,7 +20,7 @@ struct DefAccion {
   Accion id;
   const char* nombre;    // object name of the QAction
   const char* categoria; // Archivo, Ayuda, Herramientas, Ver, Crear
-  const char* caption;
+  const char* caption;   // with "&" before the letter that picks it in its menu
   int tagInicial;
   const char* atajo; // portable key sequence text; empty for none
   Manejador tipo;

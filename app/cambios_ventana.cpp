@@ -196,9 +196,13 @@ void CambiosVentana::disenoRecuperado(const std::string& archivo) {
   actualizar();
 }
 
-bool CambiosVentana::preguntarAntesDePerder() {
+bool CambiosVentana::conCambiosSinGuardar() {
   cerrarGesto();
-  if (!modificado()) return true;
+  return modificado();
+}
+
+bool CambiosVentana::preguntarAntesDePerder() {
+  if (!conCambiosSinGuardar()) return true;
   const std::string& archivo = rutaEnDisco_.empty() ? form_.documento().archivo : rutaEnDisco_;
   const QString nombre =
       archivo.empty() ? QStringLiteral("ejemplo.qvp") : nombreSinCarpeta(archivo);
@@ -237,7 +241,8 @@ void CambiosVentana::actualizar() {
     QString texto = QString::fromUtf8(f.verbo);
     if (f.puede) texto += ' ' + QString::fromStdString(f.nombre);
     QAction* a = form_.accion(f.accion);
-    a->setText(texto);
+    // The menu item keeps the letter that picks it; a "&" in the name is shown as one.
+    a->setText('&' + QString(texto).replace('&', "&&"));
     a->setEnabled(f.puede);
     if (auto* b = form_.findChild<QToolButton*>(f.boton)) {
       b->setEnabled(f.puede);

@@ -44,6 +44,8 @@ public:
   void rehacer();
   const Historial& historial() const { return historial_; }
   bool modificado() const { return historial_.modificado(); }
+  // Whether the design has changes no file holds, a drag under way included.
+  bool conCambiosSinGuardar();
 
   // What happened to the design as a whole. New: nothing to undo, no file. Opened or saved:
   // the design is the one in `ruta`. Recovered: a design with changes that no file holds,

@@ -143,18 +143,20 @@ void TForm1::SalirClick() {
 }
 
 bool TForm1::FormCloseQuery() {
-  centrarSobre(FSalir_, this);
-  FSalir_->exec();
-  if (FSalir_->tag != 0) {
-    // Unsaved changes are asked about once the exit is confirmed; then the process ends
-    // here, and so does its recovery copy.
+  // With unsaved changes the save question is the exit question ("Cancelar" stays); a design
+  // with nothing to lose gets the exit dialog.
+  if (cambios_->conCambiosSinGuardar()) {
     if (!cambios_->preguntarAntesDePerder()) return false;
-    cambios_->salidaConfirmada();
-    if (auto* separador = findChild<QSplitter*>("Separador")) guardarVentana(*this, *separador);
-    terminarProceso(0);
-    return true;
+  } else {
+    centrarSobre(FSalir_, this);
+    FSalir_->exec();
+    if (FSalir_->tag == 0) return false;
   }
-  return false;
+  // The process ends here, and so does its recovery copy.
+  cambios_->salidaConfirmada();
+  if (auto* separador = findChild<QSplitter*>("Separador")) guardarVentana(*this, *separador);
+  terminarProceso(0);
+  return true;
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {

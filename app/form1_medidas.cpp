@@ -15,11 +15,13 @@ void TForm1::VerAjustarExecute() {
 
 QMenu* TForm1::menuPasoSnap() {
   if (menuPasoSnap_) return menuPasoSnap_;
-  menuPasoSnap_ = new QMenu("Paso de Snap", this);
+  menuPasoSnap_ = new QMenu("&Paso de Snap", this);
   menuPasoSnap_->setObjectName("MenuPasoSnap");
   auto* grupo = new QActionGroup(menuPasoSnap_);
-  for (int cm : {1, 5, 10, 25}) {
-    QAction* paso = menuPasoSnap_->addAction(QString("%1 cm").arg(cm));
+  // Each step is picked by a digit of its own.
+  for (const auto& [cm, texto] :
+       {std::pair{1, "&1 cm"}, {5, "&5 cm"}, {10, "1&0 cm"}, {25, "&25 cm"}}) {
+    QAction* paso = menuPasoSnap_->addAction(QString::fromUtf8(texto));
     paso->setObjectName(QString("PasoSnap%1").arg(cm));
     paso->setCheckable(true);
     paso->setChecked(cm == documento_.pasoAjuste);

@@ -1,12 +1,24 @@
 // The status bar's texts, worked out from the tags and the document.
 #include "app/indicaciones.h"
 
+#include <QKeySequence>
+
+#include "app/acciones.h"
 #include "room/host.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 
 namespace {
+
+// A command as the hints name it, with the key that runs it: "Armario (tecla A)".
+QString con(const char* nombre, Accion a) {
+  const QKeySequence atajo(QString::fromLatin1(Acciones::def(a).atajo));
+  const QString texto = atajo.toString(QKeySequence::NativeText);
+  if (texto.isEmpty()) return QString::fromUtf8(nombre);
+  const bool tecla = atajo.count() == 1 && !(atajo[0].keyboardModifiers() & ~Qt::KeypadModifier);
+  return QString("%1 (%2%3)").arg(QString::fromUtf8(nombre), tecla ? "tecla " : "", texto);
+}
 
 QString enPlano(const Host& h, const Pagina& doc) {
   const bool hayParedes = !doc.puntos.empty();
@@ -19,32 +31,46 @@ QString enPlano(const Host& h, const Pagina& doc) {
   if (h.tagOn(Accion::HerramientasZoom))
     return "Suba o baje el ratón para acercar o alejar el plano; un clic fija la escala";
   if (h.tagOn(Accion::HerramientasMover)) return "Arrastre una pared o un cajeado para moverlo";
-  if (!hayParedes) return "Pulse Crear Pared para dibujar la habitación";
+  if (!hayParedes)
+    return "Pulse " + con("Crear Pared", Accion::CrearPared) + " para dibujar la habitación";
   if (h.tagOn(Accion::HerramientasSeleccionar))
     return doc.armario ? "Haga clic en una pared o un cajeado para elegirlo"
-                       : "Haga clic en una pared para elegirla; después pulse Armario para "
-                         "construirlo contra ella";
-  return "Pulse Seleccionar para elegir una pared, o Crear Pared para seguir dibujando";
+                       : "Haga clic en una pared para elegirla; después pulse " +
+                             con("Armario", Accion::CrearMueble) + " para construirlo contra ella";
+  return "Pulse " + con("Seleccionar", Accion::HerramientasSeleccionar) +
+         " para elegir una pared, o " + con("Crear Pared", Accion::CrearPared) +
+         " para seguir dibujando";
+}
+
+// Where a view without a wardrobe sends the user.
+QString sinArmario() {
+  return "No hay armario: elija una pared en la vista " + con("Superior", Accion::VerSuperior) +
+         " y pulse " + con("Armario", Accion::CrearMueble);
 }
 
 QString enFrontal(const Host& h, const Pagina& doc) {
-  if (!doc.armario) return "No hay armario: elija una pared en la vista Superior y pulse Armario";
+  if (!doc.armario) return sinArmario();
   if (h.tagOn(Accion::HerramientasMover))
     return "Arrastre una balda, una división o un accesorio para moverlo; con Ctrl, en fino";
   if (h.tagOn(Accion::HerramientasSeleccionar))
-    return "Haga clic en un hueco para elegirlo; después Division, Balda o un accesorio lo "
-           "llenan";
-  return "Pulse Seleccionar para elegir un hueco, o Mover para arrastrar baldas y divisiones";
+    return "Haga clic en un hueco para elegirlo; después " +
+           con("Division", Accion::CrearDivision) + ", " + con("Balda", Accion::CrearBalda) +
+           " o un accesorio lo llenan";
+  return "Pulse " + con("Seleccionar", Accion::HerramientasSeleccionar) +
+         " para elegir un hueco, o " + con("Mover", Accion::HerramientasMover) +
+         " para arrastrar baldas y divisiones";
 }
 
 QString enPuertas(const Host& h, const Pagina& doc) {
-  if (!doc.armario) return "No hay armario: elija una pared en la vista Superior y pulse Armario";
-  if (doc.puertas.empty()) return "No hay puertas: pulse Puerta + para ponerlas";
+  if (!doc.armario) return sinArmario();
+  if (doc.puertas.empty())
+    return "No hay puertas: pulse " + con("Puerta +", Accion::CrearPuertas) + " para ponerlas";
   if (h.tagOn(Accion::HerramientasMover)) return "Arrastre un perfil de una puerta para moverlo";
   if (h.tagOn(Accion::HerramientasSeleccionar))
-    return "Haga clic en un panel de una puerta; después Balda lo parte, y una textura o un "
-           "color lo acaba";
-  return "Pulse Seleccionar para elegir un panel de una puerta";
+    return "Haga clic en un panel de una puerta; después " + con("Balda", Accion::CrearBalda) +
+           " lo parte, y una textura o un color lo acaba";
+  return "Pulse " + con("Seleccionar", Accion::HerramientasSeleccionar) +
+         " para elegir un panel de una puerta";
 }
 
 // The chosen compartment or board of the interior, searched from the root.

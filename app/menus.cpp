@@ -3,22 +3,24 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 
 #include "app/form1.h"
 
 namespace {
 
-// An item of a menu: an action, or a separator when `accion` is Count.
+// An item of a menu: an action, a separator when `accion` is Count, or a submenu of `sub`.
 struct Item {
   Accion accion;
   const char* caption = nullptr; // when the item reads other than its action
-  const char* nombre = nullptr;  // object name of a popup item
+  const char* nombre = nullptr;  // object name of a popup item or a submenu
   bool check = false;            // the popup item shows the action's tag as a check
+  std::vector<Item> sub = {};
 };
 
 constexpr Accion kSep = Accion::Count;
 
-// A shortcut as the popup items show it. Qt's Spanish name for Backspace is "Borrar", which
+// A shortcut as the menu items show it. Qt's Spanish name for Backspace is "Borrar", which
 // reads like the "Borrar" command of the same menus: the program calls that key "Retroceso".
 QString textoAtajo(const QKeySequence& atajo) {
   if (atajo == QKeySequence(Qt::Key_Backspace)) return QStringLiteral("Retroceso");
@@ -41,10 +43,10 @@ const std::vector<DefMenu>& menusPrincipales() {
         {Accion::ArchivoGuardar},
         {Accion::ArchivoGuardarComo},
         {kSep},
-        {Accion::ArchivoExportar, "Exportar"},
+        {Accion::ArchivoExportar, "&Exportar"},
         {Accion::ArchivoExportarPiezas},
         {kSep},
-        {Accion::ArchivoImprimir, "Imprimir..."},
+        {Accion::ArchivoImprimir, "&Imprimir..."},
         {Accion::ArchivoExportarPDF},
         {Accion::ArchivoConfigurar},
         {kSep},
@@ -53,14 +55,18 @@ const std::vector<DefMenu>& menusPrincipales() {
       {"MenuVer",
        "&Ver",
        {{Accion::VerSuperior},
-        {Accion::VerFrontal, "Interior"},
+        {Accion::VerFrontal},
         {Accion::VerPuertas},
         {Accion::Ver_3D},
         {Accion::VerAjustar},
         {kSep},
-        {Accion::VerParedes},
-        {Accion::VerArmario},
-        {Accion::VerPuerta},
+        // What the 3-D view shows, under the name of the bar of its buttons: its "Puertas"
+        // is not the view above.
+        {kSep,
+         "Ver/&Ocultar Elementos",
+         "MenuVerOcultar",
+         false,
+         {{Accion::VerParedes}, {Accion::VerArmario}, {Accion::VerPuerta}}},
         {kSep},
         {Accion::VerComprobaciones}}},
       {"MenuCrear",
@@ -70,10 +76,10 @@ const std::vector<DefMenu>& menusPrincipales() {
         {kSep},
         {Accion::CrearMueble},
         {Accion::CrearBalda},
-        {Accion::CrearDivision, "División"},
+        {Accion::CrearDivision, "&División"},
         {kSep},
-        {Accion::CrearPuertas, "Puerta  +"},
-        {Accion::CrearBorrarP, "Puerta  -"}}},
+        {Accion::CrearPuertas, "Puerta  &+"},
+        {Accion::CrearBorrarP, "Puerta  &-"}}},
       {"MenuHerramientas",
        "&Herramientas",
        {{Accion::HerramientasSeleccionar},
@@ -110,15 +116,15 @@ const std::vector<DefPopup>& menusPopup() {
         {kSep},
         {Accion::HerramientasSnap, nullptr, "SnapPopUp", true},
         {Accion::HerramientasRejilla, nullptr, "RejillaPopUp", true},
-        {Accion::HerramientasCinta, nullptr, "CintaPopUp", true},
+        {Accion::HerramientasCinta, "C&inta", "CintaPopUp", true},
         {kSep}}},
       {Popup::OGLP1_F_S,
        "PopupOGLP1_F_S",
        {{Accion::HerramientasMover, nullptr, "MoverPopUp_F_S"},
         {Accion::HerramientasBorrar, nullptr, "BorrarPopUp_F_S"},
-        {Accion::HerramientasC_Tipo, "Tipo", "TipoPopUp_F_S"},
+        {Accion::HerramientasC_Tipo, "&Tipo", "TipoPopUp_F_S"},
         {kSep},
-        {Accion::CrearBalda, nullptr, "BaldaPopUp_F_S"},
+        {Accion::CrearBalda, "B&alda", "BaldaPopUp_F_S"},
         {Accion::CrearDivision, nullptr, "DivisionPopUp_F_S"},
         {kSep},
         {Accion::HerramientasCinta, nullptr, "CintaPopUp_F_S"}}},
@@ -132,9 +138,9 @@ const std::vector<DefPopup>& menusPopup() {
        "PopupOGLP1_F_S_P",
        {{Accion::HerramientasMover, nullptr, "MoverPopUp_F_S_P"},
         {Accion::HerramientasBorrar, nullptr, "BorrarPopUp_F_S_P"},
-        {Accion::HerramientasC_Tipo, "Tipo", "TipoPopUp_F_S_P"},
+        {Accion::HerramientasC_Tipo, "&Tipo", "TipoPopUp_F_S_P"},
         {kSep},
-        {Accion::CrearBalda, nullptr, "BaldaPopUp_F_S_P"},
+        {Accion::CrearBalda, "B&alda", "BaldaPopUp_F_S_P"},
         {kSep},
         {Accion::HerramientasCinta, nullptr, "CintaPopUp_F_S_P"}}},
   };
@@ -156,27 +162,43 @@ void TForm1::crearMenus() {
   QMenuBar* barra = menuBar();
   barra->setObjectName("AdvMainMenu1");
   barra->setAccessibleName("Menú principal");
+  std::function<void(QMenu*, const std::vector<Item>&)> llenar =
+      [&](QMenu* menu, const std::vector<Item>& items) {
+        for (const Item& it : items) {
+          if (!it.sub.empty()) {
+            QMenu* sub = menu->addMenu(QString::fromUtf8(it.caption));
+            sub->setObjectName(it.nombre);
+            sub->setAccessibleName(QString::fromUtf8(it.caption).remove('&'));
+            llenar(sub, it.sub);
+            continue;
+          }
+          if (it.accion == kSep) {
+            // The separator of "Crear" is a disabled item, as the others behave anyway.
+            menu->addSeparator()->setEnabled(false);
+            continue;
+          }
+          if (!it.caption) {
+            menu->addAction(accion(it.accion));
+            if (it.accion == Accion::HerramientasSnap) menu->addMenu(menuPasoSnap());
+            continue;
+          }
+          // An item that reads differently from its action still runs the action, and shows its
+          // shortcut without registering it twice.
+          QString texto = QString::fromUtf8(it.caption);
+          const QKeySequence atajo = accion(it.accion)->shortcut();
+          if (!atajo.isEmpty()) texto += '\t' + textoAtajo(atajo);
+          QAction* item = menu->addAction(accion(it.accion)->icon(), texto);
+          item->setObjectName(QString::fromLatin1(Acciones::def(it.accion).nombre) + "Menu");
+          item->setStatusTip(accion(it.accion)->statusTip());
+          const Accion a = it.accion;
+          connect(item, &QAction::triggered, this, [this, a] { ejecutar(a); });
+        }
+      };
   for (const DefMenu& m : menusPrincipales()) {
     QMenu* menu = barra->addMenu(QString::fromUtf8(m.caption));
     menu->setObjectName(m.nombre);
     menu->setAccessibleName(QString::fromUtf8(m.caption).remove('&'));
-    for (const Item& it : m.items) {
-      if (it.accion == kSep) {
-        // The separator of "Crear" is a disabled item, as the others behave anyway.
-        menu->addSeparator()->setEnabled(false);
-        continue;
-      }
-      if (!it.caption) {
-        menu->addAction(accion(it.accion));
-        if (it.accion == Accion::HerramientasSnap) menu->addMenu(menuPasoSnap());
-        continue;
-      }
-      // An item that reads differently from its action still runs the action.
-      QAction* item = menu->addAction(accion(it.accion)->icon(), QString::fromUtf8(it.caption));
-      item->setObjectName(QString::fromLatin1(Acciones::def(it.accion).nombre) + "Menu");
-      const Accion a = it.accion;
-      connect(item, &QAction::triggered, this, [this, a] { ejecutar(a); });
-    }
+    llenar(menu, m.items);
   }
 
   for (const DefPopup& p : menusPopup()) {

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QScopedValueRollback>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/cambios_ventana.h"
@@ -45,7 +47,6 @@ struct PanelMedidas::ColocarAlSalir {
 PanelMedidas::PanelMedidas(TForm1& form, QWidget* padre) : QWidget(padre), form_(form) {
   setObjectName("PanelMedidas");
   setAccessibleName("Medidas exactas");
-  // It stands over the captions at the top of the side bar, so nothing below them moves.
   setAttribute(Qt::WA_StyledBackground);
   setStyleSheet("#PanelMedidas { background: #17181b; border-bottom: 1px solid #4a4e56; }"
                 " QLabel { color: #e4e6ea; background: transparent; }");
@@ -53,7 +54,7 @@ PanelMedidas::PanelMedidas(TForm1& form, QWidget* padre) : QWidget(padre), form_
   columna->setContentsMargins(0, 0, 0, 0);
   columna->setSpacing(2);
 
-  // Two fields a row, so that the panel stays within the captions it stands over.
+  // Two fields a row, so that the panel fits the width of the side bar.
   pared_ = seccion("SeccionPared", "Pared (cm, grados)", this, columna);
   longitud_ = campo("LongitudPared", "Largo", "Longitud de la pared", pared_, 1, 0);
   angulo_ = campo("AnguloPared", "Ángulo", "Ángulo de la pared", pared_, 1, 2);
@@ -87,7 +88,14 @@ PanelMedidas::PanelMedidas(TForm1& form, QWidget* padre) : QWidget(padre), form_
 }
 
 void PanelMedidas::colocar() {
-  if (!lateral_) lateral_ = form_.findChild<QWidget*>("SBDerecha");
+  if (!lateral_) {
+    // In the side bar, under the product's captions: they stay in view, and what follows
+    // makes room while the panel shows.
+    lateral_ = form_.findChild<QWidget*>("BLateral");
+    auto* columna = lateral_ ? qobject_cast<QVBoxLayout*>(lateral_->layout()) : nullptr;
+    QWidget* edicion = lateral_ ? lateral_->findChild<QWidget*>("editionLabel") : nullptr;
+    if (columna && edicion) columna->insertWidget(columna->indexOf(edicion) + 1, this);
+  }
   // Each section is shown or hidden once a paint: hiding the one being typed in, even for a
   // moment, would take the keyboard away from it.
   pared_->setVisible(verPared_);
@@ -98,11 +106,13 @@ void PanelMedidas::colocar() {
     hide();
     return;
   }
-  const QPoint esquina = lateral_->mapTo(&form_, QPoint(0, 0));
-  layout()->activate();
-  setGeometry(esquina.x(), esquina.y(), lateral_->width(), sizeHint().height());
+  // As high as its tallest section whatever it shows, so that the buttons below stay put
+  // while the selection changes.
+  int alto = 0;
+  for (const QWidget* s : {pared_, armario_, tablaSeccion_})
+    alto = std::max(alto, s->sizeHint().height());
+  setMinimumHeight(alto);
   show();
-  raise();
 }
 
 QDoubleSpinBox* PanelMedidas::campo(const char* nombre, const QString& rotulo,
@@ -119,7 +129,9 @@ QDoubleSpinBox* PanelMedidas::campo(const char* nombre, const QString& rotulo,
   e->setRange(0, kMaximo);
   // The value counts when the user presses Enter, leaves the field or steps it.
   e->setKeyboardTracking(false);
-  e->setFixedWidth(62);
+  // Narrower when the side bar's scroll bar takes its share of the width.
+  e->setMinimumWidth(50);
+  e->setMaximumWidth(62);
   l->setBuddy(e);
   rejilla->addWidget(l, fila, columna);
   rejilla->addWidget(e, fila, columna + 1);
@@ -238,7 +250,7 @@ void PanelMedidas::editarPared(bool esLongitud) {
       fijarAnguloPared(doc, k, angulo_->value());
   }
   form_.repaintOGLP1();
-  (esLongitud ? longitud_ : angulo_)->clearFocus();
+  soltarTeclado({esLongitud ? longitud_ : angulo_});
 }
 
 void PanelMedidas::editarArmario() {
@@ -251,8 +263,7 @@ void PanelMedidas::editarArmario() {
   form_.repaintOGLP1();
   // A refused value goes back to the wardrobe's.
   armarioVisto_.reset();
-  for (QDoubleSpinBox* s : {ancho_, alto_, fondo_})
-    s->clearFocus();
+  soltarTeclado({ancho_, alto_, fondo_});
   actualizar();
 }
 
@@ -263,7 +274,7 @@ void PanelMedidas::editarDistancia() {
     cambiarDistanciaArmario(form_.documento(), form_, distancia_->value());
   }
   form_.repaintOGLP1();
-  distancia_->clearFocus();
+  soltarTeclado({distancia_});
   actualizar();
 }
 
@@ -274,6 +285,17 @@ void PanelMedidas::editarTabla() {
     if (caminoTabla_) moverTablaA(form_.documento(), *caminoTabla_, tabla_->value());
   }
   form_.repaintOGLP1();
-  // The keys go back to the window: the views' shortcuts work again.
-  tabla_->clearFocus();
+  soltarTeclado({tabla_});
+}
+
+void PanelMedidas::soltarTeclado(std::initializer_list<QDoubleSpinBox*> campos) {
+  // Once the key that set the value is through: Enter selects the field's text after the value
+  // is told, and a field left with its text selected would look as if it still took the keys.
+  for (QDoubleSpinBox* c : campos)
+    QTimer::singleShot(0, c, [this, c] {
+      if (!c->hasFocus()) return;
+      c->clearFocus();
+      // A value the design refused goes back to the design's.
+      actualizar();
+    });
 }

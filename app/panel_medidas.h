@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <deque>
+#include <initializer_list>
 #include <optional>
 
 #include "commands/medidas_armario.h"
@@ -43,7 +44,9 @@ private:
   void editarDistancia();
   void editarTabla();
   void cargar(QDoubleSpinBox* s, double valor, double minimo, double maximo);
-  // Over the top of the side bar, as high as its sections; hidden with none to show.
+  // A value was set: the keys go back to the window, so that the views' shortcuts work again.
+  void soltarTeclado(std::initializer_list<QDoubleSpinBox*> campos);
+  // In the side bar under its captions; hidden with no section to show.
   void colocar();
   struct ColocarAlSalir;
 

@@ -114,7 +114,9 @@ void TForm1::mostrarPopup(const QPoint& donde) {
 }
 
 void TForm1::showCajeadosPanel(bool visible) {
-  if (FCajeados_ && FCajeados_->isVisible() != visible) FCajeados_->setVisible(visible);
+  if (!FCajeados_ || FCajeados_->isVisible() == visible) return;
+  if (visible) FCajeados_->colocarJuntoA(*this);
+  FCajeados_->setVisible(visible);
 }
 
 void TForm1::cajeadoSelec(int k) {

@@ -5,7 +5,6 @@
 
 #include "app/entrada_pared.h"
 #include "app/form1.h"
-#include "interaction/raton_plano.h"
 #include "room/pagina.h"
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
@@ -13,16 +12,11 @@ bool TForm1::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
       const auto* k = static_cast<QKeyEvent*>(e);
       if (entradaPared_ && entradaPared_->tecla(*k)) return true;
-      if (k->key() == Qt::Key_Space && !k->isAutoRepeat()) raton_->espacio(true);
-      // Space held to pan the top view does not keep switching "Precisión".
-      if (k->isAutoRepeat() && k->key() == Qt::Key_Space && tagOn(Accion::VerSuperior)) return true;
       FormKeyDown(*k);
       if (k->key() == Qt::Key_Escape) teclaEscape();
       if (!k->text().isEmpty()) FormKeyPress(*k);
     } else if (e->type() == QEvent::KeyRelease) {
-      const auto* k = static_cast<QKeyEvent*>(e);
-      if (k->key() == Qt::Key_Space && !k->isAutoRepeat()) raton_->espacio(false);
-      FormKeyUp(*k);
+      FormKeyUp(*static_cast<QKeyEvent*>(e));
     }
   }
   return QMainWindow::eventFilter(o, e);

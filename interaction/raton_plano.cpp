@@ -2,6 +2,7 @@
 #include "interaction/raton_plano.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "commands/comandos.h"
 #include "commands/navegacion_plano.h"
@@ -76,11 +77,7 @@ void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
   const bool alDia =
       !vistaSuperior() && !host_.tagOn(Accion::HerramientasMover) && vistas_.pinturaAlDia();
   const BajoElRaton antes = bajoElRaton(doc_);
-  if (desplazando_) {
-    desplazarPlano(doc_, ev.x - ultimoX_, ev.y - ultimoY_);
-    ultimoX_ = ev.x;
-    ultimoY_ = ev.y;
-  }
+  if (desplazando_) seguirDesplazamiento(ev);
   actualizarCoordenadas(ev);
   if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) pickVistaPlano();
   if (host_.tagOn(Accion::HerramientasSeleccionar) && doc_.armario) {
@@ -100,10 +97,7 @@ void RatonOGLP1::OGLP1MouseUp(const EventoRaton& ev) {
     vistas_.raton3DUp(ev);
     return;
   }
-  if (desplazando_) {
-    if (ev.boton == botonDesplazamiento_) desplazando_ = false;
-    return;
-  }
+  if (terminarDesplazamiento(ev)) return;
   soltarCajeado();
   soltarPared();
   if (ev.boton == BotonRaton::Izquierdo) terminarMovimiento(ev);
@@ -190,7 +184,7 @@ void RatonOGLP1::soltarPared() {
 
 void RatonOGLP1::pickVistaPlano() {
   ContextoDibujo c = vistas_.contexto();
-  pickPlano(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
+  pickPlano(c, estado_.mouseX, estado_.mouseY);
 }
 
 void RatonOGLP1::empezarMovimiento() {
@@ -203,13 +197,47 @@ void RatonOGLP1::terminarMovimiento(const EventoRaton&) {
   terminarMovimientoPlano(doc_, trunca(estado_.mouseX), trunca(estado_.mouseY));
 }
 
+namespace {
+
+// How far, in pixels along either axis, a middle press may wander and still be a click.
+constexpr int kUmbralArrastre = 3;
+
+} // namespace
+
 bool RatonOGLP1::empezarDesplazamiento(const EventoRaton& ev) {
-  const bool conEspacio = ev.boton == BotonRaton::Izquierdo && espacio_;
-  if (!vistaSuperior() || (ev.boton != BotonRaton::Medio && !conEspacio)) return false;
+  const bool conShift = ev.boton == BotonRaton::Izquierdo && ev.shift;
+  if (!vistaSuperior() || (ev.boton != BotonRaton::Medio && !conShift)) return false;
   desplazando_ = true;
+  clicMedio_ = ev.boton == BotonRaton::Medio;
   botonDesplazamiento_ = ev.boton;
   ultimoX_ = ev.x;
   ultimoY_ = ev.y;
+  return true;
+}
+
+void RatonOGLP1::seguirDesplazamiento(const EventoRaton& ev) {
+  if (clicMedio_ && std::abs(ev.x - ultimoX_) <= kUmbralArrastre &&
+      std::abs(ev.y - ultimoY_) <= kUmbralArrastre)
+    return;
+  // Past the threshold the plan catches up with the pointer from where it was pressed.
+  clicMedio_ = false;
+  desplazarPlano(doc_, ev.x - ultimoX_, ev.y - ultimoY_);
+  ultimoX_ = ev.x;
+  ultimoY_ = ev.y;
+}
+
+bool RatonOGLP1::terminarDesplazamiento(const EventoRaton& ev) {
+  if (!desplazando_) return false;
+  if (ev.boton != botonDesplazamiento_) return true;
+  desplazando_ = false;
+  if (clicMedio_) {
+    // A middle click selects what is under the pointer, as a press of any button does.
+    clicMedio_ = false;
+    if (host_.tagOn(Accion::HerramientasSeleccionar) && vistaSuperior()) {
+      seleccionPlano();
+      host_.repaintOGLP1();
+    }
+  }
   return true;
 }
 
@@ -221,7 +249,7 @@ void RatonOGLP1::OGLP1Wheel(const EventoRaton& ev, double pasos) {
   actualizarCoordenadas(ev);
   if (host_.tagOn(Accion::HerramientasSeleccionar)) {
     ContextoDibujo c = vistas_.contexto();
-    pickPlano(c, trunca(estado_.mouseX), trunca(estado_.mouseY));
+    pickPlano(c, estado_.mouseX, estado_.mouseY);
   }
   host_.repaintOGLP1();
 }

@@ -25,8 +25,7 @@ public:
   void OGLP1DblClick(const EventoRaton& ev);
   // The wheel in the top view zooms about the pointer, `pasos` notches (up zooms in).
   void OGLP1Wheel(const EventoRaton& ev, double pasos);
-  // Space held: a left drag in the top view pans instead of using the tool.
-  void espacio(bool pulsado) { espacio_ = pulsado; }
+  // A drag with the middle button, or the left one with Shift held, pans the top view.
   bool desplazando() const { return desplazando_; }
 
   // The point the wall tool is placing between press and release.
@@ -45,8 +44,11 @@ private:
   void empezarMovimiento();
   void terminarMovimiento(const EventoRaton& ev);
   MPunto puntoDePulsacion(const EventoRaton& ev) const;
-  // Panning the top view with the middle button, or the left one while space is held.
+  // Panning the top view with the middle button, or the left one while Shift is held. A
+  // middle press that is released before the pointer moves is a click: it selects.
   bool empezarDesplazamiento(const EventoRaton& ev);
+  void seguirDesplazamiento(const EventoRaton& ev);
+  bool terminarDesplazamiento(const EventoRaton& ev);
   // Front and doors views (raton_frontal.cpp).
   void seleccionFrontal();
   void seleccionPuertas();
@@ -67,8 +69,9 @@ private:
   Vistas& vistas_;
   ViewHost& host_;
   std::optional<MPunto> newPoint_;
-  bool espacio_ = false;
   bool desplazando_ = false;
+  // A middle press not yet moved past kUmbralArrastre: still a click.
+  bool clicMedio_ = false;
   BotonRaton botonDesplazamiento_ = BotonRaton::Medio;
   int ultimoX_ = 0, ultimoY_ = 0;
 };

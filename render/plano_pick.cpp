@@ -2,7 +2,6 @@
 #include "render/plano_pick.h"
 
 #include <GL/gl.h>
-#include <algorithm>
 
 #include "render/camara_plano.h"
 #include "render/contexto_dibujo.h"
@@ -15,7 +14,7 @@
 #include "room/pilar_draw.h"
 #include "room/plano_draw.h"
 
-int pickPlano(ContextoDibujo& c, int x, int y) {
+int pickPlano(ContextoDibujo& c, double x, double y) {
   Pagina& doc = c.doc;
   c.host.makeCurrentOGLP1();
   doc.resaltadoPlano = -1;
@@ -30,8 +29,10 @@ int pickPlano(ContextoDibujo& c, int x, int y) {
   // The window's pixels to the viewport's (they differ on a scaled screen).
   const double rx = camara.ancho > 0 ? double(pixels[2]) / camara.ancho : 1;
   const double ry = camara.alto > 0 ? double(pixels[3]) / camara.alto : 1;
-  // A region 5 plan units wide, and never under 5 pixels when the plan is zoomed out.
-  const double lado = std::max(5.0, 5.0 / doc.escala);
+  // A region of 5 pixels at every zoom, as 5 plan units are at the scale the plan opens with:
+  // zoomed in, 5 units would reach walls far from the pointer before the one under it, and
+  // zoomed out they would shrink below a pixel.
+  constexpr double lado = 5;
   int primero = -1;
   // The drawing's own camera: one whose bottom lay lower than the picture's would miss the
   // walls along the bottom of the view by up to that much.

@@ -3,7 +3,7 @@
 
 struct ContextoDibujo;
 
-// Redraws walls and cajeados in OpenGL select mode around plan (x, y) (world units) and
-// sets resaltadoPlano (and movidoPlano while the move tool is on). The caller repaints the
-// main view. Returns the number of hits.
-int pickPlano(ContextoDibujo& c, int x, int y);
+// Redraws walls and cajeados in OpenGL select mode in the 5 x 5 pixels around plan (x, y)
+// (world units) and sets resaltadoPlano (and movidoPlano while the move tool is on). The
+// caller repaints the main view. Returns the number of hits.
+int pickPlano(ContextoDibujo& c, double x, double y);

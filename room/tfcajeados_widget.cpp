@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "render/view_host.h"
 #include "room/pagina.h"
@@ -82,6 +83,15 @@ TFCajeados::TFCajeados(Pagina& doc, ViewHost& host, QWidget* parent)
   Largo = campo(this, "Largo");
   Profundo = campo(this, "Profundo");
   Altura = campo(this, "Altura");
+  // The position is the centre of the cajeado's base, in the coordinates of the plan. Rich
+  // text, so that the tips wrap.
+  PosX->setToolTip("<p><b>X</b> (cm): el centro del cajeado, desde el origen del plano hacia la "
+                   "derecha. El origen (0, 0) es la esquina superior izquierda de la vista "
+                   "Superior tal como se abre.</p>");
+  PosY->setToolTip("<p><b>Y</b> (cm): la altura de la base del cajeado sobre el suelo.</p>");
+  PosZ->setToolTip("<p><b>Z</b> (cm): el centro del cajeado, desde el origen del plano hacia "
+                   "abajo en la vista Superior. El origen (0, 0) es su esquina superior izquierda "
+                   "tal como se abre.</p>");
 
   pbRotY = new QProgressBar(this);
   pbRotY->setObjectName("pbRotY");
@@ -134,13 +144,43 @@ TFCajeados::TFCajeados(Pagina& doc, ViewHost& host, QWidget* parent)
           [this] { editar("Altura", &TFCajeados::AlturaChange); });
   connect(rotacionY, &QScrollBar::valueChanged, this,
           [this] { editar("rotacionY", &TFCajeados::rotacionYChange); });
+}
 
-  // Where the panel has always stood, kept on the screen.
-  if (const QScreen* pantalla = QGuiApplication::primaryScreen()) {
-    const QRect r = pantalla->availableGeometry();
-    move(std::max(r.left(), std::min(1098, r.right() - 297)),
-         std::max(r.top(), std::min(665, r.bottom() - 201 - 30)));
+QPoint lugarPanelCajeados(const QRect& pantalla, const QRect& ventana, QSize marco) {
+  const QRect habitual(QPoint(1098, 665), marco);
+  if (pantalla.contains(habitual)) return habitual.topLeft();
+  // Beside the window, level with its bottom edge as the usual place is.
+  const int y = ventana.bottom() + 1 - marco.height();
+  const int derecha = pantalla.right() - ventana.right(),
+            izquierda = ventana.left() - pantalla.left();
+  QPoint p;
+  if (derecha >= marco.width())
+    p = QPoint(ventana.right() + 1, y);
+  else if (izquierda >= marco.width())
+    p = QPoint(ventana.left() - marco.width(), y);
+  else // as little over the window as the screen allows, on the side with more room
+    p = QPoint(derecha >= izquierda ? pantalla.right() + 1 - marco.width() : pantalla.left(), y);
+  p.setX(std::clamp(p.x(), pantalla.left(),
+                    std::max(pantalla.left(), pantalla.right() + 1 - marco.width())));
+  p.setY(std::clamp(p.y(), pantalla.top(),
+                    std::max(pantalla.top(), pantalla.bottom() + 1 - marco.height())));
+  return p;
+}
+
+void TFCajeados::colocarJuntoA(const QWidget& ventana) {
+  // The title bar and borders are not known before the panel first shows: the main window's,
+  // drawn by the same window manager, stand for them.
+  const QSize bordes = ventana.frameGeometry().size() - ventana.geometry().size();
+  const QSize marco = colocado_ ? frameGeometry().size() : size() + bordes;
+  if (colocado_) {
+    const QScreen* donde = QGuiApplication::screenAt(frameGeometry().center());
+    if (donde && donde->availableGeometry().contains(QRect(frameGeometry().topLeft(), marco)))
+      return;
   }
+  const QScreen* pantalla = ventana.screen() ? ventana.screen() : QGuiApplication::primaryScreen();
+  if (!pantalla) return;
+  move(lugarPanelCajeados(pantalla->availableGeometry(), ventana.frameGeometry(), marco));
+  colocado_ = true;
 }
 
 bool TFCajeados::eventFilter(QObject* obj, QEvent* ev) {

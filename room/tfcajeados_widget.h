@@ -10,6 +10,12 @@ class QProgressBar;
 class QScrollBar;
 class ViewHost;
 
+// Where the panel, `marco` its size with its frame, opens on the free area `pantalla` of a
+// screen: at its usual place when that lies wholly on it, else beside the main window's frame
+// `ventana`, or at the screen's edge over as little of it as can be when neither side has room;
+// always on the screen.
+QPoint lugarPanelCajeados(const QRect& pantalla, const QRect& ventana, QSize marco);
+
 class TFCajeados : public QDialog {
   Q_OBJECT
 public:
@@ -18,6 +24,10 @@ public:
 
   // Loads the controls from cajeado k, each value truncated to a whole number.
   void cajeadoSelec(int k);
+
+  // Before it shows: placed by the main window `ventana` unless it already stands wholly on
+  // a screen where it was placed or where the user moved it.
+  void colocarJuntoA(const QWidget& ventana);
 
   // Told after each edit made in the panel, with the document as it was before it and the
   // name of the control; not while the panel is being loaded. The window keeps the edits
@@ -50,4 +60,5 @@ private:
   Pagina& doc_;
   ViewHost& host_;
   bool cargando_ = false;
+  bool colocado_ = false;
 };

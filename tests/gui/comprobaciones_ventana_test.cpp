@@ -73,7 +73,7 @@ TEST_F(ComprobacionesVentanaTest, PanelIsShownAndHiddenFromVerAndFromTheIndicato
   ASSERT_NE(ver, nullptr);
   QAction* accion = form->accion(Accion::VerComprobaciones);
   EXPECT_TRUE(ver->actions().contains(accion));
-  EXPECT_EQ(accion->text(), "Comprobaciones");
+  EXPECT_EQ(accion->text(), "&Comprobaciones");
   accion->trigger();
   EXPECT_TRUE(panel().isVisible());
   EXPECT_TRUE(accion->isChecked());

@@ -105,10 +105,11 @@ int conNombreAccesible(const TForm1& form, const QString& nombre) {
   return n;
 }
 
+// The items as the menu reads them: without the marks of the letters that pick them.
 QStringList textos(const QMenu* menu) {
   QStringList t;
   for (const QAction* a : menu->actions())
-    t << (a->isSeparator() ? "-" : a->text());
+    t << (a->isSeparator() ? "-" : QString(a->text()).remove('&'));
   return t;
 }
 
@@ -148,15 +149,16 @@ TEST_F(VentanaTest, SwatchesAndAccessoryButtonsCarryTheirTags) {
 TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
   const std::vector<std::pair<const char*, QStringList>> principal = {
       {"&Archivo",
-       {"Nuevo", "Abrir...", "&Recientes", "-", "Guardar", "Guardar como...", "-", "Exportar",
-        "Exportar lista de piezas...", "-", "Imprimir...", "Exportar PDF...", "Configurar...", "-",
-        "Salir"}},
+       {"Nuevo", "Abrir...", "Recientes", "-", "Guardar", "Guardar como...", "-", "Exportar",
+        "Exportar lista de piezas...", "-", "Imprimir...\tCtrl+P", "Exportar PDF...",
+        "Configurar...", "-", "Salir"}},
       {"&Editar", {"Deshacer", "Rehacer"}},
       {"&Ver",
-       {"Superior", "Interior", "Puertas", "- 3D -", "Ajustar a la ventana", "-", "Paredes",
-        "Armario", "Puertas", "-", "Comprobaciones"}},
+       {"Superior", "Frontal", "Puertas", "- 3D -", "Ajustar a la ventana", "-",
+        "Ver/Ocultar Elementos", "-", "Comprobaciones"}},
       {"&Crear",
-       {"Pared", "Cajeado", "-", "Armario", "Balda", "División", "-", "Puerta  +", "Puerta  -"}},
+       {"Pared", "Cajeado", "-", "Armario", "Balda", "División\tD", "-", "Puerta  +\t+",
+        "Puerta  -\t-"}},
       {"&Herramientas",
        {"Seleccionar", "Mover", "Zoom", "Snap", "Paso de Snap", "Rejilla", "Cinta", "-", "Borrar"}},
       {"A&yuda", {"Manual de uso", "-", "Acerca de..."}},
@@ -167,18 +169,23 @@ TEST_F(VentanaTest, MenusListTheirItemsInOrder) {
     EXPECT_EQ(menus[i]->text(), QString::fromUtf8(principal[i].first));
     EXPECT_EQ(textos(menus[i]->menu()), principal[i].second) << principal[i].first;
   }
+  // The three switches of the 3-D view, apart from the views under their bar's name.
+  auto* elementos = form->menuBar()->findChild<QMenu*>("MenuVerOcultar");
+  ASSERT_NE(elementos, nullptr);
+  EXPECT_EQ(textos(elementos), (QStringList{"Paredes", "Armario", "Puertas"}));
 
   // "Borrar" shows the key that runs it, as the other items with a shortcut do.
   const QString borrar =
       "Borrar\t" + QKeySequence(Qt::Key_Delete).toString(QKeySequence::NativeText);
   const std::vector<std::pair<Popup, QStringList>> popups = {
       {Popup::OGLP1_S,
-       {"Pared", "Cajeado", "Armario", borrar, "-", "Seleccionar", "Mover", "Zoom", "-", "Snap",
-        "Rejilla", "Cinta", "-"}},
-      {Popup::OGLP1_F_S, {"Mover", borrar, "Tipo", "-", "Balda", "Division", "-", "Cinta"}},
+       {"Pared\tP", "Cajeado\tC", "Armario\tA", borrar, "-", "Seleccionar", "Mover", "Zoom", "-",
+        "Snap", "Rejilla", "Cinta", "-"}},
+      {Popup::OGLP1_F_S,
+       {"Mover", borrar, "Tipo\tT", "-", "Balda\tB", "Division\tD", "-", "Cinta"}},
       // Backspace by the program's name for it: Qt's Spanish "Borrar" reads as the command.
       {Popup::OGLP1_F_M, {"Seleccionar", "Precisión	Retroceso", "-", "Cinta"}},
-      {Popup::OGLP1_F_S_P, {"Mover", borrar, "Tipo", "-", "Balda", "-", "Cinta"}},
+      {Popup::OGLP1_F_S_P, {"Mover", borrar, "Tipo\tT", "-", "Balda\tB", "-", "Cinta"}},
   };
   for (const auto& [p, esperado] : popups)
     EXPECT_EQ(textos(form->popup(p)), esperado);
@@ -205,13 +212,13 @@ TEST_F(VentanaTest, ActionsCarryCategoryCaptionTagAndShortcut) {
       {Accion::HerramientasRejilla, "Herramientas", "Rejilla", 1, ""},
       {Accion::HerramientasCinta, "Herramientas", "Cinta", 1, ""},
       {Accion::HerramientasPrecision, "Herramientas", "Precisión", 0, "Backspace"},
-      {Accion::HerramientasC_Tipo, "Herramientas", "CambiarTipo", 0, ""},
-      {Accion::VerSuperior, "Ver", "Superior", 1, ""},
-      {Accion::Ver_3D, "Ver", "- 3D -", 0, ""},
+      {Accion::HerramientasC_Tipo, "Herramientas", "CambiarTipo", 0, "T"},
+      {Accion::VerSuperior, "Ver", "Superior", 1, "Ctrl+1"},
+      {Accion::Ver_3D, "Ver", "- 3D -", 0, "Ctrl+4"},
       {Accion::VerParedes, "Ver", "Paredes", 1, ""},
       {Accion::VerArmario, "Ver", "Armario", 1, ""}, // set by the reset at start-up
       {Accion::VerPuerta, "Ver", "Puertas", 1, ""},
-      {Accion::CrearBorrarP, "Crear", "Borrar Puerta", 0, ""},
+      {Accion::CrearBorrarP, "Crear", "Borrar Puerta", 0, "-"},
       {Accion::HerramientasBorrar, "Herramientas", "Borrar", 0, "Del"},
       {Accion::EditarDeshacer, "Editar", "Deshacer", 0, "Ctrl+Z"},
       {Accion::EditarRehacer, "Editar", "Rehacer", 0, "Ctrl+Y"},
@@ -221,7 +228,7 @@ TEST_F(VentanaTest, ActionsCarryCategoryCaptionTagAndShortcut) {
     SCOPED_TRACE(f.caption);
     QAction* q = form->accion(f.a);
     EXPECT_EQ(q->property("categoria").toString(), f.categoria);
-    EXPECT_EQ(q->text(), QString::fromUtf8(f.caption));
+    EXPECT_EQ(QString(q->text()).remove('&'), QString::fromUtf8(f.caption));
     EXPECT_EQ(form->tag(f.a), f.tag);
     EXPECT_EQ(q->shortcut(), QKeySequence(QString::fromLatin1(f.atajo)));
   }

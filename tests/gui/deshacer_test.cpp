@@ -81,7 +81,7 @@ TEST_F(CambiosTest, RoomAndWardrobeUndoneToAnEmptyPlanAndRedoneToTheSameDesign) 
   EXPECT_TRUE(doc().puntos.empty());
   EXPECT_FALSE(doc().armario);
   EXPECT_FALSE(deshacer->isEnabled());
-  EXPECT_EQ(deshacer->text(), "Deshacer");
+  EXPECT_EQ(deshacer->text(), "&Deshacer");
   EXPECT_FALSE(control<QToolButton>("DeshacerBoton")->isEnabled());
   EXPECT_FALSE(marcado()) << "back to the new design";
 
@@ -148,7 +148,7 @@ TEST_F(CambiosTest, DeleteRunsBorrarOnTheSelectedWall) {
   ASSERT_TRUE(doc().puntos[1].seleccionado);
   ASSERT_TRUE(atajo(*form, QKeySequence(Qt::Key_Delete), [&] { return doc().numPuntos() == 3; }));
   EXPECT_EQ(historial().nombreDeshacer(), "Borrar");
-  EXPECT_EQ(form->accion(Accion::EditarDeshacer)->text(), "Deshacer Borrar");
+  EXPECT_EQ(form->accion(Accion::EditarDeshacer)->text(), "&Deshacer Borrar");
 }
 
 TEST_F(CambiosTest, EachFieldOfTheCajeadoPanelIsOneStepAndUndoShowsTheOldValue) {
@@ -279,7 +279,7 @@ TEST_F(DeshacerFrontalTest, EditarMenuNamesTheChangeTheKeysWorkAndTheViewComesBa
   ASSERT_NE(seleccion, -1);
   pulsar("DivisionBoton");
   ASSERT_FALSE(raiz().isLeaf());
-  EXPECT_EQ(deshacer->text(), "Deshacer División");
+  EXPECT_EQ(deshacer->text(), "&Deshacer División");
   EXPECT_EQ(botonDeshacer->toolTip(), "Deshacer División");
   EXPECT_TRUE(botonDeshacer->isEnabled());
 
@@ -287,7 +287,7 @@ TEST_F(DeshacerFrontalTest, EditarMenuNamesTheChangeTheKeysWorkAndTheViewComesBa
   ASSERT_TRUE(atajo(*form, QKeySequence(Qt::CTRL | Qt::Key_Z), [&] { return raiz().isLeaf(); }));
   EXPECT_EQ(form->tag(Accion::VerFrontal), 1) << "back in the view the change was made in";
   EXPECT_EQ(doc().seleccionFrontal, seleccion) << "with the compartment selected again";
-  EXPECT_EQ(rehacer->text(), "Rehacer División");
+  EXPECT_EQ(rehacer->text(), "&Rehacer División");
   EXPECT_TRUE(botonRehacer->isEnabled());
 
   ASSERT_TRUE(atajo(*form, QKeySequence(Qt::CTRL | Qt::Key_Y), [&] { return !raiz().isLeaf(); }));

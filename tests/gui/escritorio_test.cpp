@@ -141,21 +141,22 @@ TEST(Indicaciones, EachToolSaysWhatItExpectsNext) {
       {Accion::VerSuperior, Accion::CrearCajeado, true, false, false, true,
        "Haga clic en la esquina opuesta para crear el cajeado"},
       {Accion::VerSuperior, Accion::HerramientasSeleccionar, true, false, false, false,
-       "Haga clic en una pared para elegirla; después pulse Armario para construirlo contra "
-       "ella"},
+       "Haga clic en una pared para elegirla; después pulse Armario (tecla A) para construirlo "
+       "contra ella"},
       {Accion::VerSuperior, kNinguna, false, false, false, false,
-       "Pulse Crear Pared para dibujar la habitación"},
+       "Pulse Crear Pared (tecla P) para dibujar la habitación"},
       {Accion::VerFrontal, Accion::HerramientasSeleccionar, true, false, false, false,
-       "No hay armario: elija una pared en la vista Superior y pulse Armario"},
+       "No hay armario: elija una pared en la vista Superior (Ctrl+1) y pulse Armario (tecla A)"},
       {Accion::VerFrontal, Accion::HerramientasSeleccionar, true, true, false, false,
-       "Haga clic en un hueco para elegirlo; después Division, Balda o un accesorio lo llenan"},
+       "Haga clic en un hueco para elegirlo; después Division (tecla D), Balda (tecla B) o un "
+       "accesorio lo llenan"},
       {Accion::VerFrontal, Accion::HerramientasMover, true, true, false, false,
        "Arrastre una balda, una división o un accesorio para moverlo; con Ctrl, en fino"},
       {Accion::VerPuertas, Accion::HerramientasSeleccionar, true, true, false, false,
-       "No hay puertas: pulse Puerta + para ponerlas"},
+       "No hay puertas: pulse Puerta + (tecla +) para ponerlas"},
       {Accion::VerPuertas, Accion::HerramientasSeleccionar, true, true, true, false,
-       "Haga clic en un panel de una puerta; después Balda lo parte, y una textura o un color "
-       "lo acaba"},
+       "Haga clic en un panel de una puerta; después Balda (tecla B) lo parte, y una textura o "
+       "un color lo acaba"},
       {Accion::Ver_3D, kNinguna, true, true, true, false,
        "Arrastre con el botón izquierdo para girar; con el derecho, para acercar o alejar"},
   };
@@ -206,7 +207,7 @@ TEST(Indicaciones, TheChosenWallAndCompartmentAreNamedWithTheirSize) {
 TEST_F(VentanaTest, StatusBarFollowsTheWallTool) {
   auto* texto = control<QLabel>("Indicacion");
   ASSERT_NE(texto, nullptr);
-  EXPECT_EQ(texto->text(), "Pulse Crear Pared para dibujar la habitación");
+  EXPECT_EQ(texto->text(), "Pulse Crear Pared (tecla P) para dibujar la habitación");
   pulsar("ParedBoton");
   EXPECT_EQ(texto->text(), "Haga clic para empezar la pared; doble clic para terminarla");
   QTest::mouseClick(form->oglp1(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));

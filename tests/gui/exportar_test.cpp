@@ -63,12 +63,12 @@ protected:
     });
   }
 
-  // The item of the "Archivo" menu that reads `texto`.
+  // The item of the "Archivo" menu that reads `texto` (its letter's mark aside).
   QAction* itemArchivo(const QString& texto) {
     for (QAction* menu : form->menuBar()->actions())
       if (menu->menu() && menu->menu()->objectName() == "MenuArchivo")
         for (QAction* a : menu->menu()->actions())
-          if (a->text() == texto) return a;
+          if (QString(a->text()).remove('&') == texto) return a;
     ADD_FAILURE() << texto.toStdString();
     return nullptr;
   }

@@ -117,7 +117,6 @@ TEST_F(PreguntasTest, EachAnswerOnNuevoAbrirSalirClosingAndTheCommandLine) {
       const std::string guardado = ruta("guardado.qvp");
       QFile::remove(QString::fromStdString(guardado));
       Respuestas modales;
-      if (sale) modales.esperar("ATBAcepSalir");
       modales.esperar(r == Respuesta::NoGuardar  ? "NoGuardar"
                       : r == Respuesta::Cancelar ? "Cancelar"
                                                  : "Guardar");
@@ -134,7 +133,8 @@ TEST_F(PreguntasTest, EachAnswerOnNuevoAbrirSalirClosingAndTheCommandLine) {
       ASSERT_FALSE(modales.textos.isEmpty());
       EXPECT_EQ(modales.textos.back(), "¿Guardar los cambios de ejemplo.qvp?");
       if (sale) {
-        EXPECT_EQ(salir.count(), 1) << "the exit confirmation shows once";
+        EXPECT_EQ(salir.count(), 0) << "the save question is the exit question";
+        EXPECT_EQ(modales.vistos.size(), 1);
       }
       const bool sigue = r == Respuesta::Guardar || r == Respuesta::NoGuardar;
       EXPECT_EQ(QFile::exists(QString::fromStdString(guardado)), r == Respuesta::Guardar);
@@ -171,13 +171,23 @@ TEST_F(PreguntasTest, WithoutChangesNothingIsAskedAndSalirAsksOnlyItsConfirmatio
   EXPECT_EQ(codigosSalida, std::vector<int>{0});
 }
 
-TEST_F(PreguntasTest, CancellingTheExitConfirmationAsksNothingMore) {
+// Once the changes are saved there is nothing to lose: the exit dialog asks, and cancelling it
+// keeps the window.
+TEST_F(PreguntasTest, SavedDesignGetsTheExitDialogAlone) {
   dibujarHabitacion(*form);
-  Respuestas modales({"ATBCancelSallir"});
-  form->accion(Accion::ArchivoSalir)->trigger();
+  elector.respuestas.push_back(ruta("guardado.qvp"));
+  ASSERT_TRUE(form->guardar());
+  {
+    Respuestas modales({"ATBCancelSallir"});
+    form->accion(Accion::ArchivoSalir)->trigger();
+    EXPECT_EQ(modales.vistos, QStringList{"FSalir"});
+    EXPECT_TRUE(codigosSalida.empty());
+  }
+  Respuestas modales({"ATBAcepSalir"});
+  form->close();
   EXPECT_EQ(modales.vistos, QStringList{"FSalir"});
-  EXPECT_TRUE(codigosSalida.empty());
-  EXPECT_TRUE(form->isWindowModified());
+  EXPECT_TRUE(modales.inesperados.isEmpty());
+  EXPECT_EQ(codigosSalida, std::vector<int>{0});
 }
 
 } // namespace

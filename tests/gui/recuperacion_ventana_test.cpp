@@ -76,7 +76,7 @@ TEST_F(RecuperacionVentanaTest, ACopyIsKeptWhileChangesAreUnsavedAndGoesWhenThey
   form->accion(Accion::EditarRehacer)->trigger();
   ASSERT_TRUE(esperarCopia());
   const std::string copia = recuperacion().rutaCopia();
-  Respuestas modales({"ATBAcepSalir", "NoGuardar"});
+  Respuestas modales({"NoGuardar"});
   form->accion(Accion::ArchivoSalir)->trigger();
   EXPECT_EQ(codigosSalida, std::vector<int>{0});
   EXPECT_FALSE(QFile::exists(QString::fromStdString(copia))) << "a confirmed exit removes it";
