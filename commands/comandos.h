@@ -21,10 +21,12 @@ void crearDivision(Pagina& doc, Host& host);
 // one more than the last press gave; in the doors view, the selected door panel cut by
 // rails the same way.
 void crearBalda(Pagina& doc, const Host& host);
-// "Puerta +": the doors laid afresh across the front, one more than before.
+// "Puerta +": the doors laid again across the front, one more than before; the doors that
+// were there keep their profile, splits and finishes, and the new one on the right is plain.
 void anadirPuerta(Pagina& doc);
-// "Puerta -": the doors laid afresh, one fewer, every split and finish lost; with the
-// last door the door choices of the order form go too.
+// "Puerta -": the last door goes and the others are laid again across the front, keeping
+// their profile, splits and finishes; with the last door the door choices of the order form
+// go too.
 void quitarPuerta(Pagina& doc);
 // "Borrar": the selected wall or cajeado in the top view, the selected board or accessory
 // in the front view, the selected rail in the doors view.
