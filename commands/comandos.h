@@ -4,6 +4,8 @@
 // those the design can refuse tell the user through its message box.
 #pragma once
 
+#include <string>
+
 #include "room/geometria.h"
 #include "wardrobe/biblioteca.h"
 
@@ -12,7 +14,8 @@ class Pagina;
 
 // "Armario": a fresh order form, no doors, and the wardrobe built against the selected
 // wall (the last one, when several are selected). Without a selected wall the user is told
-// and nothing changes.
+// and nothing changes; a wardrobe with divisions, shelves, accessories or doors is replaced
+// only when the user answers the question that lists them with "Sustituir".
 void crearArmario(Pagina& doc, Host& host);
 // "Division": the selected compartment split into equal parts, one more than the last
 // press gave (two after a click on it). Refused while it holds accessories.
@@ -29,8 +32,10 @@ void anadirPuerta(Pagina& doc);
 // go too.
 void quitarPuerta(Pagina& doc);
 // "Borrar": the selected wall or cajeado in the top view, the selected board or accessory
-// in the front view, the selected rail in the doors view.
-void borrarSeleccion(Pagina& doc, const Host& host);
+// in the front view, the selected rail in the doors view. A board goes with both its parts
+// and all they hold; when they held anything, returns the sentence that tells the user what
+// went with it (empty otherwise).
+std::string borrarSeleccion(Pagina& doc, const Host& host);
 // "Tipo": the selected door's profile in the doors view, the hovered shelf's type (plain or
 // pull-out) in the front view.
 void cambiarTipo(Pagina& doc, const Host& host);
