@@ -131,7 +131,7 @@ std::string numeros(const std::vector<int>& n) {
 // The question before a size that takes doors or door splits away; empty when it takes none.
 std::string preguntaPuertas(const PlanPuertas& plan, int n) {
   std::string t;
-  if (plan.quedan == 0) {
+  if (plan.quedan == 0 && n > 0) {
     t = n == 1
             ? "Con este ancho no cabe la puerta: se quitará."
             : "Con este ancho no cabe ninguna puerta: se quitarán las " + std::to_string(n) + ".";

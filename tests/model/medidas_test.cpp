@@ -294,6 +294,7 @@ TEST_F(MedidasArmarioTest, SizesThatDoNotFitAreRefusedWithTheirLimit) {
   EXPECT_FALSE(cambiarMedidasArmario(doc, host, 251, 250, 64));
   EXPECT_EQ(host.messages.at(1), "El valor máximo de Ancho del armario es 250 cm");
   EXPECT_EQ(doc.armario->size.x, 200);
+  EXPECT_TRUE(host.questions.empty()) << "a wardrobe without doors has none to lose";
 }
 
 TEST_F(MedidasArmarioTest, DoorsAreLaidAgainAcrossTheNewFront) {
