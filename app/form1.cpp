@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
@@ -186,6 +187,21 @@ void TForm1::message(const std::string& text) {
                    this);
   caja.setObjectName("MensajeQuarvel");
   caja.exec();
+}
+
+bool TForm1::ask(const std::string& text, const std::string& goOn) {
+  QMessageBox caja(QMessageBox::Question, "Quarvel", QString::fromStdString(text),
+                   QMessageBox::NoButton, this);
+  caja.setObjectName("PreguntaQuarvel");
+  QPushButton* seguir = caja.addButton(QString::fromStdString(goOn), QMessageBox::AcceptRole);
+  QPushButton* cancelar = caja.addButton("Cancelar", QMessageBox::RejectRole);
+  seguir->setObjectName("Seguir");
+  cancelar->setObjectName("Cancelar");
+  // What keeps the design is what Enter and Escape choose.
+  caja.setDefaultButton(cancelar);
+  caja.setEscapeButton(cancelar);
+  caja.exec();
+  return caja.clickedButton() == seguir;
 }
 
 Fecha TForm1::today() const {

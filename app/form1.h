@@ -63,6 +63,7 @@ public:
   int printPage() const override { return estado_.printPage; }
   void message(const std::string& text) override;
   Fecha today() const override;
+  bool ask(const std::string& text, const std::string& goOn) override;
   void setPopup(Popup p) override { popupActual_ = p; }
   void syncControls() override;
   void syncVisibilityButtons() override;

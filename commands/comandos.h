@@ -4,6 +4,8 @@
 // those the design can refuse tell the user through its message box.
 #pragma once
 
+#include <string>
+
 #include "room/geometria.h"
 #include "wardrobe/biblioteca.h"
 
@@ -12,7 +14,8 @@ class Pagina;
 
 // "Armario": a fresh order form, no doors, and the wardrobe built against the selected
 // wall (the last one, when several are selected). Without a selected wall the user is told
-// and nothing changes.
+// and nothing changes; a wardrobe with divisions, shelves, accessories or doors is replaced
+// only when the user answers the question that lists them with "Sustituir".
 void crearArmario(Pagina& doc, Host& host);
 // "Division": the selected compartment split into equal parts, one more than the last
 // press gave (two after a click on it). Refused while it holds accessories.
@@ -21,14 +24,18 @@ void crearDivision(Pagina& doc, Host& host);
 // one more than the last press gave; in the doors view, the selected door panel cut by
 // rails the same way.
 void crearBalda(Pagina& doc, const Host& host);
-// "Puerta +": the doors laid afresh across the front, one more than before.
+// "Puerta +": the doors laid again across the front, one more than before; the doors that
+// were there keep their profile, splits and finishes, and the new one on the right is plain.
 void anadirPuerta(Pagina& doc);
-// "Puerta -": the doors laid afresh, one fewer, every split and finish lost; with the
-// last door the door choices of the order form go too.
+// "Puerta -": the last door goes and the others are laid again across the front, keeping
+// their profile, splits and finishes; with the last door the door choices of the order form
+// go too.
 void quitarPuerta(Pagina& doc);
 // "Borrar": the selected wall or cajeado in the top view, the selected board or accessory
-// in the front view, the selected rail in the doors view.
-void borrarSeleccion(Pagina& doc, const Host& host);
+// in the front view, the selected rail in the doors view. A board goes with both its parts
+// and all they hold; when they held anything, returns the sentence that tells the user what
+// went with it (empty otherwise).
+std::string borrarSeleccion(Pagina& doc, const Host& host);
 // "Tipo": the selected door's profile in the doors view, the hovered shelf's type (plain or
 // pull-out) in the front view.
 void cambiarTipo(Pagina& doc, const Host& host);

@@ -1,5 +1,6 @@
 // The wardrobe commands: the carcass, divisions, shelves, deleting, types and accessories.
 #include "commands/comandos.h"
+#include "commands/contenido_armario.h"
 #include "doors/puerta.h"
 #include "room/host.h"
 #include "room/pagina.h"
@@ -14,6 +15,20 @@ bool hayParedSeleccionada(const Pagina& doc) {
   return false;
 }
 
+// The boards "Borrar" takes from the tree (the selected ones, as removeSelected finds them)
+// and what stands in their parts, which goes with them.
+void contarBorrado(const Hueco& h, const Cubo*& primera, ContenidoArmario& c) {
+  if (h.isLeaf()) return;
+  if (h.board->selected) {
+    if (!primera) primera = h.board.get();
+    contarContenido(*h.first, c);
+    contarContenido(*h.second, c);
+    return;
+  }
+  contarBorrado(*h.first, primera, c);
+  contarBorrado(*h.second, primera, c);
+}
+
 } // namespace
 
 void crearArmario(Pagina& doc, Host& host) {
@@ -21,6 +36,16 @@ void crearArmario(Pagina& doc, Host& host) {
   if (!hayParedSeleccionada(doc)) {
     host.message("Es necesario crear una pared  y seleccionarla, antes de crear un armario nuevo");
     return;
+  }
+  // The one wardrobe of the design is replaced: one with work in it only when the user says so.
+  if (doc.armario) {
+    ContenidoArmario con;
+    contarContenido(*doc.armario->rootCompartment, con);
+    con.puertas = static_cast<int>(doc.puertas.size());
+    if (!con.vacio() && !host.ask("El armario actual tiene " + enumerarContenido(con) +
+                                      ". ¿Sustituirlo por un armario nuevo, vacío y sin puertas?",
+                                  "Sustituir"))
+      return;
   }
   doc.reiniciarPedido();
   while (doc.numPuertas >= 1 && !doc.puertas.empty())
@@ -59,14 +84,25 @@ void crearBalda(Pagina& doc, const Host& host) {
   }
 }
 
-void borrarSeleccion(Pagina& doc, const Host& host) {
+std::string borrarSeleccion(Pagina& doc, const Host& host) {
   const bool plano = host.tagOn(Accion::VerSuperior);
   if (plano && !doc.puntos.empty()) doc.borrarParedSeleccionada();
   if (plano && !doc.cajeados.empty()) doc.borrarCajeadoSeleccionado();
-  if (doc.armario && host.tagOn(Accion::VerFrontal))
+  std::string aviso;
+  if (doc.armario && host.tagOn(Accion::VerFrontal)) {
+    const Cubo* tabla = nullptr;
+    ContenidoArmario con;
+    contarBorrado(*doc.armario->rootCompartment, tabla, con);
     doc.armario->rootCompartment->removeSelected(doc);
+    // A board goes with both its parts: what stood in them is easy to miss.
+    if (tabla && !con.vacio())
+      aviso = std::string(tabla->kind == Cubo::KindDivision ? "División" : "Balda") +
+              " borrada, y con ella " + enumerarContenido(con) +
+              " que había en sus huecos; Ctrl+Z lo recupera";
+  }
   if (host.tagOn(Accion::VerPuertas))
     if (Puerta* p = selectedDoor(doc)) p->rootPanel->removeRail();
+  return aviso;
 }
 
 void cambiarTipo(Pagina& doc, const Host& host) {

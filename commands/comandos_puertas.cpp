@@ -17,15 +17,18 @@ void borrarCuentasPuertas(Pagina& d) {
 void anadirPuerta(Pagina& doc) {
   if (!doc.armario) return;
   doc.numPuertas += 1;
-  layDoors(doc, doc.numPuertas);
+  // The doors already there narrow to make room, keeping their splits and finishes.
+  relayDoors(doc, doc.numPuertas);
 }
 
 void quitarPuerta(Pagina& d) {
   if (!d.puertas.empty()) {
-    // The remaining doors are laid afresh, so one door less loses every split and finish.
-    d.puertas.clear();
+    // The last door goes; the others widen and keep their splits and finishes.
     d.numPuertas -= 1;
-    if (d.numPuertas != 0) layDoors(d, d.numPuertas);
+    if (d.numPuertas >= 1)
+      relayDoors(d, d.numPuertas);
+    else
+      d.puertas.clear();
     borrarCuentasPuertas(d);
   }
   if (d.puertas.empty()) {

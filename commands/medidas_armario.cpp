@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "commands/comandos.h"
 #include "commands/medidas_pared.h"
 #include "doors/puerta.h"
 #include "room/host.h"
@@ -92,6 +93,67 @@ double limiteDivision(const Pagina& doc, const Hueco& n, double hacia) {
   return probar(doc, n, redondo).cabe ? redondo : std::trunc(si * 10) / 10;
 }
 
+// What a new size does to the doors: how many stay (fewer only when the new width leaves a
+// door no panel), and which of those lose their splits because their rails no longer fit the
+// new height (numbered from 1).
+struct PlanPuertas {
+  int quedan = 0;
+  std::vector<int> sinDivisiones;
+};
+
+PlanPuertas planPuertas(const Pagina& doc, double ancho, double alto) {
+  const int n = static_cast<int>(doc.puertas.size());
+  auto caben = [&](int m) {
+    const double w = doorWidth(ancho, m);
+    for (int i = 0; i < m; ++i)
+      if (w - 2 * Puerta::stileWidth(doc.puertas[static_cast<size_t>(i)].type) <= 0) return false;
+    return true;
+  };
+  PlanPuertas plan;
+  for (plan.quedan = n; plan.quedan > 0 && !caben(plan.quedan); --plan.quedan) {
+  }
+  const double h = doorHeight(doc, alto);
+  for (int i = 0; i < plan.quedan; ++i)
+    if (!doc.puertas[static_cast<size_t>(i)].panelsFit(h)) plan.sinDivisiones.push_back(i + 1);
+  return plan;
+}
+
+// "3", "3 y 4", "2, 3 y 4".
+std::string numeros(const std::vector<int>& n) {
+  std::string t;
+  for (size_t i = 0; i < n.size(); ++i) {
+    if (i > 0) t += i + 1 == n.size() ? " y " : ", ";
+    t += std::to_string(n[i]);
+  }
+  return t;
+}
+
+// The question before a size that takes doors or door splits away; empty when it takes none.
+std::string preguntaPuertas(const PlanPuertas& plan, int n) {
+  std::string t;
+  if (plan.quedan == 0 && n > 0) {
+    t = n == 1
+            ? "Con este ancho no cabe la puerta: se quitará."
+            : "Con este ancho no cabe ninguna puerta: se quitarán las " + std::to_string(n) + ".";
+  } else if (plan.quedan < n) {
+    std::vector<int> fuera;
+    for (int i = plan.quedan + 1; i <= n; ++i)
+      fuera.push_back(i);
+    t = "Con este ancho no caben " + std::to_string(n) + " puertas, solo " +
+        std::to_string(plan.quedan) + ": se quitará" + (fuera.size() == 1 ? "" : "n") +
+        (fuera.size() == 1 ? " la puerta " : " las puertas ") + numeros(fuera) + ".";
+  }
+  if (!plan.sinDivisiones.empty()) {
+    const bool una = plan.sinDivisiones.size() == 1;
+    if (!t.empty()) t += " ";
+    t += std::string("Con este alto no caben los perfiles ") +
+         (una ? "de la puerta " : "de las puertas ") + numeros(plan.sinDivisiones) +
+         (una ? ", que quedará" : ", que quedarán") + " de un solo panel.";
+  }
+  if (!t.empty()) t += " ¿Cambiar las medidas del armario?";
+  return t;
+}
+
 bool refusar(Host& host, const char* medida, bool minimo, double limite) {
   host.message(textoLimite(medida, minimo, limite));
   return false;
@@ -144,8 +206,18 @@ bool cambiarMedidasArmario(Pagina& doc, Host& host, double ancho, double alto, d
   ancho = std::clamp(ancho, l.anchoMin, l.anchoMax);
   alto = std::clamp(alto, l.altoMin, l.altoMax);
   fondo = std::clamp(fondo, l.fondoMin, l.fondoMax);
+  const int n = static_cast<int>(doc.puertas.size());
+  const PlanPuertas plan = planPuertas(doc, ancho, alto);
+  if (const std::string pregunta = preguntaPuertas(plan, n);
+      !pregunta.empty() && !host.ask(pregunta, "Cambiar medidas"))
+    return false;
   if (!redimensionarArmario(doc, a, ancho, alto, fondo)) return false;
-  if (!doc.puertas.empty()) layDoors(doc, static_cast<int>(doc.puertas.size()));
+  // The doors follow the new front with their splits and finishes; those that no longer fit
+  // go as "Puerta -" takes them.
+  doc.numPuertas = n;
+  if (plan.quedan == n && n > 0) relayDoors(doc, n);
+  while (static_cast<int>(doc.puertas.size()) > plan.quedan)
+    quitarPuerta(doc);
   return true;
 }
 

@@ -12,7 +12,10 @@ class Pagina;
 
 // The wardrobe at a new size. Refused, with a message that names the limit, when it would
 // leave a compartment negative, stand out past the end of its wall or rise above the room.
-// Doors, when there are any, are laid afresh across the new front, as many as before.
+// Doors, when there are any, are laid again across the new front, as many as before, each
+// keeping its profile, splits and finishes (its rails where they were in proportion to the new
+// height). Where that cannot be (a width that leaves a door no panel, a height its rails do
+// not fit), the user is asked first, and "Cancelar" keeps the old size.
 // Returns whether the wardrobe changed.
 bool cambiarMedidasArmario(Pagina& doc, Host& host, double ancho, double alto, double fondo);
 // The wardrobe slid along its wall to `distancia` cm from the wall's start; refused, with a

@@ -103,6 +103,58 @@ void HuecoP::assignColour(int slot) {
   }
 }
 
+double HuecoP::railsHeight() const {
+  if (!isSplit()) return 0;
+  return rail->size.y + lower->railsHeight() + upper->railsHeight();
+}
+
+namespace {
+
+int leaves(const HuecoP& p) { return p.isSplit() ? leaves(*p.lower) + leaves(*p.upper) : 1; }
+
+// How the panels of a tree share a new height: each scaled by `factor`, or, when they had no
+// height between them, an equal `share` each.
+struct Reparto {
+  bool equal;
+  double factor, share;
+  double of(const HuecoP& leaf) const { return equal ? share : leaf.size.y * factor; }
+};
+
+// The height a panel of the tree takes after the stretch: its panels' and its rails'.
+double stretchedHeight(const HuecoP& p, const Reparto& r) {
+  if (!p.isSplit()) return r.of(p);
+  return stretchedHeight(*p.lower, r) + p.rail->size.y + stretchedHeight(*p.upper, r);
+}
+
+void stretch(HuecoP& p, const Punto& position, const Punto& size, const Reparto& r) {
+  if (p.size.y != 0) p.height *= size.y / p.size.y;
+  p.position = position;
+  p.size = size;
+  p.buildBox();
+  if (!p.isSplit()) return;
+  const double t = p.rail->size.y;
+  const double below = stretchedHeight(*p.lower, r);
+  p.rail->position = Punto(position.x, position.y + below, position.z);
+  p.rail->size = Punto(size.x, t, size.z);
+  stretch(*p.lower, position, Punto(size.x, below, size.z), r);
+  // The upper part takes what is left, so the tree fills the panel exactly.
+  stretch(*p.upper, Punto(position.x, position.y + below + t, position.z),
+          Punto(size.x, size.y - below - t, size.z), r);
+}
+
+} // namespace
+
+void HuecoP::stretchTo(const Punto& newPosition, const Punto& newSize) {
+  const double rails = railsHeight();
+  const double before = size.y - rails, after = newSize.y - rails;
+  Reparto r{before <= 1e-9, 0, 0};
+  if (r.equal)
+    r.share = after / leaves(*this);
+  else
+    r.factor = after / before;
+  stretch(*this, newPosition, newSize, r);
+}
+
 double HuecoP::highestRailY(double runningMax) const {
   if (isSplit()) {
     runningMax = upper->highestRailY(runningMax);

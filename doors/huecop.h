@@ -61,6 +61,13 @@ public:
   void assignTexture(int slot);
   void assignColour(int slot);
 
+  // The total thickness of the rails of this tree: what a door's panels cannot share out.
+  double railsHeight() const;
+  // The tree stretched to a panel of `newSize` at `newPosition`: every panel takes the new
+  // width and depth, each keeps its share of the height the rails leave (rails keep their
+  // thickness), and every split and finish stays. The caller makes sure the rails fit.
+  void stretchTo(const Punto& newPosition, const Punto& newSize);
+
   // Highest rail y along the chain of upper sub-panels, at least runningMax.
   double highestRailY(double runningMax) const;
   // Lowest rail y along the chain of lower sub-panels, at most runningMin.

@@ -1,6 +1,9 @@
 // Door frames and the laying of the row of doors from the wardrobe and the settings.
 #include "doors/puerta.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 
@@ -37,6 +40,26 @@ void Puerta::buildDoor(double w, double h, double d) {
   leftStile = piece(CuboP::KindLeftStile, index, Punto(s, h - 2 * r, d), Punto(0, r, 0));
   rightStile = piece(CuboP::KindRightStile, index, Punto(s, h - 2 * r, d), Punto(w - s, r, 0));
   buildRootPanel();
+}
+
+bool Puerta::panelsFit(double h) const {
+  if (!rootPanel || !rootPanel->isSplit()) return true; // one panel: no split to lose
+  return h - 2 * railHeight(type) - rootPanel->railsHeight() >= -1e-9;
+}
+
+bool Puerta::resizeKeepingPanels(double w, double h, double d) {
+  const bool fit = panelsFit(h);
+  DeepPtr<HuecoP> panels = std::move(rootPanel);
+  buildDoor(w, h, d);
+  if (!panels) return true;
+  if (!fit) {
+    panels->rail.reset();
+    panels->lower.reset();
+    panels->upper.reset();
+  }
+  panels->stretchTo(rootPanel->position, rootPanel->size);
+  rootPanel = std::move(panels);
+  return fit;
 }
 
 void Puerta::relayForType() {
@@ -78,13 +101,17 @@ double doorWidth(double wardrobeWidth, int n) {
   return (wardrobeWidth - 4.0 + overlapAllowance(n)) / n - 2.5;
 }
 
+double doorHeight(const Pagina& doc, double wardrobeHeight) {
+  return wardrobeHeight - doc.zocalo - doc.altillo - 5.6;
+}
+
 void layDoors(Pagina& doc, int n) {
   if (!doc.armario || n < 1) return;
   doc.puertas.clear();
 
   const Punto& A = doc.armario->size;
   const double w = doorWidth(A.x, n);
-  const double h = A.y - doc.zocalo - doc.altillo - 5.6;
+  const double h = doorHeight(doc, A.y);
   const double d = doc.espacioPuertas;
   // The doors stand in the door space in front of the interior, whose depth is what the
   // back board and the door space leave of the wardrobe.
@@ -102,6 +129,20 @@ void layDoors(Pagina& doc, int n) {
       const Puerta& antes = doc.puertas[i - 1];
       p.position = Punto(antes.position.x + antes.size.x, antes.position.y, antes.position.z);
     }
+  }
+}
+
+void relayDoors(Pagina& doc, int n) {
+  if (!doc.armario || n < 1) return;
+  std::vector<Puerta> antes = std::move(doc.puertas);
+  layDoors(doc, n);
+  const size_t quedan = std::min(antes.size(), doc.puertas.size());
+  for (size_t i = 0; i < quedan; ++i) {
+    Puerta& nueva = doc.puertas[i];
+    Puerta& vieja = antes[i];
+    vieja.resizeKeepingPanels(nueva.size.x, nueva.size.y, nueva.size.z);
+    vieja.position = nueva.position;
+    nueva = std::move(vieja);
   }
 }
 

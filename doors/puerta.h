@@ -36,6 +36,15 @@ public:
 
   // Sets the size, puts the door at the origin and builds its frame and a single panel.
   void buildDoor(double w, double h, double d);
+  // The door at a new size, put at the origin, with its profile, panel splits and finishes
+  // kept: the frame is built for the new size and the panels are stretched to it
+  // (HuecoP::stretchTo). When the rails of its panels no longer fit the new height, the door
+  // becomes one panel again, with the finish it had before it was split. Returns whether the
+  // splits stayed.
+  bool resizeKeepingPanels(double w, double h, double d);
+  // Whether the rails of the door's panels fit a door `h` high of its profile (always, for a
+  // door of one panel).
+  bool panelsFit(double h) const;
   // Rebuilds the frame for the current type (the rails keep their x and z, the stiles take
   // the type's width) and replaces the panel tree by a single plain panel: every split and
   // finish of the door is lost.
@@ -50,11 +59,20 @@ private:
 double overlapAllowance(int n);
 // The width of each of n doors laid across a wardrobe `wardrobeWidth` wide.
 double doorWidth(double wardrobeWidth, int n);
+// The height of the doors of a wardrobe `wardrobeHeight` high, with the document's plinth and
+// top panel.
+double doorHeight(const Pagina& doc, double wardrobeHeight);
 
 // Replaces the document's doors by n fresh slim doors of equal size, edge to edge from the
 // inside of the left side board, in the door space at the front of the wardrobe. Needs a
 // wardrobe and n >= 1; otherwise the doors are left as they are.
 void layDoors(Pagina& doc, int n);
+
+// The same row of n doors, sizes and places as layDoors gives them, but the doors that were
+// there keep their profile, panel splits and finishes (the first ones from the left, when
+// there are fewer now); only doors added are new plain ones. The panels of a door whose rails
+// no longer fit its new height are lost (Puerta::resizeKeepingPanels).
+void relayDoors(Pagina& doc, int n);
 
 // The profile change of the "Tipo" command: slim (12) becomes wide (11) and back, the
 // document's anchoPerfil follows (5.5 or 3.0) and the door is rebuilt for its new type.

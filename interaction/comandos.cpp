@@ -1,6 +1,7 @@
 // The window's side of the design commands: run the command on the document, repaint,
 // bring the controls in line; each run is one step of "Deshacer".
 #include <QRadioButton>
+#include <QStatusBar>
 
 #include "app/cambios_ventana.h"
 #include "app/form1.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kColorFechaElegida = 16771030;
 constexpr int kColorFechaVacia = 8182519;
+// Long enough to read a list of what went, short enough not to hide the next hint for long.
+constexpr int kAvisoBorrarMs = 15000;
 
 } // namespace
 
@@ -48,8 +51,10 @@ void TForm1::BorrarPuertaBotonClick() {
 
 void TForm1::BorrarBotonClick() {
   const CambioDiseno cambio(*cambios_, "Borrar");
-  borrarSeleccion(documento_, *this);
+  const std::string aviso = borrarSeleccion(documento_, *this);
   repaintOGLP1();
+  // What went with a board is said where the user is looking for the next step.
+  if (!aviso.empty()) statusBar()->showMessage(QString::fromStdString(aviso), kAvisoBorrarMs);
 }
 
 void TForm1::HerramientasC_TipoExecute() {

@@ -76,4 +76,8 @@ public:
   virtual void message(const std::string& text) = 0;
   // The date the delivery-date picker is set to on a reset: today.
   virtual Fecha today() const = 0;
+  // A question before a change that would lose part of the design: `text` with two buttons,
+  // `goOn` and "Cancelar". True when the user chose `goOn`. A host with nobody to ask (the
+  // command-line tasks, printing) goes on, as the commands did before they asked.
+  virtual bool ask(const std::string& /*text*/, const std::string& /*goOn*/) { return true; }
 };

@@ -2,6 +2,7 @@
 // what the model, the commands and the views asked of the window.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ public:
   int page = 0;                  // the print page
   Fecha fecha{5, 3, 2009};
   std::vector<std::string> messages;
+  // The questions asked, each as its text and its go-on button; answered from `answers` in
+  // order, then with `answer`.
+  struct Question {
+    std::string text, goOn;
+  };
+  std::vector<Question> questions;
+  std::deque<bool> answers;
+  bool answer = true;
   Popup popup = Popup::OGLP1_S;
   int repintadosOGLP1 = 0, repintadosOGLP2 = 0, sincronizaciones = 0;
   bool panelCajeados = false; // whether the cajeado panel is showing
@@ -26,6 +35,13 @@ public:
   int planPanelHeight() const override { return height; }
   void message(const std::string& t) override { messages.push_back(t); }
   Fecha today() const override { return fecha; }
+  bool ask(const std::string& t, const std::string& goOn) override {
+    questions.push_back({t, goOn});
+    if (answers.empty()) return answer;
+    const bool a = answers.front();
+    answers.pop_front();
+    return a;
+  }
   int escalaPosition() const override { return escala; }
   int printPage() const override { return page; }
   void setPopup(Popup p) override { popup = p; }

@@ -5,7 +5,9 @@
 #include "commands/entrada_medida.h"
 #include "commands/medidas_armario.h"
 #include "commands/medidas_pared.h"
+#include "doors/puerta.h"
 #include "tests/model/armario_fixture.h"
+#include "tests/model/proyecto_rico.h"
 #include "wardrobe/armario_medidas.h"
 
 namespace {
@@ -292,6 +294,7 @@ TEST_F(MedidasArmarioTest, SizesThatDoNotFitAreRefusedWithTheirLimit) {
   EXPECT_FALSE(cambiarMedidasArmario(doc, host, 251, 250, 64));
   EXPECT_EQ(host.messages.at(1), "El valor máximo de Ancho del armario es 250 cm");
   EXPECT_EQ(doc.armario->size.x, 200);
+  EXPECT_TRUE(host.questions.empty()) << "a wardrobe without doors has none to lose";
 }
 
 TEST_F(MedidasArmarioTest, DoorsAreLaidAgainAcrossTheNewFront) {
@@ -303,6 +306,158 @@ TEST_F(MedidasArmarioTest, DoorsAreLaidAgainAcrossTheNewFront) {
   Pagina nuevo = doc;
   layDoors(nuevo, 2);
   EXPECT_EQ(doc.puertas, nuevo.puertas);
+}
+
+// A door's panels from the bottom up (where each starts, its height and finish) and the
+// thickness of the rails between them.
+struct Tramo {
+  double y, alto;
+  int textura, color;
+};
+void tramos(const HuecoP& p, std::vector<Tramo>& paneles, std::vector<double>& perfiles) {
+  if (!p.isSplit()) {
+    paneles.push_back({p.position.y, p.size.y, p.texture, p.colour});
+    return;
+  }
+  tramos(*p.lower, paneles, perfiles);
+  perfiles.push_back(p.rail->size.y);
+  tramos(*p.upper, paneles, perfiles);
+}
+
+// Resized, the doors keep their profile, splits and finishes: every panel takes the new width,
+// the rails keep their thickness and their place in proportion to the new height (three equal
+// panels stay equal, a moved rail keeps its share), and sizes and places are those of a fresh
+// row. Nothing is asked.
+TEST_F(MedidasArmarioTest, ResizeKeepsEachDoorsSplitsAndFinishes) {
+  using namespace proyecto_rico;
+  anadirPuerta(doc);
+  anadirPuerta(doc);
+  Puerta& uno = doc.puertas[0];
+  partirPanel(doc, host, uno, *uno.rootPanel, 3);
+  texturaPanel(doc, host, uno, *uno.rootPanel->lower, 0);
+  texturaPanel(doc, host, uno, *uno.rootPanel->upper->lower, 5);
+  colorPanel(doc, host, uno, *uno.rootPanel->upper->upper, 2);
+  doc.puertaSeleccionada = 1;
+  cambiarTipo(doc, host);
+  Puerta& dos = doc.puertas[1];
+  partirPanel(doc, host, dos, *dos.rootPanel, 2);
+  texturaPanel(doc, host, dos, *dos.rootPanel->upper, 7);
+  // Its rail dragged 40 cm down.
+  doc.moviendoFrontal = true;
+  doc.desplazamiento = Punto(0, 0, -40);
+  dos.rootPanel->dragRailAndRefit(doc);
+  for (Puerta& p : doc.puertas)
+    soltarPaneles(*p.rootPanel);
+  const std::vector<Puerta> antes = doc.puertas;
+
+  ASSERT_TRUE(cambiarMedidasArmario(doc, host, 240, 200, 60));
+  EXPECT_TRUE(host.questions.empty());
+  Pagina fresca = doc;
+  layDoors(fresca, 2);
+  ASSERT_EQ(doc.puertas.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const Puerta& p = doc.puertas[i];
+    EXPECT_EQ(p.size, fresca.puertas[i].size);
+    EXPECT_EQ(p.position, fresca.puertas[i].position);
+    EXPECT_EQ(p.type, antes[i].type);
+    const double r = Puerta::railHeight(p.type), s = Puerta::stileWidth(p.type);
+    EXPECT_EQ(p.rootPanel->size, Punto(p.size.x - 2 * s, p.size.y - 2 * r, p.size.z - 1));
+    std::vector<Tramo> viejos, nuevos;
+    std::vector<double> perfilesViejos, perfilesNuevos;
+    tramos(*antes[i].rootPanel, viejos, perfilesViejos);
+    tramos(*p.rootPanel, nuevos, perfilesNuevos);
+    ASSERT_EQ(nuevos.size(), viejos.size());
+    EXPECT_EQ(perfilesNuevos, perfilesViejos);
+    double perfiles = 0;
+    for (double t : perfilesViejos)
+      perfiles += t;
+    const double k = (p.rootPanel->size.y - perfiles) / (antes[i].rootPanel->size.y - perfiles);
+    double y = r;
+    for (size_t j = 0; j < nuevos.size(); ++j) {
+      EXPECT_NEAR(nuevos[j].y, y, 1e-9) << j;
+      EXPECT_NEAR(nuevos[j].alto, viejos[j].alto * k, 1e-9) << j;
+      EXPECT_EQ(nuevos[j].textura, viejos[j].textura) << j;
+      EXPECT_EQ(nuevos[j].color, viejos[j].color) << j;
+      y += nuevos[j].alto + (j < perfilesNuevos.size() ? perfilesNuevos[j] : 0);
+    }
+    EXPECT_NEAR(y, p.size.y - r, 1e-9) << "the panels fill the door";
+  }
+  const HuecoP& tresPaneles = *doc.puertas[0].rootPanel;
+  EXPECT_NEAR(tresPaneles.lower->size.y, tresPaneles.upper->upper->size.y, 1e-9);
+}
+
+// Where the doors cannot stay as they are, the new size is asked about first. "Cancelar" keeps
+// the wardrobe and its doors. "Cambiar medidas" takes the doors that no longer fit away as
+// "Puerta -" does (the order form's door counts with them), and leaves a door whose rails no
+// longer fit its height with one panel.
+TEST_F(MedidasArmarioTest, SizesThatTakeDoorsOrTheirSplitsAwayAreAskedAboutFirst) {
+  struct Caso {
+    const char* nombre;
+    int puertas;
+    bool primeraAncha; // the first door with the wide frame
+    int paneles;       // of the first door
+    double ancho, alto;
+    const char* pregunta;
+    int quedan;
+    bool primeraPartida; // the first door still split, after the change
+  } casos[] = {
+      {"four doors in 8 cm", 4, false, 3, 8, 250,
+       "Con este ancho no caben 4 puertas, solo 3: se quitará la puerta 4.", 3, true},
+      {"a wide door among two in 28 cm", 2, true, 1, 28, 250,
+       "Con este ancho no caben 2 puertas, solo 1: se quitará la puerta 2.", 1, false},
+      {"a wide door among four in 30 cm", 4, true, 1, 30, 250,
+       "Con este ancho no caben 4 puertas, solo 2: se quitarán las puertas 3 y 4.", 2, false},
+      {"two doors in 5 cm", 2, false, 1, 5, 250,
+       "Con este ancho no cabe ninguna puerta: se quitarán las 2.", 0, false},
+      {"one door in 6 cm", 1, false, 1, 6, 250, "Con este ancho no cabe la puerta: se quitará.", 0,
+       false},
+      {"ten panels 40 cm high", 2, false, 10, 300, 40,
+       "Con este alto no caben los perfiles de la puerta 1, que quedará de un solo panel.", 2,
+       false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SetUp();
+    host.questions.clear();
+    for (int i = 0; i < c.puertas; ++i)
+      anadirPuerta(doc);
+    if (c.primeraAncha) {
+      doc.puertaSeleccionada = 0;
+      host.vista(Accion::VerPuertas);
+      cambiarTipo(doc, host);
+    }
+    if (c.paneles > 1)
+      proyecto_rico::partirPanel(doc, host, doc.puertas[0], *doc.puertas[0].rootPanel, c.paneles);
+    proyecto_rico::soltarPaneles(*doc.puertas[0].rootPanel);
+    doc.lNormal = 3;
+    doc.conColor = true;
+    const Pagina antes = doc;
+
+    host.answers = {false, true};
+    EXPECT_FALSE(cambiarMedidasArmario(doc, host, c.ancho, c.alto, 64));
+    EXPECT_TRUE(doc == antes) << "Cancelar keeps the wardrobe and its doors";
+    ASSERT_TRUE(cambiarMedidasArmario(doc, host, c.ancho, c.alto, 64));
+    ASSERT_EQ(host.questions.size(), 2u);
+    EXPECT_EQ(host.questions[0].text,
+              std::string(c.pregunta) + " ¿Cambiar las medidas del armario?");
+    EXPECT_EQ(host.questions[0].goOn, "Cambiar medidas");
+    EXPECT_EQ(doc.armario->size, Punto(c.ancho, c.alto, 64));
+    ASSERT_EQ(static_cast<int>(doc.puertas.size()), c.quedan);
+    EXPECT_EQ(doc.numPuertas, c.quedan);
+    Pagina fresca = doc;
+    layDoors(fresca, c.quedan);
+    for (int i = 0; i < c.quedan; ++i) {
+      EXPECT_EQ(doc.puertas[i].size, fresca.puertas[i].size) << i;
+      EXPECT_EQ(doc.puertas[i].position, fresca.puertas[i].position) << i;
+    }
+    if (c.quedan > 0) {
+      EXPECT_EQ(doc.puertas[0].type, c.primeraAncha ? Puerta::TypeWide : Puerta::TypeSlim);
+      EXPECT_EQ(doc.puertas[0].rootPanel->isSplit(), c.primeraPartida);
+    }
+    EXPECT_EQ(doc.lNormal, c.quedan < c.puertas ? 0 : 3);
+    EXPECT_EQ(doc.conColor, c.quedan > 0);
+  }
 }
 
 // A typed board position takes the board where a drag would, and stops at the drag's limits.

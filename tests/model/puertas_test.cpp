@@ -285,3 +285,93 @@ TEST_F(PuertasTest, SelectedDoorIsNullUnlessTheIndexNamesADoor) {
   layDoors(doc, 2);
   EXPECT_EQ(selectedDoor(doc), nullptr);
 }
+
+namespace {
+
+// The panels of a door after the row was laid again, against the same door before: the same
+// splits, finishes, heights and rails, as wide as `ancho` from x `x`, each box rebuilt.
+void mismosPaneles(const HuecoP& antes, const HuecoP& despues, double x, double ancho) {
+  EXPECT_EQ(despues.texture, antes.texture);
+  EXPECT_EQ(despues.colour, antes.colour);
+  EXPECT_NEAR(despues.position.y, antes.position.y, 1e-9);
+  EXPECT_NEAR(despues.size.y, antes.size.y, 1e-9);
+  EXPECT_NEAR(despues.position.x, x, 1e-9);
+  EXPECT_NEAR(despues.size.x, ancho, 1e-9);
+  EXPECT_EQ(despues.box->size, despues.size);
+  EXPECT_EQ(despues.box->position, despues.position);
+  ASSERT_EQ(despues.isSplit(), antes.isSplit());
+  if (!antes.isSplit()) return;
+  EXPECT_NEAR(despues.rail->position.y, antes.rail->position.y, 1e-9);
+  EXPECT_EQ(despues.rail->size.y, antes.rail->size.y);
+  EXPECT_NEAR(despues.rail->size.x, ancho, 1e-9);
+  mismosPaneles(*antes.lower, *despues.lower, x, ancho);
+  mismosPaneles(*antes.upper, *despues.upper, x, ancho);
+}
+
+} // namespace
+
+// "Puerta +" from three doors to four, then "Puerta -" back to three: each door that stays
+// keeps its profile, splits and finishes, narrowed or widened to the row's width; the new
+// door is plain; every size and place is that of a fresh row.
+TEST_F(PuertasTest, PuertaMasAndMenosKeepTheSplitsAndFinishesOfTheDoorsThatStay) {
+  using namespace proyecto_rico;
+  armario(300, 250, 64);
+  for (int i = 0; i < 3; ++i)
+    anadirPuerta(doc);
+  ASSERT_EQ(doc.puertas.size(), 3u);
+  // Door 1: three panels in wood, mirror and clear glass. Door 2: the wide frame, two panels
+  // in colours. Door 3: one mirror panel.
+  partirPanel(doc, host, doc.puertas[0], *doc.puertas[0].rootPanel, 3);
+  HuecoP& a = *doc.puertas[0].rootPanel;
+  texturaPanel(doc, host, doc.puertas[0], *a.lower, 0);
+  texturaPanel(doc, host, doc.puertas[0], *a.upper->lower, 5);
+  texturaPanel(doc, host, doc.puertas[0], *a.upper->upper, 4);
+  doc.puertaSeleccionada = 1;
+  cambiarTipo(doc, host);
+  partirPanel(doc, host, doc.puertas[1], *doc.puertas[1].rootPanel, 2);
+  colorPanel(doc, host, doc.puertas[1], *doc.puertas[1].rootPanel->lower, 3);
+  colorPanel(doc, host, doc.puertas[1], *doc.puertas[1].rootPanel->upper, 6);
+  texturaPanel(doc, host, doc.puertas[2], *doc.puertas[2].rootPanel, 5);
+  for (Puerta& p : doc.puertas)
+    soltarPaneles(*p.rootPanel);
+  doc.puertaSeleccionada = -1;
+  const std::vector<Puerta> tres = doc.puertas;
+  ASSERT_EQ(tres[1].type, Puerta::TypeWide);
+
+  for (int puertas : {4, 3}) {
+    SCOPED_TRACE(puertas == 4 ? "Puerta +" : "Puerta -");
+    if (puertas == 4)
+      anadirPuerta(doc);
+    else
+      quitarPuerta(doc);
+    Pagina fresca = doc;
+    layDoors(fresca, puertas);
+    ASSERT_EQ(static_cast<int>(doc.puertas.size()), puertas);
+    for (int i = 0; i < puertas; ++i) {
+      SCOPED_TRACE(i);
+      const Puerta& p = doc.puertas[static_cast<size_t>(i)];
+      const Puerta& f = fresca.puertas[static_cast<size_t>(i)];
+      if (i == 3) {
+        EXPECT_EQ(p, f) << "the new door is plain";
+        continue;
+      }
+      const Puerta& antes = tres[static_cast<size_t>(i)];
+      EXPECT_EQ(p.index, i);
+      EXPECT_EQ(p.size, f.size);
+      EXPECT_EQ(p.position, f.position);
+      EXPECT_EQ(p.type, antes.type);
+      // The frame of its own profile at the new size.
+      Puerta marco(i, antes.type);
+      marco.buildDoor(f.size.x, f.size.y, f.size.z);
+      EXPECT_EQ(*p.bottomRail, *marco.bottomRail);
+      EXPECT_EQ(*p.topRail, *marco.topRail);
+      EXPECT_EQ(*p.leftStile, *marco.leftStile);
+      EXPECT_EQ(*p.rightStile, *marco.rightStile);
+      const double s = Puerta::stileWidth(antes.type);
+      mismosPaneles(*antes.rootPanel, *p.rootPanel, s, p.size.x - 2 * s);
+      if (puertas == 3) {
+        EXPECT_EQ(p.size, antes.size);
+      }
+    }
+  }
+}
