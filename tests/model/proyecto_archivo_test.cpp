@@ -177,7 +177,7 @@ TEST(CarpetaProyectos, ClientsNameGivesAPlainFileName) {
   for (const auto& c : casos)
     EXPECT_EQ(nombreArchivoCliente(c.nombre), c.archivo) << c.nombre;
   // A name too long for some file systems is cut, never inside a character (here the cut
-  // falls between the two halves of a face).
+  // falls inside an emoji, two UTF-16 units).
   std::string largo;
   for (int i = 0; i < 59; ++i)
     largo += "Ñ";
