@@ -27,6 +27,7 @@ class TFCajeados;
 class Vistas;
 class QAbstractButton;
 class QAction;
+class QFileDialog;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -115,8 +116,14 @@ public:
   void abrirProyecto(const std::string& ruta);
   // Writes the document to `ruta`; a name without a folder goes to the projects folder.
   bool guardarProyecto(const std::string& ruta);
-  // The folder both file dialogs start in.
+  // The projects folder: where a project named without a folder lives.
   std::string carpetaProyectos() const;
+  // Where the open, save and export dialogs start: the folder one of them was last used in
+  // (in this run or an earlier one) while it exists, otherwise the projects folder.
+  std::string carpetaDialogos() const;
+  // The project file the dialogs offer: the design's own file or name; for a new design one
+  // named after the client when the client has a name, "ejemplo.qvp" otherwise.
+  std::string nombrePropuesto() const;
 
   // Undo, redo, the unsaved mark, the questions before losing work, crash recovery and
   // recent projects (cambios_ventana.cpp and the files beside it).
@@ -213,6 +220,11 @@ private:
   void mostrarPopup(const QPoint& donde);
   // The file chooser in use, and the delivery date of an opened project.
   std::string elegir(const PeticionArchivo& peticion);
+  // A save dialog of an export, started where the file dialogs start and offering the
+  // project's name with `extension`; the chosen path, empty when cancelled.
+  std::string elegirExportado(QFileDialog& dialogo, const char* extension);
+  // A file dialog gave `ruta`: the next one starts in its folder, in this run and the next.
+  void recordarCarpeta(const std::string& ruta);
   // "Abrir..." once the file is chosen: no question, the design is replaced.
   void cargarProyecto(const std::string& ruta);
   void mostrarFechaEntrega();
@@ -258,6 +270,7 @@ private:
   EntradaPared* entradaPared_ = nullptr;
   PanelMedidas* panelMedidas_ = nullptr;
   QMenu* menuPasoSnap_ = nullptr;
+  std::string ultimaCarpeta_; // of the file dialogs; empty until one is used
   // Last: it goes before the controls it reaches.
   std::unique_ptr<CambiosVentana> cambios_;
 };

@@ -15,6 +15,7 @@
 #include "app/form1.h"
 #include "commands/medidas_armario.h"
 #include "commands/medidas_pared.h"
+#include "dialogs/campos_numero.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ QDoubleSpinBox* PanelMedidas::campo(const char* nombre, const QString& rotulo,
   auto* l = new QLabel(rotulo, s);
   l->setObjectName(QString::fromLatin1(nombre) + "Rotulo");
   l->setToolTip(accesible);
-  auto* e = new QDoubleSpinBox(s);
+  auto* e = new CampoReal(s);
   e->setObjectName(nombre);
   e->setAccessibleName(accesible);
   e->setToolTip(accesible);

@@ -2,8 +2,8 @@
 #include "commands/medidas_armario.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "commands/comandos.h"
@@ -162,9 +162,11 @@ bool refusar(Host& host, const char* medida, bool minimo, double limite) {
 } // namespace
 
 std::string textoLimite(const char* medida, bool minimo, double limite) {
-  char numero[32];
-  std::snprintf(numero, sizeof numero, "%.1f", limite);
-  std::string n = numero;
+  // to_chars writes "." whatever the locale of the process; the message writes a comma.
+  char numero[400]; // the largest double in fixed form fits
+  const auto fin =
+      std::to_chars(numero, numero + sizeof numero, limite, std::chars_format::fixed, 1);
+  std::string n(numero, fin.ptr);
   if (n.size() > 2 && n.compare(n.size() - 2, 2, ".0") == 0) n.resize(n.size() - 2);
   std::replace(n.begin(), n.end(), '.', ',');
   return std::string(minimo ? "El valor mínimo de " : "El valor máximo de ") + medida + " es " + n +

@@ -30,6 +30,7 @@ EleccionIconos leerEleccionIconos() {
 
 EleccionIconos eleccionIconosAlArrancar() {
   const QSettings s(QSettings::NativeFormat, QSettings::UserScope, kOrganizacion, kPrograma);
+  if (!s.contains(kClave)) return EleccionIconos::Medianos;
   return deTexto(s.value(kClave).toString());
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/form1.h"
 #include "app/iconos.h"
+#include "dialogs/campos_numero.h"
 #include "dialogs/estilo_dialogos.h"
 #include "dialogs/tamano_iconos.h"
 #include "room/pagina.h"
@@ -152,7 +153,7 @@ QWidget* TFConfigurar::crearIconos() {
 
 QSpinBox* TFConfigurar::spin(QFormLayout* f, const char* nombre, const char* etiqueta, int minimo,
                              int maximo, int valor) {
-  auto* s = new QSpinBox(this);
+  auto* s = new CampoEntero(this);
   s->setObjectName(nombre);
   s->setAccessibleName(QString::fromUtf8(etiqueta));
   // One label width for both sections, so that their spin boxes line up.

@@ -9,7 +9,7 @@
 // design as it was.
 void TForm1::ArchivoAbrirAccept() {
   if (!cambios_->preguntarAntesDePerder()) return;
-  PeticionArchivo peticion{false, carpetaProyectos(), documento_.archivo};
+  PeticionArchivo peticion{false, carpetaDialogos(), nombrePropuesto()};
   const std::string ruta = elegir(peticion);
   if (!ruta.empty()) cargarProyecto(ruta);
 }
@@ -30,9 +30,7 @@ bool TForm1::guardar() {
 }
 
 bool TForm1::guardarComo() {
-  const std::string& propuesto =
-      cambios_->rutaEnDisco().empty() ? documento_.archivo : cambios_->rutaEnDisco();
-  PeticionArchivo peticion{true, carpetaProyectos(), propuesto};
+  PeticionArchivo peticion{true, carpetaDialogos(), nombrePropuesto()};
   const std::string ruta = elegir(peticion);
   if (ruta.empty()) return false;
   documento_.archivo = ruta;

@@ -1,5 +1,5 @@
 // "Exportar" and "Exportar lista de piezas...": the order file and the cut list of the design,
-// each saved where the user chooses, the projects folder and the project's name offered.
+// each saved where the user chooses, the folder last used and the project's name offered.
 #include <QFileDialog>
 #include <memory>
 
@@ -11,15 +11,13 @@
 void TForm1::ArchivoExportarExecute() {
   TexportarCompleto& pedido =
       exportarCompletoDe(*this, documento_, [this] { ArchivoConfigurarExecute(); });
-  const std::string ruta = elegirDestino(*pedido.exportar(), carpetaProyectos(),
-                                         nombreExportado(documento_.archivo, "q2t"));
+  const std::string ruta = elegirExportado(*pedido.exportar(), "q2t");
   // A failure has been shown; the design is untouched either way.
   if (!ruta.empty()) exportarPedido(documento_, ruta, *this);
 }
 
 void TForm1::ArchivoExportarPiezasExecute() {
   std::unique_ptr<QFileDialog> dialogo(dialogoListaPiezas(this));
-  const std::string ruta =
-      elegirDestino(*dialogo, carpetaProyectos(), nombreExportado(documento_.archivo, "csv"));
+  const std::string ruta = elegirExportado(*dialogo, "csv");
   if (!ruta.empty()) exportarListaPiezas(documento_, ruta, *this);
 }

@@ -8,10 +8,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
-#include "app/dialogo_exportar.h"
 #include "app/form1.h"
 #include "dialogs/juego_impresion.h"
-#include "files/exportar_pedido.h"
 #include "room/pagina.h"
 
 namespace {
@@ -65,15 +63,14 @@ void TForm1::ArchivoImprimirExecute() {
 }
 
 void TForm1::ArchivoExportarPDFExecute() {
-  // Saved like the other exports: the projects folder and the project's name offered.
+  // Saved like the other exports: the folder last used and the project's name offered.
   QFileDialog dialogo(this, "Exportar PDF");
   dialogo.setObjectName("exportarPDF");
   dialogo.setAcceptMode(QFileDialog::AcceptSave);
   dialogo.setFileMode(QFileDialog::AnyFile);
   dialogo.setDefaultSuffix("pdf");
   dialogo.setNameFilter("PDF (*.pdf)");
-  const std::string ruta =
-      elegirDestino(dialogo, carpetaProyectos(), nombreExportado(documento_.archivo, "pdf"));
+  const std::string ruta = elegirExportado(dialogo, "pdf");
   if (ruta.empty()) return;
   const JuegoImpresion juego = juegoDe(*this);
   std::string error;

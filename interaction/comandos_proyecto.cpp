@@ -1,12 +1,16 @@
 // The window side of project files: reading one into the window, writing the document,
-// the projects folder and the delivery date shown after opening.
+// the folders and names the file dialogs offer, and the delivery date shown after opening.
+#include <QFile>
+#include <QFileInfo>
 #include <QToolButton>
 #include <cstdio>
 
 #include "app/cambios_ventana.h"
+#include "app/dialogo_exportar.h"
 #include "app/form1.h"
 #include "app/selector_fecha.h"
 #include "files/carpeta_proyectos.h"
+#include "files/exportar_pedido.h"
 #include "files/proyecto_archivo.h"
 #include "room/pagina.h"
 
@@ -22,8 +26,35 @@ std::string TForm1::carpetaProyectos() const {
   return ::carpetaProyectos(estado_.appDir, carpetaProyectosUsuario());
 }
 
+std::string TForm1::carpetaDialogos() const {
+  const std::string& ultima = ultimaCarpeta_.empty() ? leerUltimaCarpeta() : ultimaCarpeta_;
+  if (!ultima.empty() && QFileInfo(QFile::decodeName(ultima.c_str())).isDir()) return ultima;
+  return carpetaProyectos();
+}
+
+std::string TForm1::nombrePropuesto() const {
+  if (!cambios_->rutaEnDisco().empty()) return cambios_->rutaEnDisco();
+  const std::string cliente = nombreArchivoCliente(documento_.nombre);
+  return documento_.archivo == kArchivoNuevo && !cliente.empty() ? cliente : documento_.archivo;
+}
+
+void TForm1::recordarCarpeta(const std::string& ruta) {
+  const QFileInfo archivo(QFile::decodeName(ruta.c_str()));
+  ultimaCarpeta_ = QFile::encodeName(archivo.absolutePath()).toStdString();
+  guardarUltimaCarpeta(ultimaCarpeta_);
+}
+
 std::string TForm1::elegir(const PeticionArchivo& peticion) {
-  return elegirArchivo ? elegirArchivo(peticion) : dialogoArchivo(this, peticion);
+  const std::string ruta = elegirArchivo ? elegirArchivo(peticion) : dialogoArchivo(this, peticion);
+  if (!ruta.empty()) recordarCarpeta(ruta);
+  return ruta;
+}
+
+std::string TForm1::elegirExportado(QFileDialog& dialogo, const char* extension) {
+  const std::string ruta =
+      elegirDestino(dialogo, carpetaDialogos(), nombreExportado(nombrePropuesto(), extension));
+  if (!ruta.empty()) recordarCarpeta(ruta);
+  return ruta;
 }
 
 void TForm1::abrirProyecto(const std::string& ruta) {

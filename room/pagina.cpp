@@ -86,7 +86,7 @@ void Pagina::reiniciar(const Host& host) {
 void Pagina::reiniciarPedido() {
   recuentos.fill(0);
   recuentoA = recuentoB = 0;
-  archivo = "ejemplo.qvp";
+  archivo = kArchivoNuevo;
   madera = terminal = numTerminal = 0;
   conColor = false;
   letraC = numeroC = -1;

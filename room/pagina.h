@@ -19,6 +19,9 @@
 
 class Host;
 
+// The file name of a new document: a name of no file of its own.
+inline constexpr const char* kArchivoNuevo = "ejemplo.qvp";
+
 class Pagina {
 public:
   bool operator==(const Pagina&) const = default;
@@ -50,7 +53,7 @@ public:
 
   // Client data.
   std::string nombre, direccion, localidad, telefono, movil;
-  std::string archivo;
+  std::string archivo; // kArchivoNuevo until the design is saved or opened
   std::string fecha = "0/0/00";
   std::string fechaEntrega = "0/0/00";
 

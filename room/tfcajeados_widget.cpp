@@ -15,16 +15,20 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "commands/entrada_medida.h"
+#include "dialogs/campos_numero.h"
 #include "render/view_host.h"
 #include "room/pagina.h"
 
 namespace {
 
 QDoubleSpinBox* campo(QWidget* parent, const char* nombre) {
-  auto* s = new QDoubleSpinBox(parent);
+  auto* s = new CampoReal(parent);
   s->setObjectName(nombre);
   s->setAccessibleName(nombre);
-  s->setDecimals(0);
+  // Loaded values are whole numbers and show so; a typed "12,5" or "12.5" stays as typed.
+  s->setDecimals(1);
+  s->setSinCerosFinales(true);
   s->setRange(0, 9999);
   s->setSingleStep(1);
   s->setFixedSize(58, 22);
@@ -56,13 +60,11 @@ Pilar* cajeadoEditado(Pagina& doc) {
   return &doc.cajeados[k];
 }
 
-// The edit's text as a number; empty text means no change.
+// The edit's text as a number, with either decimal mark; empty text means no change.
 bool leer(const QDoubleSpinBox* s, double& valor) {
   const QString t = s->cleanText().trimmed();
   if (t.isEmpty()) return false;
-  bool ok = false;
-  valor = s->locale().toDouble(t, &ok);
-  if (!ok) valor = 0;
+  valor = leerNumero(t.toStdString()).value_or(0);
   return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <locale.h>
 
 #include "render/pases.h"
 
@@ -16,6 +17,28 @@ struct Lectura {
   int a = 0, b = 0, c = 0, d = 0;
 };
 
+// Model files write their decimals with "." whatever the user's language, and formatted
+// input follows the process's locale, which the application object takes from the desktop:
+// with a decimal comma "-0.49975" would read as -0. While it lives, this thread converts
+// numbers in the "C" locale.
+class NumerosEnC {
+public:
+  NumerosEnC() : c_(newlocale(LC_ALL_MASK, "C", locale_t(0))) {
+    if (c_) antes_ = uselocale(c_);
+  }
+  ~NumerosEnC() {
+    if (!c_) return;
+    uselocale(antes_);
+    freelocale(c_);
+  }
+  NumerosEnC(const NumerosEnC&) = delete;
+  NumerosEnC& operator=(const NumerosEnC&) = delete;
+
+private:
+  locale_t c_;
+  locale_t antes_ = locale_t(0);
+};
+
 } // namespace
 
 bool InstanciaOBJ::load(const std::string& path) {
@@ -27,6 +50,7 @@ bool InstanciaOBJ::load(const std::string& path) {
 }
 
 void InstanciaOBJ::leer(std::FILE* f) {
+  const NumerosEnC enC;
   Lectura r;
   char lead = 0;
   // Vertices and faces are appended as they are read, never reserved from the counts, so

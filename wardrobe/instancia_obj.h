@@ -29,7 +29,8 @@ public:
   // Reads a .int file; false when it cannot be opened (the window then shows
   // "Error Abriendo Fichero").
   bool load(const std::string& path);
-  // Reads .int text from an open stream to its end.
+  // Reads .int text from an open stream to its end; decimals are written with "." whatever
+  // the locale of the process.
   void leer(std::FILE* f);
 
   // The colour draw() uses for a pass: black for outlines, red when highlighted, else the

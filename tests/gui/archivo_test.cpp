@@ -101,7 +101,7 @@ TEST_F(ArchivoVentanaTest, DesignSavedAsThenNuevoThenOpenedIsTheSameInEveryView)
   ASSERT_EQ(elector.peticiones.size(), 1u);
   EXPECT_TRUE(elector.peticiones[0].guardar);
   EXPECT_EQ(elector.peticiones[0].carpeta, form->carpetaProyectos());
-  EXPECT_EQ(elector.peticiones[0].propuesto, "ejemplo.qvp");
+  EXPECT_EQ(elector.peticiones[0].propuesto, "Ramón Gómez Núñez.qvp") << "the client's name";
   EXPECT_EQ(doc().archivo, ruta);
   std::string escrito;
   ASSERT_TRUE(textoProyecto(doc(), escrito));
@@ -113,7 +113,7 @@ TEST_F(ArchivoVentanaTest, DesignSavedAsThenNuevoThenOpenedIsTheSameInEveryView)
   pulsar("AbrirBoton");
   ASSERT_EQ(elector.peticiones.size(), 2u);
   EXPECT_FALSE(elector.peticiones[1].guardar);
-  EXPECT_EQ(elector.peticiones[1].carpeta, form->carpetaProyectos());
+  EXPECT_EQ(elector.peticiones[1].carpeta, dir.path().toStdString()) << "where it was saved";
 
   std::string leido;
   ASSERT_TRUE(textoProyecto(doc(), leido));
@@ -186,6 +186,51 @@ TEST_F(ArchivoVentanaTest, FileDialogsStartInTheProjectsFolderAndCancellingChang
     EXPECT_EQ(titulo(), " Quarvel - casa.qvp");
   }
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(form->carpetaProyectos() + "/casa.qvp")));
+}
+
+// A design not saved yet is offered under its client's name, made into a plain file name;
+// without a name, as "ejemplo.qvp". A design with a file of its own keeps its name.
+TEST_F(ArchivoVentanaTest, NewDesignIsOfferedUnderTheClientsName) {
+  elector.respuesta.clear(); // every dialog is cancelled
+  const struct {
+    const char* nombre;
+    const char* propuesto;
+  } casos[] = {{"ANA PÉREZ / REFORMAS", "ANA PÉREZ REFORMAS.qvp"}, {"", "ejemplo.qvp"}};
+  for (const auto& c : casos) {
+    doc().nombre = c.nombre;
+    form->accion(Accion::ArchivoGuardarComo)->trigger();
+    pulsar("AbrirBoton");
+    ASSERT_EQ(elector.peticiones.size(), 2u);
+    EXPECT_EQ(elector.peticiones[0].propuesto, c.propuesto) << "Guardar como";
+    EXPECT_EQ(elector.peticiones[1].propuesto, c.propuesto) << "Abrir";
+    elector.peticiones.clear();
+  }
+  doc().nombre = "ANA";
+  elector.respuesta = ruta;
+  form->accion(Accion::ArchivoGuardarComo)->trigger();
+  elector.respuesta.clear();
+  form->accion(Accion::ArchivoGuardarComo)->trigger();
+  ASSERT_EQ(elector.peticiones.size(), 2u);
+  EXPECT_EQ(elector.peticiones[1].propuesto, ruta);
+}
+
+// The dialogs start in the folder one of them was last used in, also after a restart; once
+// that folder is gone, in the projects folder again.
+TEST_F(ArchivoVentanaTest, DialogsStartInTheFolderLastUsedAlsoAfterARestart) {
+  EXPECT_EQ(form->carpetaDialogos(), form->carpetaProyectos());
+  elector.respuesta = ruta;
+  form->accion(Accion::ArchivoGuardarComo)->trigger();
+  form->accion(Accion::ArchivoNuevo)->trigger();
+  elector.respuesta.clear();
+  pulsar("AbrirBoton");
+  ASSERT_EQ(elector.peticiones.size(), 2u);
+  EXPECT_EQ(elector.peticiones[1].carpeta, dir.path().toStdString());
+
+  form.reset();
+  form = std::make_unique<TForm1>(OpcionesArranque{false});
+  EXPECT_EQ(form->carpetaDialogos(), dir.path().toStdString()) << "the next start";
+  ASSERT_TRUE(dir.remove());
+  EXPECT_EQ(form->carpetaDialogos(), form->carpetaProyectos());
 }
 
 TEST_F(ArchivoVentanaTest, SaveWhereNoFileCanBeMadeShowsTheMessage) {

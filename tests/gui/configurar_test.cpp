@@ -68,6 +68,30 @@ TEST_F(ConfigurarTest, FirstOpeningCreatesTheSettingAsMediumAndAppliesIt) {
   EXPECT_EQ(iconosGuardados().toString(), "2");
 }
 
+// Accepting the dialog as it opens stores the size the tool bars started with: nothing moves,
+// now or at the next start.
+TEST_F(ConfigurarTest, AcceptingTheDialogUnchangedKeepsTheToolBarsAsTheyStarted) {
+  ASSERT_FALSE(iconosGuardados().isValid());
+  const auto medidas = [](const TForm1& f) {
+    std::vector<std::pair<int, int>> m;
+    for (const char* nombre :
+         {"ATBArchivo", "HerramientasTB", "TBMueble", "ATVTabiques", "ATBVer", "TBVista2"}) {
+      const auto* b = f.findChild<QToolBar*>(nombre);
+      m.emplace_back(b->iconSize().width(), b->height());
+    }
+    return m;
+  };
+  const auto alArrancar = medidas(*form);
+  abrir([&](TFConfigurar& d) { aceptar(d); });
+  EXPECT_EQ(iconosGuardados().toString(), "2");
+  EXPECT_EQ(medidas(*form), alArrancar);
+  form.reset();
+  form = std::make_unique<TForm1>(OpcionesArranque{false});
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  EXPECT_EQ(medidas(*form), alArrancar) << "the next start";
+}
+
 TEST_F(ConfigurarTest, EachIconChoiceSizesTheToolBarsAtOnceAndIsStoredOnAcceptance) {
   for (const Tamano& t : kTamanos) {
     SCOPED_TRACE(t.radio);

@@ -100,9 +100,10 @@ TEST_F(ArranqueTest, StoredIconSizeIsAppliedAtStart) {
   struct Caso {
     const char* guardado; // nullptr: nothing stored yet
     int icono;
-    int altoBarra; // 0: not fixed
+    int altoBarra;
   };
-  const Caso casos[] = {{"1", 16, 26}, {"2", 24, 28}, {"3", 32, 36}, {nullptr, 24, 0}};
+  // Nothing stored starts as the medium size the configuration dialog would store.
+  const Caso casos[] = {{"1", 16, 26}, {"2", 24, 28}, {"3", 32, 36}, {nullptr, 24, 28}};
   for (const Caso& c : casos) {
     if (c.guardado) guardarIconos(c.guardado);
     arrancar();
@@ -110,9 +111,7 @@ TEST_F(ArranqueTest, StoredIconSizeIsAppliedAtStart) {
       auto* barra = form->findChild<QToolBar*>(nombre);
       ASSERT_NE(barra, nullptr);
       EXPECT_EQ(barra->iconSize(), QSize(c.icono, c.icono)) << nombre << " " << c.icono;
-      if (c.altoBarra) {
-        EXPECT_EQ(barra->height(), c.altoBarra) << nombre << " " << c.icono;
-      }
+      EXPECT_EQ(barra->height(), c.altoBarra) << nombre << " " << c.icono;
     }
     form.reset();
     if (!c.guardado) {

@@ -1,6 +1,6 @@
 // "Exportar" and "Exportar lista de piezas..." in the window: each opens its save dialog in
-// the projects folder offering the project's name, writes what the design gives, and a
-// cancelled or failed export leaves nothing behind.
+// the folder last used (the projects folder at first) offering the project's name, writes what the
+// design gives, and a cancelled or failed export leaves nothing behind.
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
@@ -112,6 +112,29 @@ TEST_F(ExportarTest, CutListMenuItemWritesTheCsv) {
   EXPECT_EQ(visto.filtros, QStringList{"Lista de piezas (*.csv)"});
   EXPECT_EQ(escritos(), QStringList{"lista.csv"});
   EXPECT_EQ(leer(dir.filePath("lista.csv")), textoCsvPiezas(listaPiezas(doc())));
+}
+
+// An export saved in a folder of the user's choosing: the next export and the project
+// dialogs start there; a new design offers its client's name.
+TEST_F(ExportarTest, NextDialogStartsInTheFolderLastUsed) {
+  Dialogo lista;
+  responder(lista, dir.filePath("lista"));
+  form->accion(Accion::ArchivoExportarPiezas)->trigger();
+  ASSERT_EQ(escritos(), QStringList{"lista.csv"});
+  doc().archivo = kArchivoNuevo;
+  doc().nombre = "ANA PÉREZ";
+  Dialogo pedido;
+  responder(pedido, QString());
+  form->accion(Accion::ArchivoExportar)->trigger();
+  EXPECT_EQ(pedido.carpeta, dir.path());
+  EXPECT_EQ(QFileInfo(pedido.propuesto).fileName(), "ANA PÉREZ.q2t");
+  PeticionArchivo proyecto;
+  form->elegirArchivo = [&](const PeticionArchivo& p) {
+    proyecto = p;
+    return std::string();
+  };
+  form->accion(Accion::ArchivoGuardarComo)->trigger();
+  EXPECT_EQ(proyecto.carpeta, dir.path().toStdString());
 }
 
 // Cancelling either dialog writes nothing and changes nothing.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "render/pases.h"
+#include "tests/locale_espanol.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/instancia_obj.h"
 
@@ -61,6 +62,14 @@ std::vector<Caso> casos() {
        1,
        {{0.5, -0.5, 0.25}, {1, 2, 3}, {-1, -2, -3}},
        {{2, 1, 0, 0}}},
+      // Decimals as the generated models write them, with exponents as formatted input
+      // takes them.
+      {"decimals_and_exponents",
+       "g 2\ng 1\nv -0.49975 0.00025 0.5\nv 1.5e-1 -2.75E+1 .125\nf 1 2 2 2\n",
+       2,
+       1,
+       {{-0.49975, 0.00025, 0.5}, {0.15, -27.5, 0.125}},
+       {{0, 1, 1, 1}}},
       // The file ends inside a block: what was read stays, the rest is not invented.
       {"end_of_file_inside_vertex_block",
        "g 5\ng 1\nv 1 2 3\nv 4 5 6\n",
@@ -98,25 +107,36 @@ std::vector<Caso> casos() {
   };
 }
 
-class LeerInt : public ::testing::TestWithParam<Caso> {};
-
-TEST_P(LeerInt, FileGivesCountsVerticesAndFaces) {
-  const Caso& c = GetParam();
-  const std::string path = writeFile(tempDir(c.name) / "m.int", c.text);
-  InstanciaOBJ m;
-  EXPECT_TRUE(m.load(path));
-  EXPECT_EQ(m.vertexCount, c.vertexCount);
-  EXPECT_EQ(m.faceCount, c.faceCount);
-  ASSERT_EQ(m.vertices.size(), c.vertices.size());
-  for (size_t i = 0; i < c.vertices.size(); ++i) {
-    EXPECT_FLOAT_EQ(m.vertices[i].x, c.vertices[i].x) << i;
-    EXPECT_FLOAT_EQ(m.vertices[i].y, c.vertices[i].y) << i;
-    EXPECT_FLOAT_EQ(m.vertices[i].z, c.vertices[i].z) << i;
+class LeerInt : public ::testing::TestWithParam<Caso> {
+protected:
+  void comprobar() {
+    const Caso& c = GetParam();
+    const std::string path = writeFile(tempDir(c.name) / "m.int", c.text);
+    InstanciaOBJ m;
+    EXPECT_TRUE(m.load(path));
+    EXPECT_EQ(m.vertexCount, c.vertexCount);
+    EXPECT_EQ(m.faceCount, c.faceCount);
+    ASSERT_EQ(m.vertices.size(), c.vertices.size());
+    for (size_t i = 0; i < c.vertices.size(); ++i) {
+      EXPECT_FLOAT_EQ(m.vertices[i].x, c.vertices[i].x) << i;
+      EXPECT_FLOAT_EQ(m.vertices[i].y, c.vertices[i].y) << i;
+      EXPECT_FLOAT_EQ(m.vertices[i].z, c.vertices[i].z) << i;
+    }
+    ASSERT_EQ(m.faces.size(), c.faces.size());
+    for (size_t i = 0; i < c.faces.size(); ++i)
+      for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(m.faces[i].indices[k], c.faces[i][k]) << i << "," << k;
   }
-  ASSERT_EQ(m.faces.size(), c.faces.size());
-  for (size_t i = 0; i < c.faces.size(); ++i)
-    for (int k = 0; k < 4; ++k)
-      EXPECT_EQ(m.faces[i].indices[k], c.faces[i][k]) << i << "," << k;
+};
+
+TEST_P(LeerInt, FileGivesCountsVerticesAndFaces) { comprobar(); }
+
+// The program runs in the desktop's locale; on a Spanish one formatted input takes a decimal
+// comma, and the models' "-0.49975" must not read as -0.
+TEST_P(LeerInt, ASpanishLocaleReadsTheSame) {
+  LocaleEspanol es;
+  if (!es.cConComa()) GTEST_SKIP() << "no Spanish C locale can be made on this machine";
+  comprobar();
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LeerInt, ::testing::ValuesIn(casos()),

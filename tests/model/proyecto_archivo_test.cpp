@@ -155,6 +155,40 @@ TEST(CarpetaProyectos, NameWithoutFolderIsTakenInTheProjectsFolder) {
   EXPECT_EQ(rutaProyecto("", "/home/ana/Quarvel"), "");
 }
 
+// The name offered for a client's project is a file of the folder it is saved in: nothing a
+// file system refuses, nothing that climbs out of the folder or hides the file.
+TEST(CarpetaProyectos, ClientsNameGivesAPlainFileName) {
+  const struct {
+    const char* nombre;
+    const char* archivo;
+  } casos[] = {
+      {"RAMÓN GÓMEZ NÚÑEZ", "RAMÓN GÓMEZ NÚÑEZ.qvp"},
+      {"  Ana   Pérez ", "Ana Pérez.qvp"},
+      {"JUAN / GARCÍA", "JUAN GARCÍA.qvp"},
+      {"../../etc/passwd", "etc passwd.qvp"},
+      {"..\\..\\casa", "casa.qvp"},
+      {"A:B*C?D\"E<F>G|H", "A B C D E F G H.qvp"},
+      {"LÍNEA\tUNO\nDOS\x01", "LÍNEA UNO DOS.qvp"},
+      {".oculto", "oculto.qvp"},
+      {"REFORMAS S.L.", "REFORMAS S.L.qvp"},
+      {"", ""},
+      {" . / .. ", ""},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(nombreArchivoCliente(c.nombre), c.archivo) << c.nombre;
+  // A name too long for some file systems is cut, never inside a character (here the cut
+  // falls inside an emoji, two UTF-16 units).
+  std::string largo;
+  for (int i = 0; i < 59; ++i)
+    largo += "Ñ";
+  largo += "😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀😀";
+  const QString cortado = QString::fromStdString(nombreArchivoCliente(largo));
+  EXPECT_TRUE(cortado.endsWith(".qvp"));
+  EXPECT_LE(cortado.size(), 84);
+  EXPECT_FALSE(cortado.contains(QChar::ReplacementCharacter));
+  EXPECT_EQ(cortado.toStdString(), nombreArchivoCliente(largo)) << "whole UTF-8 characters";
+}
+
 TEST(CarpetaProyectos, UsersOwnFolderIsNamedAfterTheProgram) {
   const std::string propia = carpetaProyectosUsuario();
   EXPECT_EQ(propia.substr(propia.size() - 8), "/Quarvel");

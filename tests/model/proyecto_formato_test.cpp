@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringDecoder>
-#include <QTemporaryDir>
-#include <clocale>
 #include <cstdio>
-#include <cstdlib>
-#include <locale>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +14,7 @@
 #include "files/proyecto_writer.h"
 #include "room/pagina.h"
 #include "tests/fake_host.h"
+#include "tests/locale_espanol.h"
 #include "tests/model/proyecto_rico.h"
 
 namespace {
@@ -175,43 +172,6 @@ TEST(Cp1252, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
                                          {"Ÿž", "\x9F\x9E"}})
     EXPECT_EQ(utf8ACp1252(c.utf8), c.cp1252) << c.utf8;
 }
-
-// A C++ locale whose numbers use a comma and group thousands, as a Spanish user's would.
-struct ComaDecimal : std::numpunct<char> {
-  char do_decimal_point() const override { return ','; }
-  char do_thousands_sep() const override { return '.'; }
-  std::string do_grouping() const override { return "\3"; }
-};
-
-// Sets the process to a Spanish locale for C and C++ alike, and back on destruction. The C
-// locale comes from the system when it has one, otherwise it is built in a temporary folder
-// from the system's locale sources.
-class LocaleEspanol {
-public:
-  LocaleEspanol() {
-    anteriorC_ = std::setlocale(LC_ALL, nullptr);
-    anteriorCpp_ = std::locale::global(std::locale(std::locale::classic(), new ComaDecimal));
-    for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-      if (std::setlocale(LC_ALL, nombre)) return;
-    if (!dir_.isValid()) return;
-    const std::string destino = dir_.path().toStdString() + "/es_ES.UTF-8";
-    const std::string orden = "localedef -i es_ES -f UTF-8 '" + destino + "' >/dev/null 2>&1";
-    if (std::system(orden.c_str()) == -1) return;
-    setenv("LOCPATH", dir_.path().toLocal8Bit().constData(), 1);
-    std::setlocale(LC_ALL, "es_ES.UTF-8");
-  }
-  ~LocaleEspanol() {
-    std::setlocale(LC_ALL, anteriorC_.c_str());
-    unsetenv("LOCPATH");
-    std::locale::global(anteriorCpp_);
-  }
-  bool cConComa() const { return std::localeconv()->decimal_point == std::string(","); }
-
-private:
-  QTemporaryDir dir_;
-  std::string anteriorC_;
-  std::locale anteriorCpp_;
-};
 
 struct CasoNumero {
   double valor;

@@ -23,15 +23,15 @@ APP=$!
 sleep "${ARRANQUE:-2.5}"   # longer on a busy machine: ARRANQUE=8
 
 clic() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click "${3:-1}"; sleep 0.25; }
-# OGLP1 starts at (127, 167) on this screen and is 795 x 686 pixels (the status bar is below).
-vista() { clic $((127 + $1)) $((167 + $2)) "${3:-1}"; }
-mueve() { xdotool mousemove $((127 + $1)) $((167 + $2)); sleep 0.2; }
+# OGLP1 starts at (127, 156) on this screen and is 795 x 708 pixels (the status bar is below).
+vista() { clic $((127 + $1)) $((156 + $2)) "${3:-1}"; }
+mueve() { xdotool mousemove $((127 + $1)) $((156 + $2)); sleep 0.2; }
 
 # Pixel of a point (x along the wardrobe, y up) of the wardrobe built on a wall of
 # ANCHO_ARMARIO cm starting at plan x 100, as the front view frames it.
 frente() {
   python3 -c "
-w, h = 795, 686
+w, h = 795, 708
 W, H, x0 = ${ANCHO_ARMARIO:-200}, 250, 100
 hV = 250; wV = hV * w / h; sx = (wV - W) / 2; sy = 0
 if W > wV: wV = W; hV = wV * h / w; sx = 0; sy = (hV - H) / 2
