@@ -176,6 +176,30 @@ TEST_F(ComprobacionesTest, ProblemsNameCompartmentsAsTheCutListDoes) {
       << b[0].texto;
 }
 
+// The boards come from sheets of 2750 x 1830 mm: the plinth, the top and their fronts, as long
+// as the wardrobe is wide, come out of one up to 275 cm; the back of a hueco 271 cm wide and
+// 239 high does not, whichever way it is turned.
+TEST_F(ComprobacionesTest, PiecesLargerThanASheetAreAWarning) {
+  nuevoArmario(275, 250);
+  std::vector<Problema> p = comprobarPiezasEnTableros(doc);
+  ASSERT_EQ(codigos(p), std::vector<std::string>{"pieza-mayor-que-tablero"});
+  EXPECT_EQ(p[0].gravedad, Gravedad::Aviso);
+  EXPECT_EQ(p[0].texto, "La pieza «Fondo» mide 2390 × 2710 mm y no sale de un tablero de 2750 × "
+                        "1830 mm: llevará una junta a la vista.");
+  EXPECT_TRUE(contiene(p[0].arreglo, "Ponga una división en ese hueco")) << p[0].arreglo;
+  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Hueco, {}, -1}));
+
+  nuevoArmario(275.1, 250);
+  dividir(*raiz);
+  p = comprobarPiezasEnTableros(doc);
+  ASSERT_EQ(p.size(), 1u) << "the backs of two huecos come out of a sheet";
+  EXPECT_EQ(p[0].texto, "Las piezas «Zócalo», «Suelo», «Techo» y «Friso» miden 2751 mm de largo y "
+                        "no salen de un tablero de 2750 × 1830 mm: cada una llevará una junta a "
+                        "la vista.");
+  EXPECT_EQ(p[0].arreglo, "Para que salgan enteras, el armario no puede pasar de 275 cm de ancho.");
+  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Carcasa, {}, 2}));
+}
+
 // A quarter-width trouser rack behind the meeting goes to the other side of its compartment.
 TEST_F(ComprobacionesTest, NarrowPullOutOnTheMeetingSideIsToldToChangeSides) {
   layDoors(doc, 2);
