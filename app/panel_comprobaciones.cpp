@@ -178,4 +178,6 @@ void PanelComprobaciones::mostrar(int k) {
     form_.showCajeadosPanel(false);
   }
   form_.repaintOGLP1();
+  // The paint has chosen the object: the status bar names it now.
+  form_.actualizarBarraEstado();
 }

@@ -2,6 +2,7 @@
 // indicator, its list following every command, drag, undo and redo, and a click on a problem
 // showing its view with its object selected.
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -133,6 +134,16 @@ TEST_F(ComprobacionesVentanaTest, ClickOnAProblemShowsItsViewWithItsObjectSelect
   EXPECT_TRUE(form->tag(Accion::VerFrontal));
   EXPECT_TRUE(raiz().first->instances[0].selected) << "the front view painted it selected";
   EXPECT_FALSE(raiz().first->selected);
+
+  // A shelf too long for its thickness: chosen, and named in the status bar as the problem
+  // names it.
+  clic(200, 120);
+  pulsar("BaldaBoton");
+  ASSERT_TRUE(tiene("balda-larga"));
+  pulsar("SuperiorBoton");
+  clicEnFila(fila("balda-larga"));
+  EXPECT_TRUE(raiz().second->board->selected);
+  EXPECT_EQ(control<QLabel>("Eleccion")->text(), "Balda 1 del hueco 2 elegida");
 
   // A door problem: one door only. A double click shows it as a click does.
   pulsar("BorrarPuertaBoton");
