@@ -78,36 +78,6 @@ struct Rect {
   double x0, y0, x1, y1;
 };
 
-bool esDivision(const Hueco& h) {
-  return !h.isLeaf() && h.first && h.second && h.board->kind == Cubo::KindDivision;
-}
-bool esBalda(const Hueco& h) {
-  return !h.isLeaf() && h.first && h.second && h.board->kind != Cubo::KindDivision;
-}
-
-// The parts a column's shelves separate, bottom to top, and the nodes of those shelves.
-void niveles(const Hueco& h, std::vector<const Hueco*>& partes, std::vector<const Hueco*>& baldas) {
-  if (!esBalda(h)) {
-    partes.push_back(&h);
-    return;
-  }
-  niveles(*h.first, partes, baldas);
-  baldas.push_back(&h);
-  niveles(*h.second, partes, baldas);
-}
-
-// The columns divisions cut a part into, left to right, and the nodes of those divisions.
-void cortes(const Hueco& h, std::vector<const Hueco*>& columnas,
-            std::vector<const Hueco*>& divisiones) {
-  if (!esDivision(h)) {
-    columnas.push_back(&h);
-    return;
-  }
-  cortes(*h.first, columnas, divisiones);
-  divisiones.push_back(&h);
-  cortes(*h.second, columnas, divisiones);
-}
-
 // The path from the root to every node of the tree: 0 into the first part, 1 into the second.
 void rutasDe(const Hueco& h, std::vector<int>& ruta,
              std::map<const Hueco*, std::vector<int>>& rutas) {
@@ -225,7 +195,7 @@ private:
   const std::vector<int>& ruta(const Hueco& h) { return rutas_[&h]; }
   // The first leaf of a subtree, the compartment that shows it.
   static const Hueco& primeraHoja(const Hueco& h) {
-    return esDivision(h) || esBalda(h) ? primeraHoja(*h.first) : h;
+    return partidoPorDivision(h) || partidoPorBalda(h) ? primeraHoja(*h.first) : h;
   }
 
   // The plinth and the top are boxes of board as thick as the sides: the plinth a floor on a
@@ -276,7 +246,7 @@ private:
   // text of the program gives them (NombresHuecos).
   void columna(const Hueco& c) {
     std::vector<const Hueco*> partes, baldas;
-    niveles(c, partes, baldas);
+    partesDeColumna(c, partes, baldas);
     for (const Hueco* n : baldas) {
       const Balda& b = *n->board;
       Suelta s = delHueco("balda", "Balda", "Baldas", nombres_->numeroTablero(*n),
@@ -291,9 +261,9 @@ private:
       anadir(baldas_, s);
     }
     for (const Hueco* parte : partes) {
-      if (!esDivision(*parte)) continue;
+      if (!partidoPorDivision(*parte)) continue;
       std::vector<const Hueco*> columnas, tableros;
-      cortes(*parte, columnas, tableros);
+      columnasDeParte(*parte, columnas, tableros);
       for (const Hueco* n : tableros) {
         Suelta s = delHueco("division", "División", "Divisiones", nombres_->numeroTablero(*n),
                             nombres_->columna(*n), materiales_.interior);
@@ -325,7 +295,7 @@ private:
       out.emplace_back(&h, r);
       return;
     }
-    if (esDivision(h)) {
+    if (partidoPorDivision(h)) {
       const Balda& b = *h.board;
       const double x0 = cortaFondo(b) ? b.position.x : b.position.x + b.size.x;
       const double x1 = b.position.x + b.size.x;
@@ -334,7 +304,7 @@ private:
       return;
     }
     std::vector<const Hueco*> partes, baldas;
-    niveles(h, partes, baldas);
+    partesDeColumna(h, partes, baldas);
     const Hueco* inicio = nullptr; // the lowest part of a run that no division cuts
     double desde = r.y0;
     for (size_t i = 0; i < partes.size(); ++i) {

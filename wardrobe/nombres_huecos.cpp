@@ -7,47 +7,46 @@
 
 namespace {
 
-bool esDivision(const Hueco& h) {
-  return !h.isLeaf() && h.first && h.second && h.board->kind == Cubo::KindDivision;
-}
-bool esBalda(const Hueco& h) {
-  return !h.isLeaf() && h.first && h.second && h.board->kind != Cubo::KindDivision;
-}
-
-// The parts a column's shelves separate, bottom to top, and the nodes of those shelves.
-void niveles(const Hueco& h, std::vector<const Hueco*>& partes, std::vector<const Hueco*>& baldas) {
-  if (!esBalda(h)) {
-    partes.push_back(&h);
-    return;
-  }
-  niveles(*h.first, partes, baldas);
-  baldas.push_back(&h);
-  niveles(*h.second, partes, baldas);
-}
-
-// The columns divisions cut a part into, left to right, and the nodes of those divisions.
-void cortes(const Hueco& h, std::vector<const Hueco*>& columnas,
-            std::vector<const Hueco*>& divisiones) {
-  if (!esDivision(h)) {
-    columnas.push_back(&h);
-    return;
-  }
-  cortes(*h.first, columnas, divisiones);
-  divisiones.push_back(&h);
-  cortes(*h.second, columnas, divisiones);
-}
-
 std::string subColumna(const std::string& nombre, int k) {
   return nombre.empty() ? std::to_string(k) : nombre + "." + std::to_string(k);
 }
 
 } // namespace
 
+bool partidoPorDivision(const Hueco& h) {
+  return !h.isLeaf() && h.first && h.second && h.board->kind == Cubo::KindDivision;
+}
+bool partidoPorBalda(const Hueco& h) {
+  return !h.isLeaf() && h.first && h.second && h.board->kind != Cubo::KindDivision;
+}
+
+void partesDeColumna(const Hueco& h, std::vector<const Hueco*>& partes,
+                     std::vector<const Hueco*>& baldas) {
+  if (!partidoPorBalda(h)) {
+    partes.push_back(&h);
+    return;
+  }
+  partesDeColumna(*h.first, partes, baldas);
+  baldas.push_back(&h);
+  partesDeColumna(*h.second, partes, baldas);
+}
+
+void columnasDeParte(const Hueco& h, std::vector<const Hueco*>& columnas,
+                     std::vector<const Hueco*>& divisiones) {
+  if (!partidoPorDivision(h)) {
+    columnas.push_back(&h);
+    return;
+  }
+  columnasDeParte(*h.first, columnas, divisiones);
+  divisiones.push_back(&h);
+  columnasDeParte(*h.second, columnas, divisiones);
+}
+
 NombresHuecos::NombresHuecos(const Hueco& raiz) { recorrerColumna(raiz, ""); }
 
 void NombresHuecos::recorrerColumna(const Hueco& c, const std::string& nombre) {
   std::vector<const Hueco*> partes, baldas;
-  niveles(c, partes, baldas);
+  partesDeColumna(c, partes, baldas);
   const int m = static_cast<int>(partes.size());
   lugares_[&c] = {nombre, 0, m, 0};
   for (size_t j = 0; j < baldas.size(); ++j)
@@ -56,9 +55,9 @@ void NombresHuecos::recorrerColumna(const Hueco& c, const std::string& nombre) {
     lugares_[partes[i]] = {nombre, static_cast<int>(i) + 1, m, 0};
   int sub = 0, divisiones = 0;
   for (const Hueco* parte : partes) {
-    if (!esDivision(*parte)) continue;
+    if (!partidoPorDivision(*parte)) continue;
     std::vector<const Hueco*> columnas, nodos;
-    cortes(*parte, columnas, nodos);
+    columnasDeParte(*parte, columnas, nodos);
     const Lugar enParte = lugares_[parte];
     for (const Hueco* n : nodos) {
       lugares_[n] = enParte;

@@ -4,8 +4,20 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class Hueco;
+
+// The walks that make the columns, shared by everything that names or lists by column.
+// The parts a column's shelves separate, bottom to top, and the split nodes of those shelves.
+void partesDeColumna(const Hueco& columna, std::vector<const Hueco*>& partes,
+                     std::vector<const Hueco*>& baldas);
+// The columns divisions cut a part into, left to right, and the split nodes of those divisions.
+void columnasDeParte(const Hueco& parte, std::vector<const Hueco*>& columnas,
+                     std::vector<const Hueco*>& divisiones);
+// A split node whose board is a division, or a shelf.
+bool partidoPorDivision(const Hueco& h);
+bool partidoPorBalda(const Hueco& h);
 
 // The divisions of the interior make columns, "hueco 1", "hueco 2"... from the left; a part of
 // a column that divisions cut again holds "hueco 2.1", "hueco 2.2"... (numbered on across that
