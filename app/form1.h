@@ -146,6 +146,9 @@ public:
   // The design checks' panel and its indicator (panel_comprobaciones.cpp). The problems are
   // checked again on every repaint of the main view and every change recorded for undo.
   PanelComprobaciones& comprobaciones() { return *comprobaciones_; }
+  // The status bar's texts from the tags and the document. Every paint of OGLP1 brings them in
+  // line before it draws; a selection the paint makes shows at the next, or at this call.
+  void actualizarBarraEstado();
   void VerComprobacionesExecute();
   void comprobarDeNuevo();
 
@@ -206,7 +209,6 @@ private:
   void crearMenus();
   // The status bar and its two texts (barra_estado.cpp).
   void crearBarraEstado();
-  void actualizarBarraEstado();
   void cargarImagenesMuestras();
   void cargarBiblioteca();
   QToolButton* crearBoton(const char* nombre, const char* caption, const char* hint, bool check);

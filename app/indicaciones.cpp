@@ -8,6 +8,7 @@
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
+#include "wardrobe/nombres_huecos.h"
 
 namespace {
 
@@ -73,17 +74,24 @@ QString enPuertas(const Host& h, const Pagina& doc) {
          " para elegir un panel de una puerta";
 }
 
-// The chosen compartment or board of the interior, searched from the root.
-QString eleccionInterior(const Hueco& h) {
+QString conMayuscula(const std::string& texto) {
+  QString t = QString::fromStdString(texto);
+  if (!t.isEmpty()) t[0] = t[0].toUpper();
+  return t;
+}
+
+// The chosen compartment or board of the interior, searched from the root, named as the checks
+// and the cut list name it.
+QString eleccionInterior(const Hueco& h, const NombresHuecos& nombres) {
   if (h.selected)
-    return QString("Hueco elegido: %1 × %2 cm")
+    return QString("%1 elegido: %2 × %3 cm")
+        .arg(conMayuscula(nombres.hueco(h)))
         .arg(static_cast<int>(h.size.x))
         .arg(static_cast<int>(h.size.y));
-  if (h.board && h.board->selected)
-    return h.board->kind == Cubo::KindDivision ? "División elegida" : "Balda elegida";
+  if (h.board && h.board->selected) return conMayuscula(nombres.tablero(h)) + " elegida";
   for (const Hueco* parte : {h.first.get(), h.second.get()})
     if (parte)
-      if (QString t = eleccionInterior(*parte); !t.isEmpty()) return t;
+      if (QString t = eleccionInterior(*parte, nombres); !t.isEmpty()) return t;
   return {};
 }
 
@@ -115,7 +123,8 @@ QString eleccion(const Host& h, const Pagina& doc) {
     return {};
   }
   if (h.tagOn(Accion::VerFrontal) && doc.armario && doc.armario->rootCompartment)
-    return eleccionInterior(*doc.armario->rootCompartment);
+    return eleccionInterior(*doc.armario->rootCompartment,
+                            NombresHuecos(*doc.armario->rootCompartment));
   if (h.tagOn(Accion::VerPuertas) && doc.puertaSeleccionada >= 0 &&
       doc.puertaSeleccionada < static_cast<int>(doc.puertas.size()))
     return QString("Puerta %1 elegida").arg(doc.puertaSeleccionada + 1);

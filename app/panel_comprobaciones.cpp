@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QStyle>
+#include <QStyleHints>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/form1.h"
@@ -57,6 +59,12 @@ PanelComprobaciones::PanelComprobaciones(TForm1& form)
   connect(lista_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
     if (QGuiApplication::mouseButtons() == Qt::NoButton) mostrar(lista_->row(item));
   });
+  // The order form opens once the user could no longer be giving a double click: opened at
+  // the first click, it would take the second on whatever lies under the pointer.
+  abrirPedido_ = new QTimer(this);
+  abrirPedido_->setSingleShot(true);
+  abrirPedido_->setInterval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  connect(abrirPedido_, &QTimer::timeout, this, [this] { form_.ATBconfigArmarioClick(); });
 
   indicador_ = new QToolButton(&form);
   indicador_->setObjectName("IndicadorComprobaciones");
@@ -147,7 +155,7 @@ void PanelComprobaciones::mostrar(int k) {
   Pagina& doc = form_.documento();
   switch (vistaDeProblema(objeto)) {
   case VistaProblema::Pedido:
-    form_.ATBconfigArmarioClick();
+    abrirPedido_->start();
     return;
   case VistaProblema::Ninguna:
     return;
@@ -170,4 +178,6 @@ void PanelComprobaciones::mostrar(int k) {
     form_.showCajeadosPanel(false);
   }
   form_.repaintOGLP1();
+  // The paint has chosen the object: the status bar names it now.
+  form_.actualizarBarraEstado();
 }

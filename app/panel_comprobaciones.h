@@ -9,6 +9,7 @@
 
 class QListWidget;
 class QListWidgetItem;
+class QTimer;
 class QToolButton;
 class TForm1;
 
@@ -31,7 +32,8 @@ public:
   QToolButton* indicador() const { return indicador_; }
 
   // Shows problem `k` of the list as a click on its row does: the view where it shows, its
-  // object selected; the order form for the order's problems.
+  // object selected; the order form for the order's problems, once a double click could no
+  // longer be under way.
   void mostrar(int k);
 
 private:
@@ -41,6 +43,7 @@ private:
   TForm1& form_;
   QListWidget* lista_ = nullptr;
   QToolButton* indicador_ = nullptr;
+  QTimer* abrirPedido_ = nullptr;
   std::vector<Problema> problemas_;
   bool hecho_ = false; // the list was built at least once
 };

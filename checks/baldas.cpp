@@ -27,20 +27,19 @@ std::vector<Problema> comprobarVanoBaldas(const Pagina& doc) {
     const double grosor = b.size.y, vano = b.size.x;
     if (grosor <= 0) continue; // a board with no thickness is no shelf to load
     const double maximo = vanoMaximoBalda(grosor);
-    if (vano <= maximo + kMedidaDespreciable) continue;
+    if (aDecimas(vano) <= aDecimas(maximo)) continue;
     std::string arreglo =
         "Divida el hueco con una división para que ningún tramo pase de " + textoCm(maximo) + " cm";
     if (grosor < kGrosorBaldaGruesa && vano <= vanoMaximoBalda(kGrosorBaldaGruesa))
       arreglo += ", o use baldas de " + textoCm(kGrosorBaldaGruesa) + " (aguantan " +
                  textoCm(vanoMaximoBalda(kGrosorBaldaGruesa)) +
                  " cm; «Espesor de la Balda» en «Configurar», para los armarios que cree después)";
-    out.push_back(
-        {Gravedad::Aviso, "balda-larga",
-         std::string(b.shelfType == Cubo::ShelfPullOut ? "La balda extraíble" : "La balda") +
-             " a " + textoCm(b.position.y) + " cm del suelo mide " + textoCm(vano) +
-             " cm entre apoyos: con " + textoCm(grosor) + " cm de grosor aguanta sin combarse " +
-             textoCm(maximo) + " cm, y cargada se curvará a la vista.",
-         arreglo + ".", ObjetoProblema{ObjetoProblema::Tipo::Tablero, v.ruta, -1}});
+    out.push_back({Gravedad::Aviso, "balda-larga",
+                   "La " + v.tablero + " (a " + textoCm(b.position.y) + " cm del suelo) mide " +
+                       textoCm(vano) + " cm entre apoyos: con " + textoCm(grosor) +
+                       " cm de grosor aguanta sin combarse " + textoCm(maximo) +
+                       " cm, y cargada se curvará a la vista.",
+                   arreglo + ".", ObjetoProblema{ObjetoProblema::Tipo::Tablero, v.ruta, -1}});
   }
   return out;
 }

@@ -1,4 +1,6 @@
 // Check 6: hanging bars need a hanger's depth and room for clothes under them.
+#include <algorithm>
+
 #include "checks/comprobaciones.h"
 #include "checks/interior.h"
 #include "checks/textos.h"
@@ -26,40 +28,50 @@ std::vector<Problema> comprobarBarras(const Pagina& doc) {
   std::vector<Problema> out;
   if (!doc.armario) return out;
   const double fondo = fondoInterior(*doc.armario);
+  const bool poco = aDecimas(fondo) < aDecimas(kFondoMinimoPercha);
   for (const HuecoVisto& v : huecosDe(doc)) {
     const Hueco& h = *v.hueco;
+    // Too little depth is the wardrobe's, the same for every bar of a model in a compartment:
+    // one sentence for them all.
+    std::vector<int> modelos;
+    for (size_t i = 0; i < h.instances.size() && poco; ++i) {
+      const Instancia& a = h.instances[i];
+      const ClaseAccesorio& clase = claseAccesorio(a.modelIndex);
+      if (!clase.barra || clase.deFrente ||
+          std::find(modelos.begin(), modelos.end(), a.modelIndex) != modelos.end())
+        continue;
+      modelos.push_back(a.modelIndex);
+      const int cuantas = static_cast<int>(
+          std::count_if(h.instances.begin(), h.instances.end(),
+                        [&](const Instancia& b) { return b.modelIndex == a.modelIndex; }));
+      out.push_back({Gravedad::Aviso, "barra-poco-fondo",
+                     conMayuscula(nombreAccesorio(a, cuantas)) + " del " + v.nombre + " " +
+                         (cuantas > 1 ? "cuelgan" : "cuelga") + " la ropa en un armario de " +
+                         textoCm(fondo) + " cm de fondo por dentro: una percha necesita " +
+                         textoCm(kFondoMinimoPercha) + " cm, y la ropa rozaría las puertas.",
+                     "Use una «Barra Extraible», que cuelga la ropa de frente, o un armario "
+                     "más profundo («Profundidad» en «Configurar»).",
+                     ObjetoProblema{ObjetoProblema::Tipo::Accesorio, v.ruta, static_cast<int>(i)}});
+    }
     for (size_t i = 0; i < h.instances.size(); ++i) {
       const Instancia& a = h.instances[i];
       const ClaseAccesorio& clase = claseAccesorio(a.modelIndex);
       if (!clase.barra) continue;
-      const std::string nombre =
-          conMayuscula(nombreAccesorio(a)) + " del hueco " + std::to_string(v.numero);
-      const ObjetoProblema objeto{ObjetoProblema::Tipo::Accesorio, v.ruta, static_cast<int>(i)};
-
-      if (!clase.deFrente && fondo < kFondoMinimoPercha - kMedidaDespreciable)
-        out.push_back({Gravedad::Aviso, "barra-poco-fondo",
-                       nombre + " cuelga la ropa en un armario de " + textoCm(fondo) +
-                           " cm de fondo por dentro: una percha necesita " +
-                           textoCm(kFondoMinimoPercha) + " cm, y la ropa rozaría las puertas.",
-                       "Use una «Barra Extraible», que cuelga la ropa de frente, o un armario "
-                       "más profundo («Profundidad» en «Configurar»).",
-                       objeto});
-
       const double necesita = clase.abatible ? kAlturaBajoBarraAbatible : kAlturaBajoBarra;
       const double libre = libreDebajo(h, i);
-      if (libre >= necesita - kMedidaDespreciable) continue;
-      const double falta = necesita - libre;
+      const double falta = aDecimas(necesita - libre);
+      if (falta <= 0) continue;
       // Raising the bar takes the free space above it.
       const std::string arreglo =
-          h.size.y >= falta - kMedidaDespreciable
+          aDecimas(h.size.y) >= falta
               ? "Súbala " + textoCm(falta) + " cm arrastrándola con «Mover»."
               : "El hueco no da para tanto: mueva la balda de encima para hacerlo más alto, "
                 "quite lo que tiene debajo o cuelgue ahí solo ropa corta.";
-      out.push_back({Gravedad::Aviso, "barra-poco-alto",
-                     nombre + " deja " + textoCm(libre) +
-                         " cm libres debajo: la ropa colgada necesita al menos " +
-                         textoCm(necesita) + " cm.",
-                     arreglo, objeto});
+      out.push_back(
+          {Gravedad::Aviso, "barra-poco-alto",
+           conMayuscula(nombreAccesorio(a)) + " del " + v.nombre + " deja " + textoCm(libre) +
+               " cm libres debajo: la ropa colgada necesita al menos " + textoCm(necesita) + " cm.",
+           arreglo, ObjetoProblema{ObjetoProblema::Tipo::Accesorio, v.ruta, static_cast<int>(i)}});
     }
   }
   return out;

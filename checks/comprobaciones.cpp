@@ -18,6 +18,7 @@ std::vector<Problema> comprobarDiseno(const Pagina& doc) {
       comprobarPuertas,
       comprobarHuecos,
       comprobarPedido,
+      comprobarPiezasEnTableros,
   };
   std::vector<Problema> todos;
   for (Comprobacion c : kComprobaciones) {

@@ -35,10 +35,10 @@ inline constexpr double kHolguraPared = 1.0;
 std::vector<Problema> comprobarArmarioEnPared(const Pagina& doc);
 
 // 5. A shelf longer than its thickness carries without visible sag: 80 cm for the standard
-// 19 mm board (offered as "1,9" in the configuration dialog, which the design keeps 2 cm
-// thick), in proportion to the shelf's own thickness. Warning.
+// 19 mm board ("1,9" in the configuration dialog), in proportion to the shelf's own thickness.
+// Warning.
 inline constexpr double kVanoBaldaReferencia = 80.0;
-inline constexpr double kGrosorBaldaReferencia = 2.0;
+inline constexpr double kGrosorBaldaReferencia = 1.9;
 double vanoMaximoBalda(double grosor);
 std::vector<Problema> comprobarVanoBaldas(const Pagina& doc);
 
@@ -69,6 +69,10 @@ std::vector<Problema> comprobarHuecos(const Pagina& doc);
 // 9. The order: door-panel counts that do not add up to the doors, no wood or no finish for
 // it, no door profile, door panels without a finish. Warning.
 std::vector<Problema> comprobarPedido(const Pagina& doc);
+
+// 10. A piece of the cut list that does not come out of one sheet of board, either way round:
+// it will be made of two with a joint. Warning. The sheets are those of files/tableros.h.
+std::vector<Problema> comprobarPiezasEnTableros(const Pagina& doc);
 
 // Every check in the order above, errors before warnings.
 std::vector<Problema> comprobarDiseno(const Pagina& doc);

@@ -13,29 +13,31 @@ namespace {
 
 void huecoPequeno(const HuecoVisto& v, std::vector<Problema>& out) {
   const Hueco& h = *v.hueco;
-  const std::string nombre = "El hueco " + std::to_string(v.numero);
+  const std::string nombre = "El " + v.nombre;
   const ObjetoProblema objeto{ObjetoProblema::Tipo::Hueco, v.ruta, -1};
-  const double ancho = h.size.x, alto = h.size.y + h.usedHeight, libre = h.size.y;
+  // Sizes as the sentences give them: one that rounds to the limit is at the limit.
+  const double ancho = aDecimas(h.size.x), alto = aDecimas(h.size.y + h.usedHeight),
+               libre = aDecimas(h.size.y);
   const char* menosPartes =
       "Borre la división o la balda que lo forma («Borrar») y divida en menos partes.";
-  if (ancho < -kMedidaDespreciable || alto < -kMedidaDespreciable) {
+  if (ancho < 0 || alto < 0) {
     out.push_back({Gravedad::Error, "hueco-negativo",
                    nombre + " mide " + textoCm(ancho) + " × " + textoCm(alto) +
                        " cm: se dividió en más partes de las que caben y no se puede hacer.",
                    menosPartes, objeto});
     return;
   }
-  if (libre < -kMedidaDespreciable) {
+  if (libre < 0) {
     out.push_back({Gravedad::Error, "hueco-negativo",
-                   "Lo que hay en el hueco " + std::to_string(v.numero) + " mide " +
-                       textoCm(-libre) + " cm más que el hueco: no cabe.",
+                   "Lo que hay en el " + v.nombre + " mide " + textoCm(-libre) +
+                       " cm más que el hueco: no cabe.",
                    "Baje o quite un accesorio («Borrar»), o haga el hueco más alto moviendo la "
                    "balda de encima.",
                    objeto});
     return;
   }
-  const double minimo = huecoMinimo();
-  if (ancho < minimo - kMedidaDespreciable || alto < minimo - kMedidaDespreciable)
+  const double minimo = aDecimas(huecoMinimo());
+  if (ancho < minimo || alto < minimo)
     out.push_back(
         {Gravedad::Error, "hueco-pequeno",
          nombre + " mide " + textoCm(ancho) + " × " + textoCm(alto) + " cm: en menos de " +

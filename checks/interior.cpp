@@ -3,21 +3,24 @@
 
 #include <array>
 
+#include "checks/textos.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/cubo.h"
 #include "wardrobe/hueco.h"
+#include "wardrobe/nombres_huecos.h"
 
 namespace {
 
-void visitar(const Hueco& h, std::vector<int>& ruta, int& hojas, std::vector<HuecoVisto>& out) {
-  out.push_back({&h, ruta, h.isLeaf() ? ++hojas : 0});
+void visitar(const Hueco& h, std::vector<int>& ruta, const NombresHuecos& nombres,
+             std::vector<HuecoVisto>& out) {
+  out.push_back({&h, ruta, nombres.hueco(h), nombres.tablero(h)});
   if (h.isLeaf() || !h.first || !h.second) return;
   ruta.push_back(0);
-  visitar(*h.first, ruta, hojas, out);
+  visitar(*h.first, ruta, nombres, out);
   ruta.back() = 1;
-  visitar(*h.second, ruta, hojas, out);
+  visitar(*h.second, ruta, nombres, out);
   ruta.pop_back();
 }
 
@@ -25,25 +28,26 @@ void visitar(const Hueco& h, std::vector<int>& ruta, int& hojas, std::vector<Hue
 // user. The pull-out bar is modelled across its compartment's width, but its rail is narrow
 // and runs front to back: it comes out through any opening that reaches it.
 constexpr std::array<ClaseAccesorio, 16> kClases = {{
-    {"el cajón", true, false, false, false},        // Cajon Grande 24
-    {"el cajón", true, false, false, false},        // Cajon Cristal 24
-    {"el cajón", true, false, false, false},        // Cajon Normal 17
-    {"el cajón", true, false, false, false},        // Cajon Cristal 17
-    {"el cajón", true, false, false, false},        // Cajon Clasificador
-    {"el zapatero", true, false, false, false},     // Zapatero Metálico
-    {"el zapatero", true, false, false, false},     // Zapatero Sin Frente
-    {"el zapatero", true, false, false, false},     // Cajon Zapatero
-    {"la barra", false, true, false, false},        // Barra Normal
-    {"la barra", false, true, false, true},         // Barra Abatible
-    {"la barra", false, true, true, false},         // Barra Extraible
-    {"el pantalonero", true, false, false, false},  // Cajon Pantalonero
-    {"el pantalonero", false, false, false, false}, // Pantalonero Metalico
-    {"el pantalonero", true, false, false, false},  // Pantalonero Extraible
-    {"el corbatero", false, false, false, false},   // Corbatero
-    {"el pantalonero", true, false, false, false},  // Pantalonero-Corbatero
+    {"el cajón", "cajones", false, true, false, false, false},             // Cajon Grande 24
+    {"el cajón", "cajones", false, true, false, false, false},             // Cajon Cristal 24
+    {"el cajón", "cajones", false, true, false, false, false},             // Cajon Normal 17
+    {"el cajón", "cajones", false, true, false, false, false},             // Cajon Cristal 17
+    {"el cajón", "cajones", false, true, false, false, false},             // Cajon Clasificador
+    {"el zapatero", "zapateros", false, true, false, false, false},        // Zapatero Metálico
+    {"el zapatero", "zapateros", false, true, false, false, false},        // Zapatero Sin Frente
+    {"el zapatero", "zapateros", false, true, false, false, false},        // Cajon Zapatero
+    {"la barra", "barras", true, false, true, false, false},               // Barra Normal
+    {"la barra", "barras", true, false, true, false, true},                // Barra Abatible
+    {"la barra", "barras", true, false, true, true, false},                // Barra Extraible
+    {"el pantalonero", "pantaloneros", false, true, false, false, false},  // Cajon Pantalonero
+    {"el pantalonero", "pantaloneros", false, false, false, false, false}, // Pantalonero Metalico
+    {"el pantalonero", "pantaloneros", false, true, false, false, false},  // Pantalonero Extraible
+    {"el corbatero", "corbateros", false, false, false, false, false},     // Corbatero
+    {"el pantalonero", "pantaloneros", false, true, false, false, false},  // Pantalonero-Corbatero
 }};
 
-constexpr ClaseAccesorio kDesconocido = {"el accesorio", false, false, false, false};
+constexpr ClaseAccesorio kDesconocido = {"el accesorio", "accesorios", false, false,
+                                         false,          false,        false};
 
 } // namespace
 
@@ -51,8 +55,8 @@ std::vector<HuecoVisto> huecosDe(const Pagina& doc) {
   std::vector<HuecoVisto> out;
   if (!doc.armario || !doc.armario->rootCompartment) return out;
   std::vector<int> ruta;
-  int hojas = 0;
-  visitar(*doc.armario->rootCompartment, ruta, hojas, out);
+  const NombresHuecos nombres(*doc.armario->rootCompartment);
+  visitar(*doc.armario->rootCompartment, ruta, nombres, out);
   return out;
 }
 
@@ -85,10 +89,18 @@ const ClaseAccesorio& claseAccesorio(int modelIndex) {
   return kClases[static_cast<size_t>(modelIndex)];
 }
 
-std::string nombreAccesorio(const Instancia& a) {
+std::string nombreAccesorio(const Instancia& a, int n) {
   const ClaseAccesorio& c = claseAccesorio(a.modelIndex);
-  if (&c == &kDesconocido) return c.sustantivo;
-  return std::string(c.sustantivo) + " «" + kModelos[a.modelIndex].caption + "»";
+  std::string nombre =
+      n > 1 ? std::string(c.femenino ? "las " : "los ") + enLetras(n) + " " + c.sustantivos
+            : c.sustantivo;
+  if (&c == &kDesconocido) return nombre;
+  return nombre + " «" + kModelos[a.modelIndex].caption + "»";
+}
+
+const char* Sujeto::pronombre() const {
+  if (plural()) return femenino ? "las" : "los";
+  return femenino ? "la" : "lo";
 }
 
 std::string conMayuscula(std::string texto) {

@@ -12,13 +12,12 @@ class Pagina;
 struct HuecoVisto {
   const Hueco* hueco = nullptr;
   std::vector<int> ruta; // turns from the root: 0 first part, 1 second part
-  int numero = 0;        // leaves from 1 in the order the front view draws them; 0 when split
+  std::string nombre;    // "hueco 2 (abajo)", as every text names it (NombresHuecos)
+  std::string tablero;   // its board, "balda 1 del hueco 2"; empty for a leaf
 };
 
 // Every compartment of the wardrobe, depth first as the front view draws them: a node, then
-// all of its first part (left or lower), then all of its second. Leaves are numbered from 1,
-// so the huecos count column by column from the left and upwards within a column. Empty
-// without a wardrobe.
+// all of its first part (left or lower), then all of its second. Empty without a wardrobe.
 std::vector<HuecoVisto> huecosDe(const Pagina& doc);
 // The compartment at the end of `ruta`, or null when the path leads nowhere.
 const Hueco* huecoEn(const Pagina& doc, const std::vector<int>& ruta);
@@ -33,14 +32,31 @@ DivisionesVecinas divisionesVecinas(const Pagina& doc, const std::vector<int>& r
 
 // What an accessory of the library is, for the checks.
 struct ClaseAccesorio {
-  const char* sustantivo; // with its article: "el cajón", "la barra"
-  bool pasaPorPuertas;    // it is pulled out towards the user: its front must clear the doors
-  bool barra;             // clothes hang from it
-  bool deFrente;          // a bar running front to back: clothes hang facing the user
-  bool abatible;          // a folding bar, pulled down from high up
+  const char* sustantivo;  // with its article: "el cajón", "la barra"
+  const char* sustantivos; // without it: "cajones", "barras"
+  bool femenino;
+  bool pasaPorPuertas; // it is pulled out towards the user: its front must clear the doors
+  bool barra;          // clothes hang from it
+  bool deFrente;       // a bar running front to back: clothes hang facing the user
+  bool abatible;       // a folding bar, pulled down from high up
 };
 const ClaseAccesorio& claseAccesorio(int modelIndex);
-// "el cajón «Cajon Grande 24»"; a model index outside the library gives "el accesorio".
-std::string nombreAccesorio(const Instancia& a);
+// "el cajón «Cajon Grande 24»", or for n of them "los tres cajones «Cajon Grande 24»"; a model
+// index outside the library gives "el accesorio".
+std::string nombreAccesorio(const Instancia& a, int n = 1);
+
+// What a sentence of a check is about, so that its words agree with it: "el cajón ... queda",
+// "los dos cajones ... quedan", "lo deja libre", "la deja libre".
+struct Sujeto {
+  std::string nombre; // with its article
+  bool femenino = false;
+  int cuantos = 1;
+
+  bool plural() const { return cuantos > 1; }
+  // The verb in the singular or the plural.
+  const char* verbo(const char* uno, const char* varios) const { return plural() ? varios : uno; }
+  // "lo", "la", "los", "las".
+  const char* pronombre() const;
+};
 // The sentence's first letter in upper case ("El cajón...").
 std::string conMayuscula(std::string texto);

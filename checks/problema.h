@@ -23,6 +23,8 @@ struct ObjetoProblema {
     Cajeado,     // indice: the cajeado
     Pared,       // indice: the wall (1 for the wall from point 0 to point 1)
     Armario,     // indice: the wall it stands against, or -1
+    Carcasa,     // indice: the carcass board, numbered as the front view draws them (0 left
+                 // side, 1 right side, 2 plinth, 3 top)
     Pedido,      // the order form
   };
   Tipo tipo = Tipo::Ninguno;

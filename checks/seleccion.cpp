@@ -68,6 +68,7 @@ VistaProblema vistaDeProblema(const ObjetoProblema& o) {
   case Tipo::Hueco:
   case Tipo::Tablero:
   case Tipo::Accesorio:
+  case Tipo::Carcasa:
     return VistaProblema::Frontal;
   case Tipo::Puerta:
   case Tipo::PanelPuerta:
@@ -85,7 +86,9 @@ VistaProblema vistaDeProblema(const ObjetoProblema& o) {
 }
 
 int pickFrontal(const Pagina& doc, const ObjetoProblema& o) {
-  if (!doc.armario || !doc.armario->rootCompartment) return -1;
+  if (!doc.armario) return -1;
+  if (o.tipo == Tipo::Carcasa) return o.indice >= 0 && o.indice < kPiezasCarcasa ? o.indice : -1;
+  if (!doc.armario->rootCompartment) return -1;
   std::vector<int> ruta;
   int k = kPiezasCarcasa, hallado = -1;
   contarHueco(*doc.armario->rootCompartment, ruta, o, k, hallado);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+double aDecimas(double cm) { return std::round(cm * 10.0) / 10.0; }
+
 std::string textoCm(double cm) {
   const double decimas = std::round(cm * 10.0);
   if (!std::isfinite(decimas)) return "?";
@@ -26,11 +28,18 @@ std::string enLetras(int n) {
   return std::to_string(n);
 }
 
-std::string enumerar(const std::vector<int>& numeros) {
+std::string enumerarTextos(const std::vector<std::string>& textos) {
   std::string texto;
-  for (size_t i = 0; i < numeros.size(); ++i) {
-    if (i > 0) texto += i + 1 == numeros.size() ? " y " : ", ";
-    texto += std::to_string(numeros[i]);
+  for (size_t i = 0; i < textos.size(); ++i) {
+    if (i > 0) texto += i + 1 == textos.size() ? " y " : ", ";
+    texto += textos[i];
   }
   return texto;
+}
+
+std::string enumerar(const std::vector<int>& numeros) {
+  std::vector<std::string> textos;
+  for (int n : numeros)
+    textos.push_back(std::to_string(n));
+  return enumerarTextos(textos);
 }

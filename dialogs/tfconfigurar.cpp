@@ -22,6 +22,10 @@
 
 namespace {
 
+// The shelf thicknesses offered, in cm, as the items "1,9" and "2,4" name them.
+constexpr double kEspesorFino = 1.9;
+constexpr double kEspesorGrueso = 2.4;
+
 // Letters typed into the client's name and address come out in capitals.
 class ValidadorMayusculas : public QValidator {
 public:
@@ -226,7 +230,10 @@ void TFConfigurar::rellenar() {
   ASEZocalo_->setValue(static_cast<int>(doc.zocalo));
   ASEGrosorF_->setValue(static_cast<int>(doc.grosorF));
   ASEProfundidad_->setValue(static_cast<int>(doc.profundidad));
-  (doc.espesorBalda == 2.0 ? espesor19_ : espesor24_)->setChecked(true);
+  // The item nearer the thickness the document holds (projects of older versions hold 2.0 for
+  // the "1,9" board).
+  (doc.espesorBalda < (kEspesorFino + kEspesorGrueso) / 2 ? espesor19_ : espesor24_)
+      ->setChecked(true);
 }
 
 EleccionIconos TFConfigurar::eleccionIconos() const {
@@ -277,8 +284,8 @@ void TFConfigurar::guardar() {
   doc.zocalo = ASEZocalo_->value();
   doc.grosorF = ASEGrosorF_->value();
   doc.profundidad = ASEProfundidad_->value();
-  // "1,9" is the shelf's nominal name; the boards are cut 2.0 thick.
-  doc.espesorBalda = espesor24_->isChecked() ? 2.4 : 2.0;
+  // The thickness chosen, as the cut list gives it to the workshop.
+  doc.espesorBalda = espesor24_->isChecked() ? kEspesorGrueso : kEspesorFino;
   guardarEleccionIconos(eleccionIconos());
 }
 

@@ -1,74 +1,94 @@
-// The cut list worked out from the design's boxes: which box is which board, its name by the
-// compartment or door it belongs to, and identical boards merged.
+// The cut list worked out from the design's boxes: which box is which piece, its name by the
+// compartment or door it belongs to, and identical pieces merged.
 #include "files/lista_piezas.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "files/textos_pedido.h"
 #include "room/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
+#include "wardrobe/nombres_huecos.h"
 
 namespace {
 
-// Below a twentieth of a millimetre a size is no size: the board is not there to be cut.
+// Below a twentieth of a millimetre a size is no size: the piece is not there to be cut.
 constexpr double kSinMedida = 0.05;
 // Nor is a kilometre: a size only a damaged project can hold.
 constexpr double kMayorMedida = 1e6;
 // What the order form's interior edit holds when nothing was typed in it.
 constexpr const char* kInteriorSinElegir = "------";
+// The first door finishes are wood ("Madera", "Madera Persiana"); the others glass and mirror.
+constexpr int kTexturasDeMadera = 2;
 
-// A size a board can be cut to; a damaged project may hold any number.
+// A size a piece can be cut to; a damaged project may hold any number.
 bool medida(double mm) { return std::isfinite(mm) && mm >= kSinMedida && mm < kMayorMedida; }
 
 // Centimetres of the design as millimetres to a tenth.
 double mm(double cm) { return std::round(cm * 100.0) / 10.0; }
 
-// Where a board is: in the wardrobe itself, in a hueco of its interior or in a door.
+// Where a piece is: in the wardrobe itself, in a hueco of its interior or in a door.
 enum class Lugar { Armario, Hueco, Puerta };
 
-// One board before identical ones are merged. Its name is a noun, maybe an adjective, maybe a
+// One piece before identical ones are merged. Its name is a noun, maybe an adjective, maybe a
 // number, and its place: "Balda extraíble 2 del hueco 3", "Travesaño inferior de la puerta 1".
 struct Suelta {
-  const char* familia;     // boards merge only with boards of the same family
-  const char* sustantivo;  // "Balda"
-  const char* sustantivos; // "Baldas"
-  const char* adjetivo;    // "extraíble", or empty
-  const char* adjetivos;   // "extraíbles"
-  int numero = 0;          // 0 for a board without a number
+  const char* familia = "";     // pieces merge only with pieces of the same family
+  const char* sustantivo = "";  // "Balda"
+  const char* sustantivos = ""; // "Baldas"
+  const char* adjetivo = "";    // "extraíble", or empty
+  const char* adjetivos = "";   // "extraíbles"
+  int numero = 0;               // 0 for a piece without a number
   Lugar lugar = Lugar::Armario;
   std::string donde; // the number of the hueco or door: "2.1", "3"
   std::string material;
   double largo = 0, ancho = 0, grueso = 0;
+  Corte corte = Corte::Tablero;
+  ObjetoProblema objeto;
 };
+
+Suelta suelta(const char* familia, const char* sustantivo, const char* sustantivos,
+              const char* adjetivo, const char* adjetivos, int numero, Lugar lugar,
+              const std::string& donde, const std::string& material) {
+  Suelta s;
+  s.familia = familia;
+  s.sustantivo = sustantivo;
+  s.sustantivos = sustantivos;
+  s.adjetivo = adjetivo;
+  s.adjetivos = adjetivos;
+  s.numero = numero;
+  s.lugar = lugar;
+  s.donde = donde;
+  s.material = material;
+  return s;
+}
 
 // A board of a hueco; the interior as a whole has no name, and its boards no place.
 Suelta delHueco(const char* familia, const char* sustantivo, const char* sustantivos, int numero,
                 const std::string& hueco, const std::string& material) {
-  return {familia,
-          sustantivo,
-          sustantivos,
-          "",
-          "",
-          numero,
-          hueco.empty() ? Lugar::Armario : Lugar::Hueco,
-          hueco,
-          material};
+  return suelta(familia, sustantivo, sustantivos, "", "", numero,
+                hueco.empty() ? Lugar::Armario : Lugar::Hueco, hueco, material);
 }
 
 struct Rect {
   double x0, y0, x1, y1;
 };
 
-std::string subHueco(const std::string& nombre, int k) {
-  return nombre.empty() ? std::to_string(k) : nombre + "." + std::to_string(k);
+// The path from the root to every node of the tree: 0 into the first part, 1 into the second.
+void rutasDe(const Hueco& h, std::vector<int>& ruta,
+             std::map<const Hueco*, std::vector<int>>& rutas) {
+  rutas[&h] = ruta;
+  if (h.isLeaf() || !h.first || !h.second) return;
+  ruta.push_back(0);
+  rutasDe(*h.first, ruta, rutas);
+  ruta.back() = 1;
+  rutasDe(*h.second, ruta, rutas);
+  ruta.pop_back();
 }
-
-bool esDivision(const Hueco& h) { return !h.isLeaf() && h.board->kind == Cubo::KindDivision; }
-bool esBalda(const Hueco& h) { return !h.isLeaf() && h.board->kind != Cubo::KindDivision; }
 
 std::string sinEspacios(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t");
@@ -76,11 +96,11 @@ std::string sinEspacios(const std::string& s) {
   return s.substr(a, s.find_last_not_of(" \t") - a + 1);
 }
 
-// The materials the order form gives the boards.
+// The materials the order form gives the pieces.
 struct Materiales {
   std::string carcasa;  // the wood or melamine of the wardrobe
   std::string interior; // shelves, divisions and back: the interior's own, else the wardrobe's
-  std::string perfil;   // the door frames: aluminium or wood profile
+  std::string perfil;   // the door profiles: aluminium or wood, empty when the order has none
 
   explicit Materiales(const Pagina& doc) {
     const char* madera = textoMadera(doc.madera);
@@ -95,15 +115,32 @@ struct Materiales {
       perfil = t && doc.perfilMadera != 0 ? std::string("Madera ") + t : "Madera";
     }
   }
+
+  // A door's profiles: the kind of profile, then what the order makes it of.
+  std::string perfilDe(const Puerta& p) const {
+    const std::string tipo = textoTipoPuerta(p.type);
+    return perfil.empty() ? tipo : tipo + " " + perfil;
+  }
 };
 
-std::string acabadoPanel(const HuecoP& p) {
-  if (const char* t = textoTextura(p.texture)) return t;
-  if (const char* c = textoColor(p.colour)) return c;
+// What a door panel is made of: a wooden board, glass or mirror by its finish; coloured glass
+// by its colour; nothing yet without either.
+struct Relleno {
+  Corte corte = Corte::SinAcabado;
+  double grueso = 0;
+  std::string material;
+};
+Relleno rellenoPanel(const HuecoP& p) {
+  if (const char* t = textoTextura(p.texture)) {
+    if (p.texture < kTexturasDeMadera) return {Corte::Tablero, kGruesoPanelMadera, t};
+    return {Corte::Luna, kGruesoLuna, t};
+  }
+  if (const char* c = textoColor(p.colour))
+    return {Corte::Luna, kGruesoLuna, std::string("Luna en color ") + c};
   return {};
 }
 
-// Walks the design and collects its boards, each kind in its own list.
+// Walks the design and collects its pieces, each kind in its own list.
 class Recolector {
 public:
   explicit Recolector(const Pagina& doc) : doc_(doc), materiales_(doc) {}
@@ -111,14 +148,17 @@ public:
   std::vector<Suelta> todas() {
     if (doc_.armario) {
       carcasa(*doc_.armario);
-      if (doc_.armario->rootCompartment) {
-        columna(*doc_.armario->rootCompartment, "");
+      if (const Hueco* raiz = doc_.armario->rootCompartment.get()) {
+        nombres_.emplace(*raiz);
+        std::vector<int> ruta;
+        rutasDe(*raiz, ruta, rutas_);
+        columna(*raiz);
         fondo(*doc_.armario);
       }
     }
     int n = 0;
     for (const Puerta& p : doc_.puertas)
-      puerta(p, ++n);
+      puerta(p, n++);
     std::vector<Suelta> out = carcasa_;
     for (const auto* lista : {&fondos_, &divisiones_, &baldas_, &puertas_})
       out.insert(out.end(), lista->begin(), lista->end());
@@ -126,6 +166,9 @@ public:
   }
 
 private:
+  // The front view numbers the carcass boards in this order.
+  enum PiezaCarcasa { kIzquierdo, kDerecho, kZocalo, kTecho };
+
   // Horizontal boxes lie along the wardrobe's width with their height as thickness; vertical
   // ones stand along their height with their width as thickness; both are as wide as deep.
   static void horizontal(Suelta& s, const Punto& t) {
@@ -139,94 +182,98 @@ private:
     s.grueso = mm(t.x);
   }
 
-  // Numbered boards are counted as they are added, so that a box with no size leaves no gap.
+  // A piece is cut only when it has every size its cut gives it.
   static bool anadir(std::vector<Suelta>& lista, Suelta s) {
-    if (!medida(s.largo) || !medida(s.ancho) || !medida(s.grueso)) return false;
+    const bool conAncho = s.corte != Corte::Perfil;
+    const bool conGrueso = conAncho && s.corte != Corte::SinAcabado;
+    if (!medida(s.largo) || (conAncho && !medida(s.ancho)) || (conGrueso && !medida(s.grueso)))
+      return false;
     lista.push_back(std::move(s));
     return true;
   }
 
+  const std::vector<int>& ruta(const Hueco& h) { return rutas_[&h]; }
+  // The first leaf of a subtree, the compartment that shows it.
+  static const Hueco& primeraHoja(const Hueco& h) {
+    return partidoPorDivision(h) || partidoPorBalda(h) ? primeraHoja(*h.first) : h;
+  }
+
+  // The plinth and the top are boxes of board as thick as the sides: the plinth a floor on a
+  // kickboard at the front, the top a top board under a frieze at the front. Each closes the
+  // interior with its board and fills the rest of its height with the other.
   void carcasa(const Armario& a) {
     const std::string& m = materiales_.carcasa;
     const auto pieza = [&](const char* familia, const char* sustantivo, const char* sustantivos,
-                           const char* adjetivo, const char* adjetivos) {
-      return Suelta{familia, sustantivo,     sustantivos, adjetivo, adjetivos,
-                    0,       Lugar::Armario, "",          m};
+                           const char* adjetivo, const char* adjetivos, PiezaCarcasa cual) {
+      Suelta s =
+          suelta(familia, sustantivo, sustantivos, adjetivo, adjetivos, 0, Lugar::Armario, "", m);
+      s.objeto = {ObjetoProblema::Tipo::Carcasa, {}, cual};
+      return s;
     };
-    Suelta zocalo = pieza("zocalo", "Zócalo", "Zócalos", "", "");
-    horizontal(zocalo, a.plinth.size);
-    anadir(carcasa_, zocalo);
-    Suelta techo = pieza("techo", "Techo", "Techos", "", "");
-    horizontal(techo, a.topPanel.size);
-    anadir(carcasa_, techo);
-    Suelta izquierdo = pieza("costado", "Costado", "Costados", "izquierdo", "izquierdos");
+    const double grueso = a.leftSide.size.x;
+    const auto caja = [&](const Cubo& c, const char* familiaTabla, const char* tabla,
+                          const char* tablas, const char* familiaFrente, const char* frente,
+                          const char* frentes, PiezaCarcasa cual, bool frenteDebajo) {
+      Suelta t = pieza(familiaTabla, tabla, tablas, "", "", cual);
+      t.largo = mm(c.size.x);
+      t.ancho = mm(c.size.z);
+      t.grueso = mm(grueso);
+      Suelta f = pieza(familiaFrente, frente, frentes, "", "", cual);
+      f.largo = mm(c.size.x);
+      f.ancho = mm(c.size.y - grueso);
+      f.grueso = mm(grueso);
+      if (frenteDebajo) {
+        anadir(carcasa_, f);
+        anadir(carcasa_, t);
+      } else {
+        anadir(carcasa_, t);
+        anadir(carcasa_, f);
+      }
+    };
+    caja(a.plinth, "suelo", "Suelo", "Suelos", "zocalo", "Zócalo", "Zócalos", kZocalo, true);
+    caja(a.topPanel, "techo", "Techo", "Techos", "friso", "Friso", "Frisos", kTecho, false);
+    Suelta izquierdo =
+        pieza("costado", "Costado", "Costados", "izquierdo", "izquierdos", kIzquierdo);
     vertical(izquierdo, a.leftSide.size);
     anadir(carcasa_, izquierdo);
-    Suelta derecho = pieza("costado", "Costado", "Costados", "derecho", "derechos");
+    Suelta derecho = pieza("costado", "Costado", "Costados", "derecho", "derechos", kDerecho);
     vertical(derecho, a.rightSide.size);
     anadir(carcasa_, derecho);
   }
 
-  // A column of the interior is a compartment that divisions do not cut: its shelves, counted
-  // from the bottom, are its own; a part of it that divisions cut holds new columns, numbered
-  // on from the column's name ("2.1", "2.2"). The whole interior has no name, its first
-  // columns are "1", "2"...
-  void columna(const Hueco& c, const std::string& nombre) {
-    std::vector<const Hueco*> partes;
-    std::vector<const Balda*> baldas;
-    niveles(c, nombre, partes, baldas);
-    int k = 0;
-    for (const Balda* b : baldas) {
-      Suelta s = delHueco("balda", "Balda", "Baldas", k + 1, nombre, materiales_.interior);
-      if (b->shelfType == Cubo::ShelfPullOut) {
+  // A column of the interior is a compartment that divisions do not cut: its shelves are its
+  // own; a part of it that divisions cut holds new columns. Names and numbers are those every
+  // text of the program gives them (NombresHuecos).
+  void columna(const Hueco& c) {
+    std::vector<const Hueco*> partes, baldas;
+    partesDeColumna(c, partes, baldas);
+    for (const Hueco* n : baldas) {
+      const Balda& b = *n->board;
+      Suelta s = delHueco("balda", "Balda", "Baldas", nombres_->numeroTablero(*n),
+                          nombres_->columna(*n), materiales_.interior);
+      if (b.shelfType == Cubo::ShelfPullOut) {
         s.familia = "balda extraible";
         s.adjetivo = "extraíble";
         s.adjetivos = "extraíbles";
       }
-      horizontal(s, b->size);
-      if (anadir(baldas_, s)) ++k;
+      horizontal(s, b.size);
+      s.objeto = {ObjetoProblema::Tipo::Tablero, ruta(*n), -1};
+      anadir(baldas_, s);
     }
-    int sub = 0, divisiones = 0;
     for (const Hueco* parte : partes) {
-      if (!esDivision(*parte)) continue;
-      std::vector<const Hueco*> columnas;
-      std::vector<const Balda*> tableros;
-      cortes(*parte, nombre, columnas, tableros);
-      for (const Balda* d : tableros) {
-        Suelta s = delHueco("division", "División", "Divisiones", divisiones + 1, nombre,
-                            materiales_.interior);
-        vertical(s, d->size);
-        if (anadir(divisiones_, s)) ++divisiones;
+      if (!partidoPorDivision(*parte)) continue;
+      std::vector<const Hueco*> columnas, tableros;
+      columnasDeParte(*parte, columnas, tableros);
+      for (const Hueco* n : tableros) {
+        Suelta s = delHueco("division", "División", "Divisiones", nombres_->numeroTablero(*n),
+                            nombres_->columna(*n), materiales_.interior);
+        vertical(s, n->board->size);
+        s.objeto = {ObjetoProblema::Tipo::Tablero, ruta(*n), -1};
+        anadir(divisiones_, s);
       }
       for (const Hueco* col : columnas)
-        columna(*col, subHueco(nombre, ++sub));
+        columna(*col);
     }
-  }
-
-  // The parts a column's shelves separate, bottom to top, and the shelves between them.
-  void niveles(const Hueco& h, const std::string& nombre, std::vector<const Hueco*>& partes,
-               std::vector<const Balda*>& baldas) {
-    nombres_[&h] = nombre;
-    if (!esBalda(h)) {
-      partes.push_back(&h);
-      return;
-    }
-    niveles(*h.first, nombre, partes, baldas);
-    baldas.push_back(h.board.get());
-    niveles(*h.second, nombre, partes, baldas);
-  }
-
-  // The columns divisions cut a part into, left to right, and the divisions between them.
-  void cortes(const Hueco& h, const std::string& nombre, std::vector<const Hueco*>& columnas,
-              std::vector<const Balda*>& tableros) {
-    nombres_[&h] = nombre;
-    if (!esDivision(h)) {
-      columnas.push_back(&h);
-      return;
-    }
-    cortes(*h.first, nombre, columnas, tableros);
-    tableros.push_back(h.board.get());
-    cortes(*h.second, nombre, columnas, tableros);
   }
 
   // A division that runs through the back to the back of the wardrobe (as every division is
@@ -235,7 +282,7 @@ private:
     return b.kind == Cubo::KindDivision && b.position.z < doc_.armario->backThickness - 1e-9;
   }
   bool hayCorte(const Hueco& h) const {
-    if (h.isLeaf()) return false;
+    if (h.isLeaf() || !h.first || !h.second) return false;
     return cortaFondo(*h.board) || hayCorte(*h.first) || hayCorte(*h.second);
   }
 
@@ -248,7 +295,7 @@ private:
       out.emplace_back(&h, r);
       return;
     }
-    if (esDivision(h)) {
+    if (partidoPorDivision(h)) {
       const Balda& b = *h.board;
       const double x0 = cortaFondo(b) ? b.position.x : b.position.x + b.size.x;
       const double x1 = b.position.x + b.size.x;
@@ -256,15 +303,15 @@ private:
       trozos(*h.second, {x1, r.y0, r.x1, r.y1}, out);
       return;
     }
-    std::vector<const Hueco*> partes;
-    std::vector<const Balda*> baldas;
-    const std::string nombre = nombres_[&h];
-    niveles(h, nombre, partes, baldas);
+    std::vector<const Hueco*> partes, baldas;
+    partesDeColumna(h, partes, baldas);
     const Hueco* inicio = nullptr; // the lowest part of a run that no division cuts
     double desde = r.y0;
     for (size_t i = 0; i < partes.size(); ++i) {
-      const double abajo = i == 0 ? r.y0 : baldas[i - 1]->position.y + baldas[i - 1]->size.y;
-      const double arriba = i < baldas.size() ? baldas[i]->position.y + baldas[i]->size.y : r.y1;
+      const Balda* debajo = i == 0 ? nullptr : baldas[i - 1]->board.get();
+      const Balda* encima = i < baldas.size() ? baldas[i]->board.get() : nullptr;
+      const double abajo = debajo ? debajo->position.y + debajo->size.y : r.y0;
+      const double arriba = encima ? encima->position.y + encima->size.y : r.y1;
       if (!hayCorte(*partes[i])) {
         if (!inicio) {
           inicio = partes[i];
@@ -290,9 +337,9 @@ private:
     trozos(*a.rootCompartment, interior, piezas);
     std::map<std::string, int> porHueco, vistos;
     for (const auto& [h, r] : piezas)
-      ++porHueco[nombres_[h]];
+      ++porHueco[nombres_->columna(*h)];
     for (const auto& [h, r] : piezas) {
-      const std::string& nombre = nombres_[h];
+      const std::string nombre = nombres_->columna(*h);
       Suelta s = delHueco("fondo", "Fondo", "Fondos", 0, "", materiales_.interior);
       if (piezas.size() > 1) {
         s = delHueco("fondo", "Fondo", "Fondos", 0, nombre, materiales_.interior);
@@ -301,72 +348,93 @@ private:
       s.largo = mm(r.y1 - r.y0);
       s.ancho = mm(r.x1 - r.x0);
       s.grueso = mm(a.backThickness);
+      s.objeto = {ObjetoProblema::Tipo::Hueco, ruta(primeraHoja(*h)), -1};
       anadir(fondos_, s);
     }
   }
 
-  void panel(const HuecoP& p, std::vector<const HuecoP*>& hojas,
+  struct PanelEn {
+    const HuecoP* panel;
+    std::vector<int> ruta; // in the door's panel tree
+  };
+  void panel(const HuecoP& p, std::vector<int>& ruta, std::vector<PanelEn>& hojas,
              std::vector<const BaldaPuerta*>& travesanos) {
     if (!p.isSplit() || !p.lower || !p.upper) {
-      hojas.push_back(&p);
+      hojas.push_back({&p, ruta});
       return;
     }
-    panel(*p.lower, hojas, travesanos);
+    ruta.push_back(0);
+    panel(*p.lower, ruta, hojas, travesanos);
     travesanos.push_back(p.rail.get());
-    panel(*p.upper, hojas, travesanos);
+    ruta.back() = 1;
+    panel(*p.upper, ruta, hojas, travesanos);
+    ruta.pop_back();
   }
 
-  // A door's frame is profile: rails along the door's width, stiles along its height, both as
-  // thick as the door is deep. Its panels stand bottom to top between the intermediate rails.
-  void puerta(const Puerta& p, int n) {
+  // A door's frame is profile, cut to length: the rails across the door's width, the stiles
+  // between them, the intermediate rails between the stiles. Its panels, bottom to top between
+  // the rails, fill the frame and go into the grooves of the profiles around them. The slim
+  // profile's stiles, which the design draws flat, are as wide as its rails.
+  void puerta(const Puerta& p, int indice) {
+    const std::string numero = std::to_string(indice + 1);
     const auto pieza = [&](const char* familia, const char* sustantivo, const char* sustantivos,
-                           const char* adjetivo, const char* adjetivos, int numero,
-                           const std::string& material) {
-      return Suelta{familia, sustantivo,    sustantivos,       adjetivo, adjetivos,
-                    numero,  Lugar::Puerta, std::to_string(n), material};
+                           const char* adjetivo, const char* adjetivos, int n) {
+      Suelta s = suelta(familia, sustantivo, sustantivos, adjetivo, adjetivos, n, Lugar::Puerta,
+                        numero, materiales_.perfilDe(p));
+      s.corte = Corte::Perfil;
+      s.objeto = {ObjetoProblema::Tipo::Puerta, {}, indice};
+      return s;
     };
-    const std::string& perfil = materiales_.perfil;
-    const auto marco = [&](const BaldaPuerta* caja, Suelta s, bool enHorizontal) {
+    const auto perfil = [&](const BaldaPuerta* caja, Suelta s, bool enHorizontal) {
       if (!caja) return;
       s.largo = mm(enHorizontal ? caja->size.x : caja->size.y);
-      s.ancho = mm(enHorizontal ? caja->size.y : caja->size.x);
-      s.grueso = mm(caja->size.z);
       anadir(puertas_, s);
     };
-    marco(p.bottomRail.get(),
-          pieza("travesano", "Travesaño", "Travesaños", "inferior", "inferiores", 0, perfil), true);
-    marco(p.topRail.get(),
-          pieza("travesano", "Travesaño", "Travesaños", "superior", "superiores", 0, perfil), true);
-    marco(p.leftStile.get(),
-          pieza("montante", "Montante", "Montantes", "izquierdo", "izquierdos", 0, perfil), false);
-    marco(p.rightStile.get(),
-          pieza("montante", "Montante", "Montantes", "derecho", "derechos", 0, perfil), false);
+    perfil(p.bottomRail.get(),
+           pieza("travesano", "Travesaño", "Travesaños", "inferior", "inferiores", 0), true);
+    perfil(p.topRail.get(),
+           pieza("travesano", "Travesaño", "Travesaños", "superior", "superiores", 0), true);
+    perfil(p.leftStile.get(),
+           pieza("montante", "Montante", "Montantes", "izquierdo", "izquierdos", 0), false);
+    perfil(p.rightStile.get(), pieza("montante", "Montante", "Montantes", "derecho", "derechos", 0),
+           false);
     if (!p.rootPanel) return;
-    std::vector<const HuecoP*> hojas;
+
+    const double travesano = p.bottomRail ? p.bottomRail->size.y : 0;
+    const auto cara = [&](const DeepPtr<BaldaPuerta>& montante) {
+      return montante && mm(montante->size.x) >= kSinMedida ? montante->size.x : travesano;
+    };
+    const double luz = p.size.x - cara(p.leftStile) - cara(p.rightStile);
+
+    std::vector<PanelEn> hojas;
     std::vector<const BaldaPuerta*> travesanos;
-    panel(*p.rootPanel, hojas, travesanos);
+    std::vector<int> camino;
+    panel(*p.rootPanel, camino, hojas, travesanos);
     int k = 0;
-    for (const BaldaPuerta* t : travesanos) {
+    for (size_t i = 0; i < travesanos.size(); ++i) {
       Suelta s = pieza("travesano intermedio", "Travesaño", "Travesaños", "intermedio",
-                       "intermedios", k + 1, perfil);
-      s.largo = mm(t->size.x);
-      s.ancho = mm(t->size.y);
-      s.grueso = mm(t->size.z);
-      if (anadir(puertas_, s)) ++k;
+                       "intermedios", static_cast<int>(i) + 1);
+      s.largo = mm(luz);
+      anadir(puertas_, s);
     }
-    k = 0;
-    for (const HuecoP* h : hojas) {
-      Suelta s = pieza("panel", "Panel", "Paneles", "", "", k + 1, acabadoPanel(*h));
-      s.largo = mm(h->size.y);
-      s.ancho = mm(h->size.x);
-      s.grueso = mm(h->size.z);
-      if (anadir(puertas_, s)) ++k;
+    for (const PanelEn& h : hojas) {
+      ++k; // panels keep their number in the door, listed or not
+      if (!medida(mm(h.panel->size.x)) || !medida(mm(h.panel->size.y))) continue;
+      const Relleno r = rellenoPanel(*h.panel);
+      Suelta s = suelta("panel", "Panel", "Paneles", "", "", k, Lugar::Puerta, numero, r.material);
+      s.largo = mm(h.panel->size.y) + 2 * kEncajePanel;
+      s.ancho = mm(luz) + 2 * kEncajePanel;
+      s.grueso = r.grueso;
+      s.corte = r.corte;
+      s.objeto = {ObjetoProblema::Tipo::PanelPuerta, h.ruta, indice};
+      anadir(puertas_, s);
     }
   }
 
   const Pagina& doc_;
   Materiales materiales_;
-  std::map<const Hueco*, std::string> nombres_;
+  std::optional<NombresHuecos> nombres_;
+  std::map<const Hueco*, std::vector<int>> rutas_;
   std::vector<Suelta> carcasa_, fondos_, divisiones_, baldas_, puertas_;
 };
 
@@ -498,21 +566,31 @@ std::vector<Pieza> listaPiezas(const Pagina& doc) {
   std::vector<Pieza> piezas;
   for (const std::vector<const Suelta*>& j : juntas) {
     const Suelta& s = *j.front();
-    piezas.push_back(
-        {nombreJunto(j), s.largo, s.ancho, s.grueso, s.material, static_cast<int>(j.size())});
+    piezas.push_back({nombreJunto(j), s.largo, s.ancho, s.grueso, s.material,
+                      static_cast<int>(j.size()), s.corte, s.objeto});
   }
   return piezas;
 }
 
+const Hoja* hojaDe(const Pieza& p) {
+  if (p.corte != Corte::Tablero) return nullptr;
+  return p.grueso <= kGruesoTrasera ? &kHojaTrasera : &kHojaTablero;
+}
+
+bool cabeEnHoja(const Pieza& p, const Hoja& h) {
+  return (p.largo <= h.largo && p.ancho <= h.ancho) || (p.largo <= h.ancho && p.ancho <= h.largo);
+}
+
 FilaPiezas cabeceraPiezas() {
-  return {"Pieza", "Largo", "Ancho", "Grueso", "Material", "Cantidad"};
+  return {"Pieza", "Largo (mm)", "Ancho (mm)", "Grueso (mm)", "Material", "Cantidad"};
 }
 
 std::vector<FilaPiezas> filasPiezas(const std::vector<Pieza>& piezas) {
+  const auto medidaTexto = [](double mm) { return mm == 0 ? std::string() : textoMilimetros(mm); };
   std::vector<FilaPiezas> filas;
   for (const Pieza& p : piezas)
-    filas.push_back({p.nombre, textoMilimetros(p.largo), textoMilimetros(p.ancho),
-                     textoMilimetros(p.grueso), p.material, std::to_string(p.cantidad)});
+    filas.push_back({p.nombre, medidaTexto(p.largo), medidaTexto(p.ancho), medidaTexto(p.grueso),
+                     p.material, std::to_string(p.cantidad)});
   return filas;
 }
 

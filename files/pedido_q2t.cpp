@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 // What the order form's interior edit holds when nothing was typed in it.
 constexpr const char* kInteriorSinElegir = "------";
 
@@ -144,13 +144,16 @@ QJsonObject recuentos(const Pagina& doc) {
   return out;
 }
 
+// A size the piece has not (a profile's width, an unfinished panel's thickness) is null.
+QJsonValue medidaPieza(double mm) { return mm == 0 ? QJsonValue() : QJsonValue(mm); }
+
 QJsonArray piezas(const Pagina& doc) {
   QJsonArray out;
   for (const Pieza& p : listaPiezas(doc))
     out.append(QJsonObject{{"pieza", texto(p.nombre)},
                            {"largo", p.largo},
-                           {"ancho", p.ancho},
-                           {"grueso", p.grueso},
+                           {"ancho", medidaPieza(p.ancho)},
+                           {"grueso", medidaPieza(p.grueso)},
                            {"material", texto(p.material)},
                            {"cantidad", p.cantidad}});
   return out;

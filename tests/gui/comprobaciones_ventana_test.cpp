@@ -2,9 +2,11 @@
 // indicator, its list following every command, drag, undo and redo, and a click on a problem
 // showing its view with its object selected.
 #include <QAction>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleHints>
 #include <QToolButton>
 
 #include "app/cambios_ventana.h"
@@ -45,6 +47,16 @@ protected:
     lista()->scrollToItem(item);
     QTest::mouseClick(lista()->viewport(), Qt::LeftButton, Qt::NoModifier,
                       lista()->visualItemRect(item).center());
+  }
+  // A double click on the row of problem `k`: its first click, then the second.
+  void dobleClicEnFila(int k) {
+    ASSERT_GE(k, 0);
+    QListWidgetItem* item = lista()->item(k);
+    ASSERT_NE(item, nullptr);
+    lista()->scrollToItem(item);
+    const QPoint centro = lista()->visualItemRect(item).center();
+    QTest::mouseClick(lista()->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+    QTest::mouseDClick(lista()->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
   }
   // Two doors, the interior split in two and a drawer in the left part: the drawer's front
   // ends on the division, where the doors pass.
@@ -123,14 +135,32 @@ TEST_F(ComprobacionesVentanaTest, ClickOnAProblemShowsItsViewWithItsObjectSelect
   EXPECT_TRUE(raiz().first->instances[0].selected) << "the front view painted it selected";
   EXPECT_FALSE(raiz().first->selected);
 
-  // A door problem: one door only.
+  // A shelf too long for its thickness: chosen, and named in the status bar as the problem
+  // names it.
+  clic(200, 120);
+  pulsar("BaldaBoton");
+  ASSERT_TRUE(tiene("balda-larga"));
+  pulsar("SuperiorBoton");
+  clicEnFila(fila("balda-larga"));
+  EXPECT_TRUE(raiz().second->board->selected);
+  EXPECT_EQ(control<QLabel>("Eleccion")->text(), "Balda 1 del hueco 2 elegida");
+
+  // A door problem: one door only. A double click shows it as a click does.
   pulsar("BorrarPuertaBoton");
   ASSERT_EQ(doc().puertas.size(), 1u);
   ASSERT_TRUE(tiene("una-puerta"));
-  clicEnFila(fila("una-puerta"));
+  dobleClicEnFila(fila("una-puerta"));
   EXPECT_TRUE(form->tag(Accion::VerPuertas));
   EXPECT_EQ(doc().puertaSeleccionada, 0);
   EXPECT_GE(doc().seleccionPuertas, 0);
+
+  // A board too long for a sheet: the front view with the top board chosen, as a click on it
+  // would choose it.
+  ASSERT_TRUE(tiene("pieza-mayor-que-tablero")) << "a 300 cm wardrobe's top";
+  pulsar("SuperiorBoton");
+  dobleClicEnFila(fila("pieza-mayor-que-tablero"));
+  EXPECT_TRUE(form->tag(Accion::VerFrontal));
+  EXPECT_TRUE(doc().armario->plinth.selected);
 }
 
 TEST_F(ComprobacionesVentanaTest, PillarProblemShowsThePlanWithTheCajeadoAndItsPanel) {
@@ -162,6 +192,45 @@ protected:
     return false;
   }
 };
+
+// The order form opens once the double click is over: opened at its first click, it took the
+// second on its "Aceptar".
+TEST_F(ComprobacionesPedidoTest, DoubleClickOnAnOrderProblemOpensTheFormOnceAfterIt) {
+  conArmario();
+  conPuertas(2);
+  form->repaintOGLP1();
+  PanelComprobaciones& panel = form->comprobaciones();
+  panel.alternar();
+  int k = -1;
+  for (size_t i = 0; i < panel.problemas().size(); ++i)
+    if (panel.problemas()[i].codigo == "paneles-no-suman") k = static_cast<int>(i);
+  ASSERT_GE(k, 0);
+  QListWidget* lista = panel.lista();
+  lista->scrollToItem(lista->item(k));
+  const QPoint centro = lista->visualItemRect(lista->item(k)).center();
+
+  // Every showing of the form is counted and cancelled.
+  int aperturas = 0;
+  bool visible = false;
+  QTimer sondeo;
+  QObject::connect(&sondeo, &QTimer::timeout, [&] {
+    auto* f = qobject_cast<TexportarCompleto*>(QApplication::activeModalWidget());
+    const bool ahora = f && f->isVisible();
+    if (ahora && !visible) {
+      ++aperturas;
+      f->findChild<QAbstractButton*>("ATBCancelConfig")->click();
+    }
+    visible = ahora;
+  });
+  sondeo.start(5);
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+  EXPECT_EQ(aperturas, 0) << "a second click may still come";
+  QTest::mouseDClick(lista->viewport(), Qt::LeftButton, Qt::NoModifier, centro);
+  EXPECT_EQ(aperturas, 0);
+  QTRY_COMPARE(aperturas, 1);
+  QTest::qWait(2 * QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  EXPECT_EQ(aperturas, 1);
+}
 
 TEST_F(ComprobacionesPedidoTest, AcceptedOrderFormTakesItsProblemsAway) {
   conArmario();

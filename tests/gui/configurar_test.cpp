@@ -239,7 +239,9 @@ TEST_F(ConfigurarTest, OpeningShowsTheDocumentAndAcceptanceStoresWholeNumbers) {
   EXPECT_EQ(doc().espesorBalda, 2.4);
 }
 
-TEST_F(ConfigurarTest, ShelfThicknessNamedOneNineIsStoredAsTwo) {
+// The thickness stored is the one chosen, so that the cut list gives 19 mm boards for "1,9";
+// a project of an older version holding 2.0 for it shows "1,9".
+TEST_F(ConfigurarTest, ShelfThicknessIsStoredAsChosen) {
   doc().espesorBalda = 2.4;
   abrir([&](TFConfigurar& d) {
     auto* item0 = de<QRadioButton>(d, "RGEspesorB0");
@@ -248,13 +250,19 @@ TEST_F(ConfigurarTest, ShelfThicknessNamedOneNineIsStoredAsTwo) {
     item0->click();
     aceptar(d);
   });
-  EXPECT_EQ(doc().espesorBalda, 2.0);
+  EXPECT_EQ(doc().espesorBalda, 1.9);
   abrir([&](TFConfigurar& d) {
     EXPECT_TRUE(de<QRadioButton>(d, "RGEspesorB0")->isChecked());
     de<QRadioButton>(d, "RGEspesorB1")->click();
     aceptar(d);
   });
   EXPECT_EQ(doc().espesorBalda, 2.4);
+  doc().espesorBalda = 2.0;
+  abrir([&](TFConfigurar& d) {
+    EXPECT_TRUE(de<QRadioButton>(d, "RGEspesorB0")->isChecked());
+    aceptar(d);
+  });
+  EXPECT_EQ(doc().espesorBalda, 1.9);
 }
 
 TEST_F(ConfigurarTest, CancelStoresNothingButTheWallThicknessAlreadyChanged) {

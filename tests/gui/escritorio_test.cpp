@@ -200,6 +200,20 @@ TEST(Indicaciones, TheChosenWallAndCompartmentAreNamedWithTheirSize) {
                                                    .arg(static_cast<int>(raiz.size.x))
                                                    .arg(static_cast<int>(raiz.size.y))
                                                    .toStdString());
+  // Compartments and boards by the names the checks and the cut list give them.
+  doc.numDivision = 1;
+  crearDivision(doc, host);
+  raiz.selected = false;
+  Hueco& derecha = *raiz.second;
+  derecha.selected = true;
+  doc.numBalda = 1;
+  crearBalda(doc, host);
+  derecha.selected = false;
+  derecha.second->selected = true;
+  EXPECT_EQ(eleccion(host, doc).toStdString(), "Hueco 2 (arriba) elegido: 147 × 119 cm");
+  derecha.second->selected = false;
+  derecha.board->selected = true;
+  EXPECT_EQ(eleccion(host, doc).toStdString(), "Balda 1 del hueco 2 elegida");
 }
 
 // The status bar of the real window follows the tool as the user switches and clicks.

@@ -73,6 +73,7 @@ TEST_F(ComprobacionesTest, PullOutBehindTheDoorsMeetingIsAnErrorUpToItsEdge) {
       {"drawer ending on the meeting", CajonGrande24, 0, false, false, true},
       {"drawer ending at its edge", CajonGrande24, -1.5, false, false, false},
       {"drawer a millimetre into it", CajonGrande24, -1.4, false, false, true},
+      {"drawer less than half a millimetre into it", CajonGrande24, -1.46, false, false, false},
       {"drawer starting after the division", CajonNormal17, 0, true, false, false},
       {"drawer starting at its right edge", CajonNormal17, -0.5, true, false, false},
       {"drawer a millimetre into it from the right", CajonNormal17, -0.6, true, false, true},
@@ -115,6 +116,88 @@ TEST_F(ComprobacionesTest, FixMovesTheDivisionByWhatClearsTheMeeting) {
   // Done as it says, the problem is gone.
   moverDivision(*raiz, -1.5);
   EXPECT_TRUE(comprobarExtraiblesTrasCruce(doc).empty());
+
+  // 1,36 cm moved of the 1,5: 1,4 mm left, which the sentences give as 0,1 cm. Moved by that,
+  // what is left rounds to nothing, and is no problem.
+  nuevoArmario(300, 250);
+  dividir(*raiz);
+  moverDivision(*raiz, -1.36);
+  insertar(*raiz->first, CajonGrande24);
+  const std::vector<Problema> q = comprobarExtraiblesTrasCruce(doc);
+  ASSERT_EQ(q.size(), 1u);
+  EXPECT_TRUE(contiene(q[0].texto, "queda 0,1 cm detrás")) << q[0].texto;
+  EXPECT_TRUE(contiene(q[0].arreglo, "Mueva la división de su derecha 0,1 cm")) << q[0].arreglo;
+  moverDivision(*raiz, -0.1);
+  EXPECT_TRUE(comprobarExtraiblesTrasCruce(doc).empty());
+}
+
+// Drawers of one model stacked in a compartment share their fate: one sentence with their
+// number; another model in the same place has its own.
+TEST_F(ComprobacionesTest, StackedPullOutsOfOneModelAreOneProblemWithTheirCount) {
+  layDoors(doc, 2);
+  dividir(*raiz);
+  for (int i = 0; i < 3; ++i)
+    insertar(*raiz->first, CajonNormal17);
+  insertar(*raiz->first, CajonZapatero);
+  const std::vector<Problema> p = comprobarExtraiblesTrasCruce(doc);
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].texto, "Los tres cajones «Cajon Normal 17» del hueco 1 quedan 1,5 cm detrás del "
+                        "cruce de las puertas 1 y 2 (de 147,5 a 150,5 cm): ninguna puerta abierta "
+                        "los deja libres y no se pueden sacar.");
+  EXPECT_TRUE(contiene(p[0].arreglo, ", o póngalos en un hueco")) << p[0].arreglo;
+  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Accesorio, {0}, 0}));
+  EXPECT_TRUE(contiene(p[1].texto, "El zapatero «Cajon Zapatero» del hueco 1 queda")) << p[1].texto;
+}
+
+// The compartments are named as the cut list names them: columns from the left, and the place
+// in the column where shelves split it. The right-hand column of three is "hueco 3", however
+// many shelves the others hold.
+TEST_F(ComprobacionesTest, ProblemsNameCompartmentsAsTheCutListDoes) {
+  doc.armario = std::make_unique<Armario>(doc, 300, 250, 50, 2, 8); // too shallow for a hanger
+  raiz = doc.armario->rootCompartment.get();
+  dividir(*raiz, 3);
+  baldas(*raiz->first, 4);
+  insertar(*raiz->second->second, BarraNormal);
+  insertar(*raiz->first->first, BarraNormal);
+  const std::vector<Problema> p = comprobarBarras(doc);
+  std::vector<std::string> fondo;
+  for (const Problema& q : p)
+    if (q.codigo == "barra-poco-fondo") fondo.push_back(q.texto.substr(0, q.texto.find(" cuelga")));
+  EXPECT_EQ(fondo, (std::vector<std::string>{"La barra «Barra Normal» del hueco 1 (abajo)",
+                                             "La barra «Barra Normal» del hueco 3"}));
+  // The shelves too, by their number in their column.
+  doc.armario = std::make_unique<Armario>(doc, 300, 250, 64, 2, 8);
+  raiz = doc.armario->rootCompartment.get();
+  dividir(*raiz, 2);
+  baldas(*raiz->second, 2);
+  const std::vector<Problema> b = comprobarVanoBaldas(doc);
+  ASSERT_EQ(b.size(), 1u);
+  EXPECT_TRUE(contiene(b[0].texto, "La balda 1 del hueco 2 (a 124 cm del suelo) mide"))
+      << b[0].texto;
+}
+
+// The boards come from sheets of 2750 x 1830 mm: the plinth, the top and their fronts, as long
+// as the wardrobe is wide, come out of one up to 275 cm; the back of a hueco 271 cm wide and
+// 239 high does not, whichever way it is turned.
+TEST_F(ComprobacionesTest, PiecesLargerThanASheetAreAWarning) {
+  nuevoArmario(275, 250);
+  std::vector<Problema> p = comprobarPiezasEnTableros(doc);
+  ASSERT_EQ(codigos(p), std::vector<std::string>{"pieza-mayor-que-tablero"});
+  EXPECT_EQ(p[0].gravedad, Gravedad::Aviso);
+  EXPECT_EQ(p[0].texto, "La pieza «Fondo» mide 2390 × 2710 mm y no sale de un tablero de 2750 × "
+                        "1830 mm: llevará una junta a la vista.");
+  EXPECT_TRUE(contiene(p[0].arreglo, "Ponga una división en ese hueco")) << p[0].arreglo;
+  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Hueco, {}, -1}));
+
+  nuevoArmario(275.1, 250);
+  dividir(*raiz);
+  p = comprobarPiezasEnTableros(doc);
+  ASSERT_EQ(p.size(), 1u) << "the backs of two huecos come out of a sheet";
+  EXPECT_EQ(p[0].texto, "Las piezas «Zócalo», «Suelo», «Techo» y «Friso» miden 2751 mm de largo y "
+                        "no salen de un tablero de 2750 × 1830 mm: cada una llevará una junta a "
+                        "la vista.");
+  EXPECT_EQ(p[0].arreglo, "Para que salgan enteras, el armario no puede pasar de 275 cm de ancho.");
+  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Carcasa, {}, 2}));
 }
 
 // A quarter-width trouser rack behind the meeting goes to the other side of its compartment.
@@ -305,14 +388,16 @@ TEST_F(ComprobacionesTest, WardrobeOutsideAClosedRoomIsAnError) {
     }
 }
 
-// 80 cm for a 2 cm shelf, in proportion to the thickness: 96 cm for 2,4.
+// 80 cm for a 1,9 cm shelf, in proportion to the thickness: 84,2 cm for the 2 cm shelves of
+// older projects, 101,1 for 2,4. Sizes count to the tenth the sentence gives them.
 TEST_F(ComprobacionesTest, ShelfLongerThanItsThicknessCarriesIsAWarning) {
   struct Caso {
     double espesor;
     double ancho; // the wardrobe's width: the shelf is 4 cm shorter
     bool dispara;
   } casos[] = {
-      {2, 84, false}, {2, 84.1, true}, {2.4, 100, false}, {2.4, 100.1, true}, {2, 300, true},
+      {1.9, 84, false}, {1.9, 84.04, false}, {1.9, 84.1, true},  {2, 88.2, false},
+      {2, 88.3, true},  {2.4, 105.1, false}, {2.4, 105.2, true}, {2, 300, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::to_string(c.espesor) + " x " + std::to_string(c.ancho));
@@ -325,8 +410,7 @@ TEST_F(ComprobacionesTest, ShelfLongerThanItsThicknessCarriesIsAWarning) {
     EXPECT_EQ(p[0].gravedad, Gravedad::Aviso);
     EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Tablero, {}, -1}));
   }
-  EXPECT_DOUBLE_EQ(vanoMaximoBalda(2), 80);
-  EXPECT_DOUBLE_EQ(vanoMaximoBalda(2.4), 96);
+  EXPECT_DOUBLE_EQ(vanoMaximoBalda(1.9), 80);
 }
 
 TEST_F(ComprobacionesTest, ColumnsShortenTheShelvesUnderTheSpan) {
@@ -352,6 +436,7 @@ TEST_F(ComprobacionesTest, HangingBarNeedsDepthAndFreeHeight) {
   } casos[] = {
       {"deep enough, high enough", 64, BarraNormal, 100, {}},
       {"a millimetre too low", 64, BarraNormal, 99.9, {"barra-poco-alto"}},
+      {"less than half a millimetre too low", 64, BarraNormal, 99.96, {}},
       {"on the floor", 64, BarraNormal, 0, {"barra-poco-alto"}},
       {"folding bar at its own height", 64, BarraAbatible, 95, {}},
       {"folding bar a millimetre low", 64, BarraAbatible, 94.9, {"barra-poco-alto"}},
@@ -440,6 +525,7 @@ TEST_F(ComprobacionesTest, CompartmentTooSmallOrNegativeIsAnError) {
     const char* codigo;
   } casos[] = {
       {"ten by ten", 10, 10, nullptr},
+      {"half a millimetre under ten, which the sentence gives as ten", 9.96, 50, nullptr},
       {"narrower than ten", 9.9, 50, "hueco-pequeno"},
       {"lower than ten", 50, 9.9, "hueco-pequeno"},
       {"negative width", -1, 50, "hueco-negativo"},

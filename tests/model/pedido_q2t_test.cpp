@@ -50,7 +50,7 @@ TEST_F(PedidoQ2tTest, StoredProjectExportsEveryFieldAsTheFormShowsIt) {
   const QJsonObject q = parsear(texto);
 
   EXPECT_EQ(q["formato"], "q2t");
-  EXPECT_EQ(q["version"], 1);
+  EXPECT_EQ(q["version"], 2);
   EXPECT_EQ(q["proyecto"], "rico.qvp");
 
   const QJsonObject cliente = q["cliente"].toObject();
@@ -164,8 +164,9 @@ TEST_F(PedidoQ2tTest, StoredProjectExportsEveryFieldAsTheFormShowsIt) {
     const QJsonObject p = piezas[static_cast<qsizetype>(i)].toObject();
     EXPECT_EQ(p["pieza"].toString().toStdString(), lista[i].nombre);
     EXPECT_EQ(p["largo"], lista[i].largo);
-    EXPECT_EQ(p["ancho"], lista[i].ancho);
-    EXPECT_EQ(p["grueso"], lista[i].grueso);
+    // A size the piece has not (a profile is a length) is null.
+    EXPECT_EQ(p["ancho"], lista[i].ancho == 0 ? QJsonValue() : QJsonValue(lista[i].ancho));
+    EXPECT_EQ(p["grueso"], lista[i].grueso == 0 ? QJsonValue() : QJsonValue(lista[i].grueso));
     EXPECT_EQ(p["material"].toString().toStdString(), lista[i].material);
     EXPECT_EQ(p["cantidad"], lista[i].cantidad);
   }
@@ -175,7 +176,9 @@ TEST_F(PedidoQ2tTest, StoredProjectExportsEveryFieldAsTheFormShowsIt) {
     nombres << v.toObject()["pieza"].toString();
   const QStringList esperados = {
       "Zócalo",
+      "Suelo",
       "Techo",
+      "Friso",
       "Costados izquierdo y derecho",
       "Fondo de los huecos 1 y 3",
       "Fondo de los huecos 2.1 y 2.2",
@@ -185,6 +188,7 @@ TEST_F(PedidoQ2tTest, StoredProjectExportsEveryFieldAsTheFormShowsIt) {
       "Balda 1 de los huecos 2 y 3",
       "Balda extraíble 2 del hueco 2",
       "Travesaños inferior y superior de las puertas 1 y 3",
+      "Montantes izquierdo y derecho de las puertas 1 y 3",
       "Travesaños intermedios 1 y 2 de la puerta 1",
       "Panel 1 de la puerta 1",
       "Panel 2 de la puerta 1",
@@ -216,13 +220,15 @@ TEST_F(PedidoQ2tTest, StoredProjectExportsEveryFieldAsTheFormShowsIt) {
   EXPECT_EQ(fondos["ancho"], 527);
   EXPECT_EQ(fondos["material"], "Haya vaporizada");
   EXPECT_EQ(fila("Balda extraíble 2 del hueco 2")["largo"], 1078);
-  EXPECT_EQ(fila("Panel 3 de la puerta 2")["material"], "Espejo Rosado");
-  // The slim doors' rails (3 high, as deep as the door space) and the wide door's stiles.
+  const QJsonObject espejo = fila("Panel 3 de la puerta 2");
+  EXPECT_EQ(espejo["material"], "Espejo Rosado");
+  EXPECT_EQ(espejo["grueso"], 4);
+  // The slim doors' rails, profiles cut to length, and the wide door's stiles.
   const QJsonObject travesanos = fila("Travesaños inferior y superior de las puertas 1 y 3");
   EXPECT_EQ(travesanos["largo"], 1091.7);
-  EXPECT_EQ(travesanos["ancho"], 30);
-  EXPECT_EQ(travesanos["grueso"], 80);
-  EXPECT_EQ(travesanos["material"], "Aluminio Bronce");
+  EXPECT_TRUE(travesanos["ancho"].isNull());
+  EXPECT_TRUE(travesanos["grueso"].isNull());
+  EXPECT_EQ(travesanos["material"], "Perfil fino Aluminio Bronce");
   EXPECT_EQ(travesanos["cantidad"], 4);
   EXPECT_EQ(fila("Montantes izquierdo y derecho de la puerta 2")["largo"], 2189);
 }

@@ -89,20 +89,16 @@ TEST_F(PiezasCsvTest, ReadBackWithACsvReaderGivesTheListRowByRow) {
   const auto filas = leerCsv(texto.substr(3));
   const std::vector<Pieza> lista = listaPiezas(doc);
   ASSERT_EQ(filas.size(), lista.size() + 1);
-  EXPECT_EQ(filas[0], (std::vector<std::string>{"Pieza", "Largo", "Ancho", "Grueso", "Material",
-                                                "Cantidad"}));
+  EXPECT_EQ(filas[0], (std::vector<std::string>{"Pieza", "Largo (mm)", "Ancho (mm)", "Grueso (mm)",
+                                                "Material", "Cantidad"}));
+  const std::vector<FilaPiezas> esperadas = filasPiezas(lista);
   for (size_t i = 0; i < lista.size(); ++i) {
     const std::vector<std::string>& f = filas[i + 1];
     SCOPED_TRACE(lista[i].nombre);
-    ASSERT_EQ(f.size(), 6u);
-    EXPECT_EQ(f[0], lista[i].nombre);
-    EXPECT_EQ(f[1], textoMilimetros(lista[i].largo));
-    EXPECT_EQ(f[2], textoMilimetros(lista[i].ancho));
-    EXPECT_EQ(f[3], textoMilimetros(lista[i].grueso));
-    EXPECT_EQ(f[4], lista[i].material);
-    EXPECT_EQ(f[5], std::to_string(lista[i].cantidad));
+    EXPECT_EQ(f, std::vector<std::string>(esperadas[i].begin(), esperadas[i].end()));
   }
-  EXPECT_EQ(filas[1], (std::vector<std::string>{"Zócalo", "3330", "615", "60", "Castaño", "1"}));
+  // The plinth box of the project's 2.4 cm board: a 3.6 cm kickboard under the floor.
+  EXPECT_EQ(filas[1], (std::vector<std::string>{"Zócalo", "3330", "36", "24", "Castaño", "1"}));
   const auto balda = std::find_if(filas.begin(), filas.end(), [](const auto& f) {
     return f[0] == "Balda extraíble 2 del hueco 2";
   });
@@ -113,7 +109,10 @@ TEST_F(PiezasCsvTest, ReadBackWithACsvReaderGivesTheListRowByRow) {
     return f[0] == "Travesaños intermedios 1 y 2 de la puerta 1";
   });
   ASSERT_NE(travesanos, filas.end());
-  EXPECT_EQ((*travesanos)[1], "1091,7");
+  // A profile is a length: between the slim door's stiles, 3 cm each, of a door 109.17 wide.
+  EXPECT_EQ((*travesanos)[1], "1031,7");
+  EXPECT_EQ((*travesanos)[2], "");
+  EXPECT_EQ((*travesanos)[3], "");
 }
 
 // Both exports into a place that cannot be written (a folder that is a regular file, which
