@@ -112,8 +112,8 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h, int b) {
 
 CamaraFrontal Vistas::camaraFrontal(VistaFrontal vista, int w, int h) const {
   if (vista == VistaFrontal::Puertas)
-    return camaraPuertas(doc_, recursos_.fuente.get(), w, h, host_.planPanelWidth(),
-                         host_.planPanelHeight());
+    return camaraPuertas(doc_, recursos_.fuente.get(), host_.tagOn(Accion::HerramientasCinta), w, h,
+                         host_.planPanelWidth(), host_.planPanelHeight());
   return calcularCamaraFrontal(vista, w, h, doc_.altura, doc_.armario.get(), host_.planPanelWidth(),
                                host_.planPanelHeight());
 }
@@ -205,10 +205,11 @@ void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
   // The tape shows the sizes of the doors; the doors themselves draw without it.
   const bool cinta = host_.tagOn(Accion::HerramientasCinta);
+  const CamaraFrontal camara = camaraFrontal(VistaFrontal::Puertas, w, h);
   SinCinta sinCinta(host_);
   host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S_P));
 
-  aplicarCamaraFrontal(camaraFrontal(VistaFrontal::Puertas, w, h));
+  aplicarCamaraFrontal(camara);
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
