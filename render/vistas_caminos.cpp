@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "doors/puerta_draw.h"
+#include "render/camara_3d.h"
 #include "render/camara_plano.h"
 #include "render/camara_puertas.h"
 #include "render/cotas_frontal.h"
@@ -243,8 +244,15 @@ void Vistas::vista3D(int w, int h) {
   host_.syncVisibilityButtons();
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(doc_.fovy, static_cast<double>(w) / h, doc_.zNear, doc_.zFar);
-  gluLookAt(w * 0.5, 150, 1000, w * 0.5, 0, 0, 0, 1, 0);
+  const Camara3D& camara = estado_.camara3D;
+  gluPerspective(camara.activa ? camara.fovy : doc_.fovy, static_cast<double>(w) / h, doc_.zNear,
+                 doc_.zFar);
+  if (camara.activa) {
+    const Punto ojo = ojoCamara3D(camara);
+    gluLookAt(ojo.x, ojo.y, ojo.z, camara.centro.x, camara.centro.y, camara.centro.z, 0, 1, 0);
+  } else {
+    gluLookAt(w * 0.5, 150, 1000, w * 0.5, 0, 0, 0, 1, 0);
+  }
   glClearColor(1, 0.85f, 0.7f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   escena3D(TipoPanel::Principal);
