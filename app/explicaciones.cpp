@@ -84,7 +84,7 @@ QString explicacion(Accion a) {
   case Accion::VerComprobaciones:
     return "Lista lo que fallaría al montar el armario en casa del cliente, y cómo arreglarlo.";
   case Accion::VerAjustar:
-    return "Encaja el plano entero en la vista.";
+    return "Encaja el plano entero en la vista; en la vista 3D, vuelve a encuadrar el armario.";
   case Accion::Count:
     break;
   }

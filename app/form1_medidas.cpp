@@ -1,13 +1,20 @@
-// The main window's side of plan navigation: "Ajustar a la ventana" and the snap step.
+// The main window's side of view navigation: "Ajustar a la ventana" and the snap step.
 #include <QActionGroup>
 #include <QMenu>
 #include <QToolButton>
 
 #include "app/form1.h"
 #include "commands/navegacion_plano.h"
+#include "render/vistas.h"
 
 void TForm1::VerAjustarExecute() {
-  // The fit is of the plan: it shows in the top view.
+  // In the 3-D view the eye goes back to framing the wardrobe.
+  if (tagOn(Accion::Ver_3D)) {
+    vistas_->encuadrar3D(planPanelWidth(), planPanelHeight());
+    repaintOGLP1();
+    return;
+  }
+  // Otherwise the fit is of the plan: it shows in the top view.
   if (!tagOn(Accion::VerSuperior)) VerCambiar(Accion::VerSuperior);
   ajustarPlanoAVentana(documento_, planPanelWidth(), planPanelHeight());
   repaintOGLP1();

@@ -10,6 +10,7 @@
 
 #include "app/form1.h"
 #include "app/iconos.h"
+#include "render/vistas.h"
 #include "room/pagina.h"
 
 void TForm1::ejecutar(Accion a) {
@@ -53,6 +54,8 @@ void TForm1::cambiarHerramienta(Accion a, bool desdeAccion) {
   if (a == Accion::VerParedes) {
     estado_.yaw3D = 0;
     estado_.pitch3D = 0;
+    // With the room shown or hidden the eye may stand elsewhere: the view frames afresh.
+    if (tagOn(Accion::Ver_3D)) vistas_->encuadrar3D(planPanelWidth(), planPanelHeight());
   }
   if (desdeAccion && a == Accion::HerramientasPrecision) {
     acciones_.setImagen(a, on ? kImagenPrecision : -1);
@@ -65,7 +68,8 @@ void TForm1::cambiarHerramienta(Accion a, bool desdeAccion) {
 void TForm1::VerCambiar(Accion a) {
   static constexpr Accion kVistas[] = {Accion::VerSuperior, Accion::VerFrontal, Accion::VerPuertas,
                                        Accion::Ver_3D};
-  // Choosing the active view again keeps it on.
+  // Choosing the active view again keeps it on. The 3-D view opens framing the wardrobe.
+  if (a == Accion::Ver_3D && tag(a) == 0) vistas_->encuadrar3D(planPanelWidth(), planPanelHeight());
   if (tag(a) == 0) setTag(a, 1);
   for (Accion otra : kVistas)
     if (otra != a) setTag(otra, 0);

@@ -99,7 +99,8 @@ QString eleccionInterior(const Hueco& h, const NombresHuecos& nombres) {
 
 QString indicacion(const Host& h, const Pagina& doc) {
   if (h.tagOn(Accion::Ver_3D))
-    return "Arrastre con el botón izquierdo para girar; con el derecho, para acercar o alejar";
+    return "Arrastre con el botón izquierdo para girar; con el derecho o la rueda, para acercar o "
+           "alejar; F vuelve a encuadrar el armario";
   if (h.tagOn(Accion::VerSuperior)) return enPlano(h, doc);
   if (h.tagOn(Accion::VerFrontal)) return enFrontal(h, doc);
   if (h.tagOn(Accion::VerPuertas)) return enPuertas(h, doc);

@@ -177,10 +177,17 @@ void PanelMedidas::actualizar() {
   const bool frontal = form_.tagOn(Accion::VerFrontal);
   if (!frontal) {
     caminoTabla_.reset();
+    caminoAccesorio_.reset();
   } else if (std::optional<CaminoHueco> c = caminoDeTablaSeleccionada(doc)) {
     caminoTabla_ = c;
+    caminoAccesorio_.reset();
+  } else if (std::optional<CaminoAccesorio> a = caminoDeAccesorioSeleccionado(doc)) {
+    caminoAccesorio_ = a;
+    caminoTabla_.reset();
   } else if (doc.seleccionFrontal >= 0) {
-    caminoTabla_.reset(); // a click on something else
+    // a click on something else
+    caminoTabla_.reset();
+    caminoAccesorio_.reset();
   }
   const bool mismo = armarioVisto_ && *armarioVisto_ == *doc.armario &&
                      puntosVistos_ == doc.puntos && alturaVista_ == doc.altura &&
@@ -219,6 +226,30 @@ void PanelMedidas::actualizar() {
                              : QString("desde %1 cm").arg(QLocale().toString(m.minimo, 'f', 1))));
   }
 
+  tabla_->setEnabled(true);
+  if (!tablaVista_ && caminoAccesorio_) {
+    const std::optional<AccesorioSeleccionado> s = accesorioEn(doc, *caminoAccesorio_);
+    if (!s) {
+      caminoAccesorio_.reset();
+      return;
+    }
+    // The hanging bars of the library; the other accessories by the general word.
+    const bool barra = s->modelo >= 8 && s->modelo <= 10;
+    const QString rotulo = barra ? "Altura de la barra" : "Altura del accesorio";
+    rotuloTabla_->setText(barra ? "Barra (cm)" : "Accesorio (cm)");
+    tablaSeccion_->findChild<QLabel*>("PosicionTablaRotulo")->setText("Altura");
+    tabla_->setAccessibleName(rotulo);
+    tabla_->setToolTip(s->movible ? rotulo : rotulo + ": fija, sólo se mueve con lo de debajo");
+    // A drawer or shoe rack stands where the stack puts it: its height shows, fixed.
+    tabla_->setEnabled(s->movible);
+    cargar(tabla_, s->valor, std::floor(s->minimo * 10) / 10, std::ceil(s->maximo * 10) / 10);
+    limitesTabla_->setText(s->movible ? QString("de %1 a %2")
+                                            .arg(QLocale().toString(s->minimo, 'f', 1))
+                                            .arg(QLocale().toString(s->maximo, 'f', 1))
+                                      : QString("fija"));
+    verArmario_ = false;
+    verTabla_ = true;
+  }
   if (tablaVista_) {
     const TablaSeleccionada& t = *tablaVista_;
     const QString rotulo = t.esBalda ? "Altura de la balda" : "Posición de la división";
@@ -283,7 +314,10 @@ void PanelMedidas::editarTabla() {
   if (cargando_) return;
   {
     const CambioDiseno cambio(form_.cambios(), "Mover");
-    if (caminoTabla_) moverTablaA(form_.documento(), *caminoTabla_, tabla_->value());
+    if (caminoTabla_)
+      moverTablaA(form_.documento(), *caminoTabla_, tabla_->value());
+    else if (caminoAccesorio_)
+      moverAccesorioA(form_.documento(), *caminoAccesorio_, tabla_->value());
   }
   form_.repaintOGLP1();
   soltarTeclado({tabla_});

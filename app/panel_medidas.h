@@ -1,5 +1,6 @@
 // The "Medidas exactas" panel of the side bar: the selected wall's length and angle, the
-// wardrobe's size and place on its wall, and the selected board's position, each typed in cm.
+// wardrobe's size and place on its wall, and the selected board's position or accessory's
+// height, each typed in cm.
 #pragma once
 
 #include <QWidget>
@@ -78,4 +79,6 @@ private:
   std::optional<TablaSeleccionada> tablaVista_;
   // The board being edited: kept once the pointer leaves it, until something else is clicked.
   std::optional<CaminoHueco> caminoTabla_, caminoVisto_;
+  // The same for an accessory, edited in the board's section while no board is.
+  std::optional<CaminoAccesorio> caminoAccesorio_;
 };

@@ -2,6 +2,7 @@
 #include "commands/medidas_armario.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -310,4 +311,81 @@ std::optional<TablaSeleccionada> tablaSeleccionada(const Pagina& doc) {
 bool moverTablaA(Pagina& doc, double valor) {
   const std::optional<CaminoHueco> camino = caminoDeTablaSeleccionada(doc);
   return camino && moverTablaA(doc, *camino, valor);
+}
+
+namespace {
+
+bool buscarAccesorio(const Hueco& h, CaminoAccesorio& camino) {
+  if (h.isLeaf()) {
+    for (size_t i = 0; i < h.instances.size(); ++i)
+      if (h.instances[i].selected) {
+        camino.indice = static_cast<int>(i);
+        return true;
+      }
+    return false;
+  }
+  for (bool segundo : {false, true}) {
+    camino.hueco.push_back(segundo);
+    if (buscarAccesorio(segundo ? *h.second : *h.first, camino)) return true;
+    camino.hueco.pop_back();
+  }
+  return false;
+}
+
+template <class H> H* hojaEn(H& raiz, const CaminoHueco& camino) {
+  H* h = &raiz;
+  for (bool segundo : camino) {
+    if (h->isLeaf()) return nullptr;
+    h = segundo ? h->second.get() : h->first.get();
+  }
+  return h->isLeaf() ? h : nullptr;
+}
+
+} // namespace
+
+std::optional<CaminoAccesorio> caminoDeAccesorioSeleccionado(const Pagina& doc) {
+  if (!doc.armario || !doc.armario->rootCompartment) return std::nullopt;
+  CaminoAccesorio camino;
+  if (!buscarAccesorio(*doc.armario->rootCompartment, camino)) return std::nullopt;
+  return camino;
+}
+
+std::optional<AccesorioSeleccionado> accesorioEn(const Pagina& doc, const CaminoAccesorio& camino) {
+  if (!doc.armario || !doc.armario->rootCompartment) return std::nullopt;
+  const Hueco* h = hojaEn<const Hueco>(*doc.armario->rootCompartment, camino.hueco);
+  if (!h || camino.indice < 0 || camino.indice >= static_cast<int>(h->instances.size()))
+    return std::nullopt;
+  const Instancia& a = h->instances[static_cast<size_t>(camino.indice)];
+  const double suelo = sueloDe(*h);
+  AccesorioSeleccionado s;
+  s.modelo = a.modelIndex;
+  s.movible = a.movable;
+  s.valor = a.position.y + a.gap - suelo;
+  s.minimo = s.maximo = s.valor;
+  if (a.movable) {
+    // The drag's own limits: no gap at all below it, or the compartment's whole free height.
+    s.minimo = a.position.y - suelo;
+    s.maximo = std::max(s.valor, a.position.y + a.gap + std::max(0.0, h->size.y) - suelo);
+  }
+  return s;
+}
+
+bool moverAccesorioA(Pagina& doc, const CaminoAccesorio& camino, double valor) {
+  const std::optional<AccesorioSeleccionado> s = accesorioEn(doc, camino);
+  if (!s || !s->movible || !std::isfinite(valor)) return false;
+  valor = std::clamp(valor, s->minimo, s->maximo);
+  if (std::fabs(valor - s->valor) < 1e-9) return false;
+  Hueco* h = hojaEn<Hueco>(*doc.armario->rootCompartment, camino.hueco);
+  // The drag of the front view, run once to its end; what it keeps of a drag goes back.
+  const bool moviendo = doc.moviendoFrontal, precision = doc.precision;
+  const Punto desplazamiento = doc.desplazamiento;
+  const std::array<double, 5> valores = doc.valoresAux;
+  doc.moviendoFrontal = true;
+  doc.desplazamiento = Punto(0, 0, valor - s->valor);
+  h->dragInstance(doc, camino.indice);
+  doc.moviendoFrontal = moviendo;
+  doc.precision = precision;
+  doc.desplazamiento = desplazamiento;
+  doc.valoresAux = valores;
+  return true;
 }

@@ -51,5 +51,27 @@ std::optional<CaminoHueco> caminoDeTablaSeleccionada(const Pagina& doc);
 std::optional<TablaSeleccionada> tablaEn(const Pagina& doc, const CaminoHueco& camino);
 bool moverTablaA(Pagina& doc, const CaminoHueco& camino, double valor);
 
+// An accessory by where it stands: the turns from the root to its compartment, and its place
+// in the compartment's stack. The window keeps it, as it keeps a board, once the pointer
+// leaves the accessory.
+struct CaminoAccesorio {
+  CaminoHueco hueco;
+  int indice = 0;
+  bool operator==(const CaminoAccesorio&) const = default;
+};
+// The selected accessory of the front view: the height of its bottom over its compartment's
+// floor, and the range its drag takes it over (a drawer or a shoe rack, which the drag does
+// not move, has its height alone).
+struct AccesorioSeleccionado {
+  int modelo = -1;
+  bool movible = false;
+  double valor = 0, minimo = 0, maximo = 0;
+};
+std::optional<CaminoAccesorio> caminoDeAccesorioSeleccionado(const Pagina& doc);
+std::optional<AccesorioSeleccionado> accesorioEn(const Pagina& doc, const CaminoAccesorio& camino);
+// The accessory raised or lowered to `valor`, held to its range, as a drag there would move
+// it: those above it ride with it. Returns whether it moved.
+bool moverAccesorioA(Pagina& doc, const CaminoAccesorio& camino, double valor);
+
 // Texts of the refusals, with the limit they name.
 std::string textoLimite(const char* medida, bool minimo, double limite);

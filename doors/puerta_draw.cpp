@@ -91,9 +91,8 @@ void drawDoorDimensions(ContextoDibujo& c) {
   });
 }
 
-std::vector<MarcaVista> marcasFilaPuertas(const Pagina& doc, const Fuente2D* fuente) {
-  // The overlay lightens the outer pixels of every view: whatever stands there looks cut.
-  constexpr double kMargen = 10;
+std::vector<MarcaVista> marcasFilaPuertas(const Pagina& doc, const Fuente2D* fuente,
+                                          bool conCotas) {
   std::vector<MarcaVista> marcas;
   const double alto = fuente ? fuente->ascent : 0, bajo = fuente ? fuente->descent : 0;
   auto ancho = [&](const std::string& texto) {
@@ -103,17 +102,17 @@ std::vector<MarcaVista> marcasFilaPuertas(const Pagina& doc, const Fuente2D* fue
   for (int i = 0; i < n; ++i) {
     const Puerta& p = doc.puertas[i];
     const double x = xEnFila(doc, i) + p.position.x, y = p.position.y;
-    marcas.push_back({x, y, kMargen, 0, kMargen, 0});
-    marcas.push_back({x + p.size.x, y + p.size.y, 0, kMargen, 0, kMargen});
+    // The outline of a door is a line a pixel wide over its corners.
+    marcas.push_back({x, y, 1, 0, 1, 0});
+    marcas.push_back({x + p.size.x, y + p.size.y, 0, 1, 0, 1});
+    if (!conCotas) continue;
     // The width label hangs 2 pixels below its point, the height label ends 3 pixels short
-    // of its own.
+    // of its own; the decimal comma reaches below the line.
     const Punto a = etiquetaCotaAncho(0, p.size.x, 0);
-    marcas.push_back({x + a.x, y + a.y, kMargen, ancho(textoCotaAncho(p.size.x)) + kMargen,
-                      2 + alto + bajo + kMargen, 0});
+    marcas.push_back({x + a.x, y + a.y, 0, ancho(textoCotaAncho(p.size.x)), 2 + alto + bajo, 0});
     if (i == 0) {
       const Punto h = etiquetaCotaAlturaTotal(0, p.size.y);
-      marcas.push_back(
-          {x + h.x, y + h.y, ancho(textoCotaAltura(p.size.y)) + 3 + kMargen, 0, 0, alto});
+      marcas.push_back({x + h.x, y + h.y, ancho(textoCotaAltura(p.size.y)) + 3, 0, bajo, alto});
     }
   }
   return marcas;

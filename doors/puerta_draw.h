@@ -27,6 +27,5 @@ void drawDoorsRowOutline(ContextoDibujo& c);
 // doors-view layout.
 void drawDoorDimensions(ContextoDibujo& c);
 // What the doors view must show whole: the corners of every door as the row lays them out,
-// and the labels of drawDoorDimensions written in `fuente`. The view frames these whether
-// the tape is on or not, so switching it does not move the doors.
-std::vector<MarcaVista> marcasFilaPuertas(const Pagina& doc, const Fuente2D* fuente);
+// and, with `conCotas` (the tape on), the labels of drawDoorDimensions written in `fuente`.
+std::vector<MarcaVista> marcasFilaPuertas(const Pagina& doc, const Fuente2D* fuente, bool conCotas);

@@ -67,7 +67,7 @@ BajoElRaton bajoElRaton(const Pagina& d) {
 
 void RatonOGLP1::OGLP1MouseMove(const EventoRaton& ev) {
   if (host_.tagOn(Accion::Ver_3D)) {
-    vistas_.raton3DMove(ev);
+    vistas_.raton3DMovePrincipal(ev);
     // With no button held the scene has not turned: the picture on screen is still right.
     if (!vistas_.pinturaAlDia()) host_.repaintOGLP1();
     return;
@@ -242,7 +242,13 @@ bool RatonOGLP1::terminarDesplazamiento(const EventoRaton& ev) {
 }
 
 void RatonOGLP1::OGLP1Wheel(const EventoRaton& ev, double pasos) {
-  if (!vistaSuperior() || pasos == 0) return;
+  if (pasos == 0) return;
+  if (host_.tagOn(Accion::Ver_3D)) {
+    vistas_.rueda3D(pasos);
+    host_.repaintOGLP1();
+    return;
+  }
+  if (!vistaSuperior()) return;
   // Each notch up shows the plan a fifth larger; down, as much smaller.
   zoomPlano(doc_, host_.planPanelWidth(), host_.planPanelHeight(), ev.x, ev.y,
             std::pow(1.2, -pasos));

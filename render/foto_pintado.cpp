@@ -21,6 +21,7 @@ FotoPintado FotoPintado::tomar(const Pagina& doc, const Host& host, const Estado
           estado.yaw3D,
           estado.pitch3D,
           estado.fineLastY,
+          estado.camara3D,
           estado.printPage,
           estado.mouseButton,
           estado.mouseReleased,
@@ -41,9 +42,9 @@ auto seleccionFrontal(Pagina& d) {
 bool FotoPintado::mismaEscena(Pagina& d, const Host& host, const EstadoVentana& estado, int w,
                               int h) {
   if (!(ancho == w && alto == h && yaw3D == estado.yaw3D && pitch3D == estado.pitch3D &&
-        fineLastY == estado.fineLastY && printPage == estado.printPage &&
-        mouseButton == estado.mouseButton && mouseReleased == estado.mouseReleased &&
-        tags == tagsDe(host)))
+        camara3D == estado.camara3D && fineLastY == estado.fineLastY &&
+        printPage == estado.printPage && mouseButton == estado.mouseButton &&
+        mouseReleased == estado.mouseReleased && tags == tagsDe(host)))
     return false;
   DeepPtr<Armario> armario = std::move(d.armario);
   DeepPtr<Armario> armarioFoto = std::move(doc.armario);
@@ -59,7 +60,7 @@ bool FotoPintado::mismaEscena(Pagina& d, const Host& host, const EstadoVentana& 
 bool FotoPintado::igual(const Pagina& d, const Host& host, const EstadoVentana& estado, int w,
                         int h) const {
   return ancho == w && alto == h && yaw3D == estado.yaw3D && pitch3D == estado.pitch3D &&
-         fineLastY == estado.fineLastY && printPage == estado.printPage &&
-         mouseButton == estado.mouseButton && mouseReleased == estado.mouseReleased &&
-         tags == tagsDe(host) && doc == d;
+         camara3D == estado.camara3D && fineLastY == estado.fineLastY &&
+         printPage == estado.printPage && mouseButton == estado.mouseButton &&
+         mouseReleased == estado.mouseReleased && tags == tagsDe(host) && doc == d;
 }

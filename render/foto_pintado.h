@@ -14,6 +14,7 @@ struct FotoPintado {
   // The window state the views draw with, apart from the mouse position (the front and
   // doors views draw it only while dragging, the top view always repaints).
   double yaw3D = 0, pitch3D = 0, fineLastY = 0;
+  Camara3D camara3D;
   int printPage = 0, mouseButton = 0;
   bool mouseReleased = true;
   int ancho = 0, alto = 0;

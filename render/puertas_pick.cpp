@@ -26,8 +26,9 @@ int pickPuertas(ContextoDibujo& c, int x, int y) {
   const GLint vista[4] = {0, 0, w, h};
   // The hit test sees exactly what the doors view draws: the same camera, so a click on a
   // rail near either end of the row picks that rail.
-  const CamaraFrontal camara = camaraPuertas(doc, c.gl.fuente.get(), w, h, c.host.planPanelWidth(),
-                                             c.host.planPanelHeight());
+  const CamaraFrontal camara =
+      camaraPuertas(doc, c.gl.fuente.get(), c.host.tagOn(Accion::HerramientasCinta), w, h,
+                    c.host.planPanelWidth(), c.host.planPanelHeight());
 
   int primero = -1;
   const int hits = seleccionar(

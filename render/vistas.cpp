@@ -4,6 +4,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cmath>
+
+#include "render/camara_3d.h"
 #include "render/camara_puertas.h"
 #include "render/fuente2d.h"
 #include "render/vistas_raton3d.h"
@@ -183,3 +186,36 @@ void Vistas::dibujarFondo(int) {
 void Vistas::raton3DDown(const EventoRaton& ev) { raton3DPulsar(estado_, ev); }
 void Vistas::raton3DUp(const EventoRaton& ev) { raton3DSoltar(estado_, ev); }
 void Vistas::raton3DMove(const EventoRaton& ev) { raton3DMover(estado_, doc_.distanciaCamara, ev); }
+
+void Vistas::raton3DMovePrincipal(const EventoRaton& ev) {
+  Camara3D& c = estado_.camara3D;
+  if (!c.activa) {
+    raton3DMove(ev);
+    return;
+  }
+  if (estado_.mouseReleased) return;
+  const double dx = ev.x - estado_.mouseX, dy = ev.y - estado_.mouseY;
+  switch (static_cast<BotonRaton>(estado_.mouseButton)) {
+  case BotonRaton::Izquierdo:
+    girarCamara3D(c, doc_, dx, dy);
+    break;
+  case BotonRaton::Derecho:
+    // Right or down brings the eye closer, by a share of the distance: as gentle near the
+    // wardrobe as far from it.
+    acercarCamara3D(c, doc_, std::exp(-0.005 * (dx + dy)));
+    break;
+  default:
+    return;
+  }
+  estado_.mouseX = ev.x;
+  estado_.mouseY = ev.y;
+}
+
+void Vistas::encuadrar3D(int w, int h) {
+  estado_.camara3D = encuadreCamara3D(doc_, host_.tagOn(Accion::VerParedes),
+                                      h > 0 ? static_cast<double>(w) / h : 1);
+}
+
+void Vistas::rueda3D(double pasos) {
+  if (estado_.camara3D.activa) acercarCamara3D(estado_.camara3D, doc_, std::pow(0.85, pasos));
+}

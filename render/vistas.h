@@ -87,10 +87,16 @@ public:
   // The pixels (x, y, width, height) the last paint of the front view on OGLP1 drew into.
   std::array<int, 4> ultimoDibujado() const { return ultimoDibujado_; }
 
-  // Mouse control of the 3-D camera; the caller repaints.
+  // Mouse control of the 3-D camera; the caller repaints. raton3DMove turns the small view's
+  // scene; raton3DMovePrincipal turns the main view's eye while it frames the design.
   void raton3DDown(const EventoRaton& ev);
   void raton3DMove(const EventoRaton& ev);
+  void raton3DMovePrincipal(const EventoRaton& ev);
   void raton3DUp(const EventoRaton& ev);
+  // The main 3-D view frames the design afresh in a view of w x h pixels (on opening, and
+  // "Ajustar a la ventana"); the wheel brings its eye closer by `pasos` notches up.
+  void encuadrar3D(int w, int h);
+  void rueda3D(double pasos);
 
 private:
   void activar(TipoPanel panel);

@@ -1,6 +1,6 @@
 // Camera of the front and doors views: fits the default height, or the wardrobe's width
 // when it is wider, and centres the wardrobe; frames instead what the view must show whole
-// when that camera would cut some of it.
+// when that camera would cut some of it, clear of the overlay's light border.
 #include "render/vistas_camaras.h"
 
 #include <algorithm>
@@ -10,6 +10,8 @@
 #include "wardrobe/armario.h"
 
 namespace {
+
+constexpr double kMargenEncuadre = 10;
 
 // The world window a camera shows.
 struct Ventana {
@@ -62,8 +64,21 @@ template <class Eje> double escalaMinima(const std::vector<MarcaVista>& marcas, 
   return alto;
 }
 
-// Frames the marks, centred, keeping the camera's left and bottom planes.
-void encuadrar(CamaraFrontal& c, int w, int h, const std::vector<MarcaVista>& marcas) {
+// The light border the overlay lays over every view: the outer 8 of its 256 texels each
+// way, stretched over the panel, with a texel more where the filter blends it in.
+double bordeFondo(int pixeles) { return pixeles * 9.0 / 256; }
+
+// Frames the marks, centred, keeping the camera's left and bottom planes. Each mark keeps
+// clear of the overlay's border, and at least kMargenEncuadre pixels from the edge.
+void encuadrar(CamaraFrontal& c, int w, int h, std::vector<MarcaVista> marcas) {
+  const double mx = std::max(kMargenEncuadre, bordeFondo(w)),
+               my = std::max(kMargenEncuadre, bordeFondo(h));
+  for (MarcaVista& m : marcas) {
+    m.izquierda += mx;
+    m.derecha += mx;
+    m.abajo += my;
+    m.arriba += my;
+  }
   auto ejeX = [](const MarcaVista& m) { return std::tuple(m.x, m.izquierda, m.derecha); };
   auto ejeY = [](const MarcaVista& m) { return std::tuple(m.y, m.abajo, m.arriba); };
   const double s = std::max(escalaMinima(marcas, w, ejeX), escalaMinima(marcas, h, ejeY));

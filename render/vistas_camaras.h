@@ -29,8 +29,9 @@ struct MarcaVista {
 
 // Camera for a panel of w x h pixels showing the default height altura, framing the
 // wardrobe when there is one; anchoOGLP1 x altoOGLP1 is the size of the main view, whose
-// pixels the drag scales are for. When a mark would fall outside that camera, the view
-// frames the marks instead: one scale across and up, the marks centred.
+// pixels the drag scales are for. When a mark would fall outside that camera, even partly,
+// the view frames the marks instead: one scale across and up, the marks centred, clear of the
+// light border the overlay lays over the view's edges.
 CamaraFrontal calcularCamaraFrontal(VistaFrontal vista, int w, int h, int altura,
                                     const Armario* armario, int anchoOGLP1, int altoOGLP1,
                                     const std::vector<MarcaVista>& marcas = {});

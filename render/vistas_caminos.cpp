@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "doors/puerta_draw.h"
+#include "render/camara_3d.h"
 #include "render/camara_plano.h"
 #include "render/camara_puertas.h"
 #include "render/cotas_frontal.h"
@@ -112,8 +113,8 @@ void Vistas::vistaSuperior(TipoPanel panel, int a, int w, int h, int b) {
 
 CamaraFrontal Vistas::camaraFrontal(VistaFrontal vista, int w, int h) const {
   if (vista == VistaFrontal::Puertas)
-    return camaraPuertas(doc_, recursos_.fuente.get(), w, h, host_.planPanelWidth(),
-                         host_.planPanelHeight());
+    return camaraPuertas(doc_, recursos_.fuente.get(), host_.tagOn(Accion::HerramientasCinta), w, h,
+                         host_.planPanelWidth(), host_.planPanelHeight());
   return calcularCamaraFrontal(vista, w, h, doc_.altura, doc_.armario.get(), host_.planPanelWidth(),
                                host_.planPanelHeight());
 }
@@ -205,10 +206,11 @@ void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {
   const bool impresion = panel == TipoPanel::Impresion;
   // The tape shows the sizes of the doors; the doors themselves draw without it.
   const bool cinta = host_.tagOn(Accion::HerramientasCinta);
+  const CamaraFrontal camara = camaraFrontal(VistaFrontal::Puertas, w, h);
   SinCinta sinCinta(host_);
   host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S_P));
 
-  aplicarCamaraFrontal(camaraFrontal(VistaFrontal::Puertas, w, h));
+  aplicarCamaraFrontal(camara);
   if (impresion)
     glClearColor(1, 1, 1, 1);
   else
@@ -242,8 +244,15 @@ void Vistas::vista3D(int w, int h) {
   host_.syncVisibilityButtons();
   glMatrixMode(GL_PROJECTION);
   glLoadIdentity();
-  gluPerspective(doc_.fovy, static_cast<double>(w) / h, doc_.zNear, doc_.zFar);
-  gluLookAt(w * 0.5, 150, 1000, w * 0.5, 0, 0, 0, 1, 0);
+  const Camara3D& camara = estado_.camara3D;
+  gluPerspective(camara.activa ? camara.fovy : doc_.fovy, static_cast<double>(w) / h, doc_.zNear,
+                 doc_.zFar);
+  if (camara.activa) {
+    const Punto ojo = ojoCamara3D(camara);
+    gluLookAt(ojo.x, ojo.y, ojo.z, camara.centro.x, camara.centro.y, camara.centro.z, 0, 1, 0);
+  } else {
+    gluLookAt(w * 0.5, 150, 1000, w * 0.5, 0, 0, 0, 1, 0);
+  }
   glClearColor(1, 0.85f, 0.7f, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   escena3D(TipoPanel::Principal);

@@ -135,7 +135,9 @@ void Vistas::escena3D(TipoPanel panel) {
   glEnable(GL_LIGHT0);
   glPushMatrix();
   glEnable(GL_NORMALIZE);
-  glTranslatef(0, 0, doc_.distanciaCamara);
+  // The main view's framing eye stands in the world itself: the scene is not moved or turned.
+  const bool ojoPropio = panel == TipoPanel::Principal && estado_.camara3D.activa;
+  if (!ojoPropio) glTranslatef(0, 0, doc_.distanciaCamara);
 
   Armario* armario = doc_.armario.get();
   auto armarioYPuertas = [&] {
@@ -155,8 +157,10 @@ void Vistas::escena3D(TipoPanel panel) {
   };
 
   if (host_.tagOn(Accion::VerParedes)) {
-    glRotated(estado_.yaw3D, 0, 1, 0);
-    glRotated(estado_.pitch3D, 1, 0, 0);
+    if (!ojoPropio) {
+      glRotated(estado_.yaw3D, 0, 1, 0);
+      glRotated(estado_.pitch3D, 1, 0, 0);
+    }
     glColor4f(0.3f, 0.3f, 0.3f, 1);
     if (panel != TipoPanel::Impresion) glCallList(recursos_.listaSuelo);
     glEnable(GL_LINE_SMOOTH);
@@ -174,7 +178,7 @@ void Vistas::escena3D(TipoPanel panel) {
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glPushMatrix();
-    if (armario) {
+    if (armario && !ojoPropio) {
       // The wardrobe turns about its own centre; the pitch is not used.
       const Punto& s = armario->size;
       const Punto& p = armario->position;

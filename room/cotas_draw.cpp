@@ -24,9 +24,9 @@ void cilindro(const ContextoDibujo& c, double radio, double altura) {
   if (c.gl.cuadrica) gluCylinder(c.gl.cuadrica, radio, radio, altura, 16, 1);
 }
 
-// Where a label stands: starting at its point, ending there 3 pixels short of it, or
-// starting there and hanging 2 pixels below it.
-enum class Lado { Derecha, Izquierda, Debajo };
+// Where a label stands: starting at its point, starting 3 pixels past it, ending 3 pixels
+// short of it, or starting there and hanging 2 pixels below it.
+enum class Lado { Derecha, Pasado, Izquierda, Debajo };
 
 void etiqueta(const ContextoDibujo& c, double x, double y, double z, const std::string& texto,
               Lado lado = Lado::Derecha) {
@@ -36,6 +36,7 @@ void etiqueta(const ContextoDibujo& c, double x, double y, double z, const std::
   const Fuente2D* f = c.gl.fuente.get();
   if (lado == Lado::Izquierda)
     glBitmap(0, 0, 0, 0, -static_cast<GLfloat>(anchoTexto2D(f, texto) + 3), 0, nullptr);
+  if (lado == Lado::Pasado) glBitmap(0, 0, 0, 0, 3, 0, nullptr);
   if (lado == Lado::Debajo && f)
     glBitmap(0, 0, 0, 0, 0, -static_cast<GLfloat>(f->ascent + 2), nullptr);
   dibujarTexto2D(f, texto);
@@ -201,10 +202,11 @@ void alturaConEtiqueta(const ContextoDibujo& c, double a, double b, double L, do
 
 } // namespace
 
-// A cajeado's base: the label on the right of the arrow, over the wardrobe's side, where
-// the front view always shows it.
-void cotaAltura(const ContextoDibujo& c, double a, double b, double longitud, double z) {
-  alturaConEtiqueta(c, a, b, longitud, z, longitud, 4, Lado::Derecha);
+// A cajeado's base: the label on the right of the arrow, where the front view always shows it,
+// a few pixels past the wardrobe's side so that the side's outline crosses none of it.
+void cotaAltura(const ContextoDibujo& c, double a, double b, double longitud, double z,
+                double lado) {
+  alturaConEtiqueta(c, a, b, longitud, z, longitud, 3 + lado, Lado::Pasado);
 }
 
 // The doors: the label ends just left of the arrow, clear of the first door at any scale.

@@ -17,9 +17,11 @@ void cotaPlano(const ContextoDibujo& c, int x, int z, double longitud, double an
 // applied.
 void cotaAncho(const ContextoDibujo& c, double a, double b, double longitud, double z);
 // Height along +Y standing at x = a - 3, with two ticks reaching to x = b, labelled on its
-// right, towards the ticks, so the label stays in a view that begins just left of x = a; the
+// right, towards the ticks, starting 3 pixels past x = a + lado (the wardrobe's side, lado
+// thick, stands there), so the label stays whole in a view that begins just left of x = a; the
 // placement stays applied.
-void cotaAltura(const ContextoDibujo& c, double a, double b, double longitud, double z);
+void cotaAltura(const ContextoDibujo& c, double a, double b, double longitud, double z,
+                double lado = 0);
 // As cotaAltura at z = 0, labelled with longitud + extra, the label ending 3 pixels left of
 // the arrow.
 void cotaAlturaTotal(const ContextoDibujo& c, double a, double b, double longitud, double extra);

@@ -60,7 +60,7 @@ void cotaBase(const ContextoDibujo& c, const Pilar& p, const Armario& a, int dx)
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   const double m = std::min(p.tamano.x, p.tamano.z);
-  cotaAltura(c, a.position.x, p.posicion.x - m / 2 + dx, p.posicion.y, a.size.z);
+  cotaAltura(c, a.position.x, p.posicion.x - m / 2 + dx, p.posicion.y, a.size.z, a.leftSide.size.x);
   glEnable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glPopMatrix();

@@ -3,7 +3,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QApplication>
+
 #include "commands/comandos.h"
+#include "render/fuente2d.h"
 #include "render/pases.h"
 #include "tests/gui/retorno_gl.h"
 #include "tests/gui/vistas_fixture.h"
@@ -279,31 +282,48 @@ TEST_F(ArmarioDrawTest, NegativeCompartmentShowsItsDimensionsInRed) {
 }
 
 // The 3-D view draws without numbering or selecting: what the front view left stays.
-// A cajeado raised off the floor shows the height of its base beside the wardrobe in the
-// front view, in full and inside the view, also when the wardrobe is wider than the default
-// view and fills it from side to side.
+// A cajeado raised off the floor (a beam across the room) shows the height of its base beside
+// the wardrobe in the front view, whole, inside the view and clear of the wardrobe's left side,
+// whose outline would cross its first digit: also when the wardrobe is wider than the default
+// view and fills it from side to side, and in a small view.
 TEST_F(ArmarioDrawTest, RaisedCajeadoShowsItsHeightLabelInsideTheFrontView) {
   // The tape's compartment sizes off: the cajeado's label is the only text written.
   host_.setTag(Accion::HerramientasCinta, 0);
-  for (double ancho : {300.0, 500.0, 1200.0}) {
-    SCOPED_TRACE(ancho);
-    doc_.armario = std::make_unique<Armario>(doc_, ancho, 250, 64, 2, 8);
-    doc_.cajeados = {Pilar::desdeEsquinas({50, 10}, {100, 40}, 250)};
-    doc_.cajeados[0].posicion.y = 80;
-    RetornoGL r;
-    pintar = [&](int w, int h) {
-      r = retornoDe([&] { vistas_->vistaFrontal(TipoPanel::Principal, w, h); });
-    };
-    capturar();
-    EXPECT_EQ(r.glifos.size(), std::string("80.0 c").size());
-    for (const QPointF& g : r.glifos) {
-      EXPECT_GE(g.x(), 0);
-      EXPECT_LT(g.x(), W);
-      EXPECT_GE(g.y(), 0);
-      EXPECT_LT(g.y(), H);
+  const Fuente2D* fuente = vistas_->recursos().fuente.get();
+  ASSERT_NE(fuente, nullptr);
+  for (const QSize t : {QSize(W, H), QSize(260, 200), QSize(180, 300)})
+    for (double ancho : {300.0, 500.0, 1200.0}) {
+      SCOPED_TRACE(::testing::Message() << ancho << " cm, " << t.width() << " x " << t.height());
+      panel_.setFixedSize(t);
+      host_.width = t.width();
+      host_.height = t.height();
+      QApplication::processEvents();
+      doc_.armario = std::make_unique<Armario>(doc_, ancho, 250, 64, 2, 8);
+      doc_.cajeados = {Pilar::desdeEsquinas({50, 10}, {100, 40}, 250)};
+      doc_.cajeados[0].posicion.y = 80;
+      RetornoGL r;
+      pintar = [&](int w, int h) {
+        r = retornoDe([&] { vistas_->vistaFrontal(TipoPanel::Principal, w, h); });
+      };
+      capturar();
+      pintar = nullptr; // r goes
+      // Its characters, after the empty bitmap that steps the raster position past the side.
+      const size_t letras = std::string("80.0 c").size();
+      ASSERT_GE(r.glifos.size(), letras);
+      r.glifos.erase(r.glifos.begin(), r.glifos.end() - letras);
+      const Armario& a = *doc_.armario;
+      const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Interior, t.width(), t.height());
+      const double lado = aPixel(c, a.position.x + a.leftSide.size.x, 0, t.width(), t.height()).x();
+      EXPECT_GE(r.glifos.front().x(), lado + 1) << "clear of the wardrobe's side";
+      EXPECT_LE(r.glifos.back().x() + anchoTexto2D(fuente, "c"), t.width());
+      for (const QPointF& g : r.glifos) {
+        EXPECT_GE(g.y() - fuente->descent, 0);
+        EXPECT_LE(g.y() + fuente->ascent, t.height());
+      }
     }
-  }
-  pintar = nullptr;
+  panel_.setFixedSize(W, H);
+  host_.width = W;
+  host_.height = H;
 }
 
 TEST_F(ArmarioDrawTest, ThreeDViewLeavesNumbersAndSelectionAlone) {

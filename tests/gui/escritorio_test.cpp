@@ -157,7 +157,8 @@ TEST(Indicaciones, EachToolSaysWhatItExpectsNext) {
        "Haga clic en un panel de una puerta; después Balda (tecla B) lo parte, y una textura o "
        "un color lo acaba"},
       {Accion::Ver_3D, kNinguna, true, true, true, false,
-       "Arrastre con el botón izquierdo para girar; con el derecho, para acercar o alejar"},
+       "Arrastre con el botón izquierdo para girar; con el derecho o la rueda, para acercar o "
+       "alejar; F vuelve a encuadrar el armario"},
   };
   for (const Caso& c : casos) {
     FakeHost host;

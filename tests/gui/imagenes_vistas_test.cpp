@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/proyecto_archivo.h"
+#include "render/camara_3d.h"
 #include "render/texturas.h"
 #include "tests/gui/vistas_fixture.h"
 #include "wardrobe/biblioteca.h"
@@ -93,8 +94,9 @@ TEST_P(ImagenesVistas, ViewDrawsAsItsStoredPicture) {
   doc_.resaltadoPuertas = c.resaltadoPuertas;
   doc_.seleccionPuertas = c.seleccionPuertas;
   if (c.vista == Accion::Ver_3D) {
-    estado_.yaw3D = 30;
-    estado_.pitch3D = 10;
+    // As the view opens, framing the wardrobe, then turned a little to one side.
+    vistas_->encuadrar3D(W, H);
+    girarCamara3D(estado_.camara3D, doc_, -75, 0);
   }
   // As after a mouse event: the flags the first paint sets are drawn by the next.
   panel_.repintar();

@@ -13,6 +13,7 @@
 #include "app/entrada_pared.h"
 #include "app/panel_medidas.h"
 #include "commands/navegacion_plano.h"
+#include "render/camara_3d.h"
 #include "tests/gui/frontal_fixture.h"
 
 namespace {
@@ -299,3 +300,23 @@ TEST_F(MedidasVentanaTest, FrontViewTapeShowsCompartmentSizes) {
 }
 
 } // namespace
+
+// The 3-D view opens framing the wardrobe; a drag turns it gently, a long zoom stops before the
+// wardrobe, and F ("Ajustar a la ventana") brings the opening framing back, in the 3-D view.
+TEST_F(MedidasVentanaTest, ThreeDViewOpensFramedAndFBringsItBack) {
+  armarioEnFrontal();
+  form->ejecutar(Accion::Ver_3D);
+  const Camara3D abierta = form->estado().camara3D;
+  ASSERT_TRUE(abierta.activa);
+  QTest::mousePress(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+  mover(QPoint(150, 100), Qt::LeftButton);
+  QTest::mouseRelease(vista(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 100));
+  EXPECT_NEAR(std::remainder(abierta.giro - form->estado().camara3D.giro, 360),
+              50 * kGradosPorPixel3D, 1e-6);
+  rueda(100, 100, 60);
+  EXPECT_GE(form->estado().camara3D.distancia,
+            distanciaMinimaCamara3D(doc(), form->estado().camara3D) - 1e-6);
+  form->ejecutar(Accion::VerAjustar);
+  EXPECT_TRUE(form->tagOn(Accion::Ver_3D)) << "F stays in the 3-D view";
+  EXPECT_EQ(form->estado().camara3D, abierta);
+}

@@ -3,7 +3,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QLocale>
 
 #include "commands/comandos.h"
 #include "render/fuente2d.h"
@@ -278,13 +280,14 @@ TEST_F(PuertasVistaTest, TapeShowsDoorWidthsAndHeight) {
   };
   const Puerta& d0 = doc_.puertas[0];
   const Puerta& d1 = doc_.puertas[1];
-  // Below each door (the arrow and the label hanging under it), and left of the first one.
-  const QPoint anchoA0 = pixelPuerta(0, 10, -1), anchoB0 = pixelPuerta(0, d0.size.x - 10, -20);
-  const QPoint anchoA1 = pixelPuerta(1, 10, -1), anchoB1 = pixelPuerta(1, d1.size.x - 10, -20);
-  const QPoint altoA = pixelPuerta(0, -4, 20), altoB = pixelPuerta(0, -2, d0.size.y - 20);
   for (int cinta : {0, 1}) {
     SCOPED_TRACE(cinta);
     host_.setTag(Accion::HerramientasCinta, cinta);
+    // Below each door (the arrow and the label hanging under it), and left of the first one,
+    // where the view puts them (it makes room for the labels while the tape is on).
+    const QPoint anchoA0 = pixelPuerta(0, 10, -1), anchoB0 = pixelPuerta(0, d0.size.x - 10, -20);
+    const QPoint anchoA1 = pixelPuerta(1, 10, -1), anchoB1 = pixelPuerta(1, d1.size.x - 10, -20);
+    const QPoint altoA = pixelPuerta(0, -4, 20), altoB = pixelPuerta(0, -2, d0.size.y - 20);
     const QImage img = capturar();
     EXPECT_EQ(azules(img, anchoA0, anchoB0) > 0, cinta == 1);
     EXPECT_EQ(azules(img, anchoA1, anchoB1) > 0, cinta == 1);
@@ -295,46 +298,96 @@ TEST_F(PuertasVistaTest, TapeShowsDoorWidthsAndHeight) {
 }
 
 // Every door and every label of the tape is inside the doors view, whatever the wardrobe's
-// width and the number of doors: the row of doors, spaced apart, is wider than the
-// wardrobe, and the labels stand below and to the left of it. Nothing touches the edge of
-// the view (where it would be cut) and every character of every label is drawn.
+// width, the number of doors, the panel's size and the locale's numbers: the row of doors,
+// spaced apart, is wider than the wardrobe, and the labels stand below and to the left of it.
+// Every character of every label is drawn whole, and no door reaches past an edge. When the
+// view frames the row, everything stays clear of the light border the overlay lays over the
+// edges (9/256 of the view each way), where it would look cut.
 TEST_F(PuertasVistaTest, EveryDoorAndEveryLabelIsInsideTheDoorsView) {
   vistas_->recursos().texturas.overlayTexture = 0; // the overlay covers the whole view
   host_.setTag(Accion::HerramientasCinta, 1);
   struct Caso {
-    double ancho;
+    double ancho, alto;
     int puertas;
-  } casos[] = {{120, 1}, {200, 2}, {300, 4}, {330, 5}, {700, 6}, {900, 10}, {2000, 3}};
+  } casos[] = {{120, 250, 1}, {200, 250, 2},  {300, 250, 4},  {330, 250, 5}, {534, 249.5, 4},
+               {700, 250, 6}, {900, 250, 10}, {2000, 250, 3}, {80, 260, 1}};
+  // The doors view of the main window at 1024 x 768 (its first size on a 1366 x 768 screen)
+  // and maximised there, the fixture's, and a tall narrow one.
+  const QSize tamanos[] = {{795, 649}, {1137, 649}, {W, H}, {260, 520}};
+  const QLocale locales[] = {QLocale(QLocale::Spanish, QLocale::Spain), QLocale::c()};
+  for (const QLocale& locale : locales)
+    for (const QSize& t : tamanos) {
+      QLocale::setDefault(locale);
+      panel_.setFixedSize(t);
+      QApplication::processEvents();
+      for (const Caso& c : casos) {
+        SCOPED_TRACE(::testing::Message()
+                     << locale.name().toStdString() << ", " << t.width() << " x " << t.height()
+                     << ", " << c.ancho << " x " << c.alto << " cm, " << c.puertas << " doors");
+        armarioConPuertas(c.ancho, c.alto, 64, c.puertas, 100, 100);
+        size_t letras = QString::fromStdString(textoCotaAltura(doc_.puertas[0].size.y)).size();
+        for (const Puerta& p : doc_.puertas)
+          letras += QString::fromStdString(textoCotaAncho(p.size.x)).size();
+        RetornoGL r;
+        pintar = [&](int w, int h) {
+          r = retornoDe([&] { vistas_->vistaPuertas(TipoPanel::Principal, w, h); });
+        };
+        capturar();
+        const double w = t.width(), h = t.height();
+        const CamaraFrontal propia = calcularCamaraFrontal(
+            VistaFrontal::Puertas, t.width(), t.height(), doc_.altura, doc_.armario.get(), W, H);
+        const bool encuadra =
+            vistas_->camaraFrontal(VistaFrontal::Puertas, t.width(), t.height()).right !=
+            propia.right;
+        const double mx = encuadra ? w * 8 / 256 : 0.5, my = encuadra ? h * 8 / 256 : 0.5;
+        EXPECT_GE(r.glifos.size(), letras) << "every character of every label";
+        // Every label ends in "c": no glyph may start closer to the right edge than its width.
+        const Fuente2D* fuente = vistas_->recursos().fuente.get();
+        ASSERT_NE(fuente, nullptr);
+        for (const QPointF& g : r.glifos) {
+          EXPECT_GE(g.x(), mx) << "cut at the left edge";
+          EXPECT_LE(g.x() + anchoTexto2D(fuente, "c"), w - mx) << "cut at the right edge";
+          EXPECT_GE(g.y() - fuente->descent, my) << "cut at the bottom edge";
+          EXPECT_LE(g.y() + fuente->ascent, h - my) << "cut at the top edge";
+        }
+        ASSERT_FALSE(r.esquinas.empty());
+        for (const QPointF& e : r.esquinas) {
+          EXPECT_GT(e.x(), mx) << "cut at the left edge";
+          EXPECT_LT(e.x(), w - mx) << "cut at the right edge";
+          EXPECT_GT(e.y(), my) << "cut at the bottom edge";
+          EXPECT_LT(e.y(), h - my) << "cut at the top edge";
+        }
+        pintar = nullptr; // r goes
+      }
+    }
+  QLocale::setDefault(QLocale::system());
+  panel_.setFixedSize(W, H);
+}
+
+// The doors view keeps its own camera while that camera cuts nothing, even with a door a few
+// pixels from an edge, and frames the row only when something drawn would be cut: a door past
+// the top, or with the tape on, the width labels hanging below the doors.
+TEST_F(PuertasVistaTest, DoorsViewFramesOnlyWhatItsCameraWouldCut) {
+  struct Caso {
+    double ancho, alto;
+    int puertas;
+    bool cinta, encuadra;
+  } casos[] = {
+      {200, 200, 2, false, false}, {330, 250, 2, false, false}, // 3 px right, 8 px above
+      {330, 250, 3, false, true},  {320, 260, 1, false, true},  {200, 200, 2, true, true},
+  };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(::testing::Message() << c.ancho << " cm, " << c.puertas << " doors");
-    armarioConPuertas(c.ancho, 250, 64, c.puertas, 100, 100);
-    size_t letras = QString::fromStdString(textoCotaAltura(doc_.puertas[0].size.y)).size();
-    for (const Puerta& p : doc_.puertas)
-      letras += QString::fromStdString(textoCotaAncho(p.size.x)).size();
-    RetornoGL r;
-    pintar = [&](int w, int h) {
-      r = retornoDe([&] { vistas_->vistaPuertas(TipoPanel::Principal, w, h); });
-    };
-    capturar();
-    EXPECT_GE(r.glifos.size(), letras) << "every character of every label";
-    // Every label ends in "c": no glyph may start closer to the right edge than its width.
-    const Fuente2D* fuente = vistas_->recursos().fuente.get();
-    ASSERT_NE(fuente, nullptr);
-    for (const QPointF& g : r.glifos) {
-      EXPECT_GE(g.x(), 0);
-      EXPECT_LE(g.x() + anchoTexto2D(fuente, "c"), W) << "cut at the right edge";
-      EXPECT_GE(g.y(), 0);
-      EXPECT_LE(g.y() + fuente->ascent, H) << "cut at the top edge";
-    }
-    ASSERT_FALSE(r.esquinas.empty());
-    for (const QPointF& e : r.esquinas) {
-      EXPECT_GT(e.x(), 0.5) << "cut at the left edge";
-      EXPECT_LT(e.x(), W - 0.5) << "cut at the right edge";
-      EXPECT_GT(e.y(), 0.5) << "cut at the bottom edge";
-      EXPECT_LT(e.y(), H - 0.5) << "cut at the top edge";
-    }
+    SCOPED_TRACE(::testing::Message() << c.ancho << " x " << c.alto << " cm, " << c.puertas
+                                      << " doors, tape " << c.cinta);
+    host_.setTag(Accion::HerramientasCinta, c.cinta ? 1 : 0);
+    armarioConPuertas(c.ancho, c.alto, 64, c.puertas, 100, 100);
+    const CamaraFrontal propia =
+        calcularCamaraFrontal(VistaFrontal::Puertas, W, H, doc_.altura, doc_.armario.get(), W, H);
+    const CamaraFrontal vista = vistas_->camaraFrontal(VistaFrontal::Puertas, W, H);
+    const bool igual = vista.left == propia.left && vista.right == propia.right &&
+                       vista.top == propia.top && vista.sx == propia.sx && vista.sy == propia.sy;
+    EXPECT_EQ(igual, !c.encuadra);
   }
-  pintar = nullptr;
 }
 
 // The pick follows the view when it frames a row wider than the wardrobe: a click near the

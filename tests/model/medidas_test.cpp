@@ -510,4 +510,67 @@ TEST_F(MedidasArmarioTest, TypedBoardPositionMatchesTheDrag) {
   }
 }
 
+// A typed accessory height takes a bar where a drag would, with the bar above it riding on
+// it, and stops at the drag's limits; a drawer, which the drag does not move, shows its
+// height and keeps it.
+TEST_F(MedidasArmarioTest, TypedAccessoryHeightMatchesTheDrag) {
+  struct Caso {
+    const char* nombre;
+    double valor, esperado;
+  } casos[] = {
+      {"bar raised to 150", 150, 150},
+      {"bar past the free space stops under the top", 900, -1},
+      {"bar below its slot stops on the drawer", 0, 24},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    SetUp();
+    insertar(*raiz, CajonGrande24);
+    insertar(*raiz, BarraNormal);
+    insertar(*raiz, BarraNormal);
+    Hueco& h = *raiz;
+    h.instances[1].selected = true;
+    const std::optional<CaminoAccesorio> camino = caminoDeAccesorioSeleccionado(doc);
+    ASSERT_TRUE(camino);
+    EXPECT_EQ(camino->indice, 1);
+    const std::optional<AccesorioSeleccionado> a = accesorioEn(doc, *camino);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->movible);
+    EXPECT_DOUBLE_EQ(a->valor, 24); // on the drawer
+    EXPECT_DOUBLE_EQ(a->minimo, 24);
+    EXPECT_DOUBLE_EQ(a->maximo, 24 + h.size.y);
+
+    // The same move dragged with the mouse, on a copy.
+    Pagina arrastrado = doc;
+    std::swap(doc, arrastrado);
+    raiz = doc.armario->rootCompartment.get();
+    arrastrarAccesorio(*raiz, 1, std::clamp(c.valor, a->minimo, a->maximo) - a->valor);
+    soltar();
+    std::swap(doc, arrastrado);
+    raiz = doc.armario->rootCompartment.get();
+
+    EXPECT_EQ(moverAccesorioA(doc, *camino, c.valor),
+              std::clamp(c.valor, a->minimo, a->maximo) != a->valor);
+    EXPECT_NEAR(accesorioEn(doc, *camino)->valor, c.esperado < 0 ? a->maximo : c.esperado, 1e-9);
+    const Hueco& r = *arrastrado.armario->rootCompartment;
+    for (size_t i = 0; i < 3; ++i) {
+      EXPECT_NEAR(raiz->instances[i].position.y, r.instances[i].position.y, 1e-9);
+      EXPECT_NEAR(raiz->instances[i].gap, r.instances[i].gap, 1e-9);
+    }
+    EXPECT_NEAR(raiz->size.y, r.size.y, 1e-9);
+    EXPECT_NEAR(raiz->usedHeight, r.usedHeight, 1e-9);
+    EXPECT_FALSE(doc.moviendoFrontal);
+  }
+
+  SetUp();
+  insertar(*raiz, CajonGrande24);
+  raiz->instances[0].selected = true;
+  const CaminoAccesorio cajon = *caminoDeAccesorioSeleccionado(doc);
+  const AccesorioSeleccionado a = *accesorioEn(doc, cajon);
+  EXPECT_FALSE(a.movible);
+  EXPECT_DOUBLE_EQ(a.minimo, a.valor);
+  EXPECT_DOUBLE_EQ(a.maximo, a.valor);
+  EXPECT_FALSE(moverAccesorioA(doc, cajon, 50));
+}
+
 } // namespace
