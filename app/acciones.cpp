@@ -6,7 +6,7 @@
 
 #include "app/explicaciones.h"
 #include "app/form1.h"
-#include "app/iconos.h"
+#include "widgets/iconos.h"
 
 namespace {
 

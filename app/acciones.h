@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "room/host.h"
+#include "base/host.h"
 
 class QAction;
 class TForm1;
@@ -52,6 +52,3 @@ private:
   std::array<int, N> imagenes_{};
   std::array<QAction*, N> acciones_{};
 };
-
-// Image index the "Precisión" action shows while it is on.
-inline constexpr int kImagenPrecision = 31;

@@ -9,9 +9,9 @@
 
 #include "app/explicaciones.h"
 #include "app/form1.h"
-#include "app/iconos.h"
-#include "app/selector_fecha.h"
-#include "render/gl_panel_widget.h"
+#include "views/gl_panel_widget.h"
+#include "widgets/iconos.h"
+#include "widgets/selector_fecha.h"
 
 namespace {
 

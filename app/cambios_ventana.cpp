@@ -12,7 +12,7 @@
 #include "app/menu_recientes.h"
 #include "commands/diseno.h"
 #include "files/recuperacion.h"
-#include "room/tfcajeados_widget.h"
+#include "panels/tfcajeados.h"
 
 namespace {
 

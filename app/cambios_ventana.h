@@ -10,7 +10,7 @@
 #include <string>
 
 #include "commands/historial.h"
-#include "render/raton.h"
+#include "views/raton.h"
 
 class MenuRecientes;
 class Recuperacion;

@@ -14,7 +14,7 @@
 #include "commands/entrada_medida.h"
 #include "commands/medidas_pared.h"
 #include "commands/navegacion_plano.h"
-#include "render/gl_panel_widget.h"
+#include "views/gl_panel_widget.h"
 
 namespace {
 

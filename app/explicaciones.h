@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "room/host.h"
+#include "base/host.h"
 
 // The sentence that explains action `a`.
 QString explicacion(Accion a);

@@ -12,29 +12,22 @@
 #include <QWindow>
 #include <cstdlib>
 
-#include "app/arte.h"
 #include "app/cambios_ventana.h"
 #include "app/geometria_ventana.h"
-#include "app/iconos.h"
 #include "app/muestras.h"
-#include "app/panel_comprobaciones.h"
-#include "app/selector_fecha.h"
+#include "app/raton_plano.h"
 #include "app/tfacerca.h"
 #include "app/tfpresen.h"
 #include "app/tfsalir.h"
 #include "dialogs/tamano_iconos.h"
-#include "interaction/raton_plano.h"
-#include "render/data_dir.h"
-#include "render/gl_panel_widget.h"
-#include "render/vistas.h"
-#include "room/pagina.h"
-
-namespace {
-
-// Colours of the delivery-date picker: empty, and once a day is chosen.
-constexpr int kColorFechaVacia = 8182519;
-
-} // namespace
+#include "document/pagina.h"
+#include "gl/data_dir.h"
+#include "panels/panel_comprobaciones.h"
+#include "views/gl_panel_widget.h"
+#include "views/vistas.h"
+#include "widgets/arte.h"
+#include "widgets/iconos.h"
+#include "widgets/selector_fecha.h"
 
 TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
@@ -180,7 +173,7 @@ void TForm1::showEvent(QShowEvent* e) {
 
 int TForm1::planPanelWidth() const { return OGLP1_->width(); }
 int TForm1::planPanelHeight() const { return OGLP1_->height(); }
-int TForm1::escalaPosition() const { return TPEscal_->value(); }
+int TForm1::posicionEscala() const { return TPEscal_->value(); }
 
 void TForm1::message(const std::string& text) {
   QMessageBox caja(QMessageBox::NoIcon, "Quarvel", QString::fromStdString(text), QMessageBox::Ok,

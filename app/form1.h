@@ -13,9 +13,9 @@
 
 #include "app/acciones.h"
 #include "app/dialogo_archivo.h"
-#include "render/estado_ventana.h"
-#include "render/view_host.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
+#include "draw/estado_ventana.h"
+#include "draw/view_host.h"
 
 class CambiosVentana;
 class PanelComprobaciones;
@@ -60,7 +60,7 @@ public:
   void setTag(Accion a, int value) override;
   int planPanelWidth() const override;
   int planPanelHeight() const override;
-  int escalaPosition() const override;
+  int posicionEscala() const override;
   int printPage() const override { return estado_.printPage; }
   void message(const std::string& text) override;
   Fecha today() const override;
@@ -68,7 +68,7 @@ public:
   void setPopup(Popup p) override { popupActual_ = p; }
   void syncControls() override;
   void syncVisibilityButtons() override;
-  void showCajeadosPanel(bool visible) override;
+  void mostrarPanelCajeados(bool visible) override;
   void repaintOGLP2() override;
   void repaintOGLP1() override;
   void cajeadoSelec(int k) override;

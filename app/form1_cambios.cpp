@@ -4,16 +4,10 @@
 
 #include "app/cambios_ventana.h"
 #include "app/form1.h"
-#include "app/selector_fecha.h"
+#include "app/raton_plano.h"
 #include "commands/diseno.h"
-#include "interaction/raton_plano.h"
-#include "room/tfcajeados_widget.h"
-
-namespace {
-
-constexpr int kColorFechaVacia = 8182519;
-
-} // namespace
+#include "panels/tfcajeados.h"
+#include "widgets/selector_fecha.h"
 
 void TForm1::EditarDeshacerExecute() { cambios_->deshacer(); }
 
@@ -40,7 +34,7 @@ void TForm1::controlesDesdeDocumento() {
     if (hay)
       FCajeados_->cajeadoSelec(k);
     else
-      showCajeadosPanel(false);
+      mostrarPanelCajeados(false);
   }
 }
 

@@ -5,7 +5,7 @@
 
 #include "app/form1.h"
 #include "commands/navegacion_plano.h"
-#include "render/vistas.h"
+#include "views/vistas.h"
 
 void TForm1::VerAjustarExecute() {
   // In the 3-D view the eye goes back to framing the wardrobe.

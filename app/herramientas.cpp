@@ -9,9 +9,9 @@
 #include <QToolButton>
 
 #include "app/form1.h"
-#include "app/iconos.h"
-#include "render/vistas.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
+#include "views/vistas.h"
+#include "widgets/iconos.h"
 
 void TForm1::ejecutar(Accion a) {
   const DefAccion& d = Acciones::def(a);

@@ -4,8 +4,8 @@
 #include <QKeySequence>
 
 #include "app/acciones.h"
-#include "room/host.h"
-#include "room/pagina.h"
+#include "base/host.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 #include "wardrobe/nombres_huecos.h"

@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "app/form1.h"
-#include "app/iconos.h"
 #include "app/muestras.h"
-#include "app/panel_herramientas.h"
-#include "app/producto.h"
+#include "panels/panel_herramientas.h"
+#include "widgets/iconos.h"
+#include "widgets/producto.h"
 
 namespace {
 

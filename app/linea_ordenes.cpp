@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <memory>
 
-#include "app/producto.h"
+#include "widgets/producto.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "app/linea_ordenes.h"
 #include "app/retener_bibliotecas.h"
 #include "app/ventana_manual.h"
-#include "render/data_dir.h"
-#include "render/gl_panel_widget.h"
+#include "gl/data_dir.h"
+#include "views/gl_panel_widget.h"
 
 namespace {
 

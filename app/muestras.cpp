@@ -7,8 +7,8 @@
 #include <QPainterPath>
 #include <QtMath>
 
-#include "files/textos_pedido.h"
-#include "render/tga.h"
+#include "gl/tga.h"
+#include "order/textos_pedido.h"
 
 // The hints are the finishes' and colours' names the order file and the cut list use too.
 const DefMuestra kTexturas[8] = {

@@ -6,8 +6,8 @@
 
 #include "app/host_sin_ventana.h"
 #include "checks/comprobaciones.h"
+#include "document/pagina.h"
 #include "files/proyecto_archivo.h"
-#include "room/pagina.h"
 
 namespace {
 

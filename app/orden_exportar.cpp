@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "app/host_sin_ventana.h"
+#include "document/pagina.h"
 #include "files/exportar_pedido.h"
 #include "files/proyecto_archivo.h"
-#include "room/pagina.h"
 
 namespace {
 

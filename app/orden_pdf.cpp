@@ -9,30 +9,13 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "app/host_sin_ventana.h"
 #include "dialogs/juego_impresion.h"
+#include "document/pagina.h"
 #include "files/proyecto_archivo.h"
-#include "render/data_dir.h"
-#include "room/host.h"
-#include "room/pagina.h"
+#include "gl/data_dir.h"
 
 namespace {
-
-// What reading a project asks of a window: the first message is kept to be told.
-class HostSinVentana : public Host {
-public:
-  std::string mensaje;
-  int tag(Accion) const override { return 0; }
-  void setTag(Accion, int) override {}
-  int planPanelWidth() const override { return 1024; }
-  int planPanelHeight() const override { return 768; }
-  void message(const std::string& texto) override {
-    if (mensaje.empty()) mensaje = texto;
-  }
-  Fecha today() const override {
-    const QDate hoy = QDate::currentDate();
-    return Fecha{hoy.day(), hoy.month(), hoy.year()};
-  }
-};
 
 int fallo(const std::string& texto, int estado) {
   std::fprintf(stderr, "%s\n", texto.c_str());
@@ -55,7 +38,7 @@ int ordenPdf(const QString& salida, const QStringList& archivos) {
   doc.reiniciar(host);
   doc.archivo = proyecto;
   if (!abrirArchivoProyecto(doc, proyecto, host))
-    return fallo(host.mensaje.empty() ? "Error al abrir el archivo: " + proyecto : host.mensaje, 1);
+    return host.dijoAlgo ? 1 : fallo("Error al abrir el archivo: " + proyecto, 1);
 
   const std::string datos = carpetaDatos(QCoreApplication::applicationDirPath().toStdString());
   BibliotecaAccesorios biblioteca;

@@ -6,13 +6,13 @@
 #include "app/cambios_ventana.h"
 #include "app/entrada_pared.h"
 #include "app/form1.h"
-#include "app/panel_medidas.h"
-#include "interaction/raton_plano.h"
-#include "render/data_dir.h"
-#include "render/gl_panel_widget.h"
-#include "render/texturas.h"
-#include "render/vistas.h"
-#include "room/tfcajeados_widget.h"
+#include "app/raton_plano.h"
+#include "gl/data_dir.h"
+#include "gl/texturas.h"
+#include "panels/panel_medidas.h"
+#include "panels/tfcajeados.h"
+#include "views/gl_panel_widget.h"
+#include "views/vistas.h"
 #include "wardrobe/biblioteca.h"
 
 void TForm1::inicializarVistas() {
@@ -80,10 +80,10 @@ void TForm1::inicializarVistas() {
   OGLP2_->onResize = [this] { vistas_->OGLP2Resize(OGLP2_->width(), OGLP2_->height()); };
   OGLP2_->onPaint = [this] { vistas_->OGLP2Paint(OGLP2_->width(), OGLP2_->height()); };
   // The small view turns like the 3-D view of the main one and repaints both.
-  OGLP2_->onMouseDown = [this](const EventoRaton& ev) { vistas_->raton3DDown(ev); };
-  OGLP2_->onMouseUp = [this](const EventoRaton& ev) { vistas_->raton3DUp(ev); };
+  OGLP2_->onMouseDown = [this](const EventoRaton& ev) { vistas_->pulsarRaton3D(ev); };
+  OGLP2_->onMouseUp = [this](const EventoRaton& ev) { vistas_->soltarRaton3D(ev); };
   OGLP2_->onMouseMove = [this](const EventoRaton& ev) {
-    vistas_->raton3DMove(ev);
+    vistas_->moverRaton3D(ev);
     repaintOGLP2();
     repaintOGLP1();
   };
@@ -113,7 +113,7 @@ void TForm1::mostrarPopup(const QPoint& donde) {
   menu->popup(OGLP1_->mapToGlobal(donde));
 }
 
-void TForm1::showCajeadosPanel(bool visible) {
+void TForm1::mostrarPanelCajeados(bool visible) {
   if (!FCajeados_ || FCajeados_->isVisible() == visible) return;
   if (visible) FCajeados_->colocarJuntoA(*this);
   FCajeados_->setVisible(visible);

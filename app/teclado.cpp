@@ -5,7 +5,7 @@
 
 #include "app/entrada_pared.h"
 #include "app/form1.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 
 bool TForm1::eventFilter(QObject* o, QEvent* e) {
   if (o == windowHandle()) {

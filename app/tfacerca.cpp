@@ -4,8 +4,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "app/arte.h"
-#include "app/producto.h"
+#include "widgets/arte.h"
+#include "widgets/producto.h"
 
 TFAcerca::TFAcerca(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   setObjectName("FAcerca");

@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/arte.h"
+#include "widgets/arte.h"
 
 namespace {
 

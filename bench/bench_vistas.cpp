@@ -23,12 +23,12 @@
 #include "bench/host_sin_repintar.h"
 #include "bench/informe.h"
 #include "bench/procesos.h"
+#include "draw/frontal_pick.h"
+#include "draw/plano_pick.h"
+#include "draw/puertas_pick.h"
 #include "files/proyecto_archivo.h"
-#include "render/frontal_pick.h"
-#include "render/gl_panel_widget.h"
-#include "render/plano_pick.h"
-#include "render/puertas_pick.h"
-#include "render/vistas.h"
+#include "views/gl_panel_widget.h"
+#include "views/vistas.h"
 
 namespace {
 

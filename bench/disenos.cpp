@@ -6,8 +6,8 @@
 #include <string>
 
 #include "commands/comandos.h"
+#include "document/pagina.h"
 #include "doors/puerta.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/seleccion_hueco.h"
 #include "wardrobe/armario.h"

@@ -2,7 +2,7 @@
 // costs is measured apart from what a repaint costs.
 #pragma once
 
-#include "render/view_host.h"
+#include "draw/view_host.h"
 
 class HostSinRepintar : public ViewHost {
 public:
@@ -14,12 +14,12 @@ public:
   int planPanelHeight() const override { return v_.planPanelHeight(); }
   void message(const std::string& text) override { v_.message(text); }
   Fecha today() const override { return v_.today(); }
-  int escalaPosition() const override { return v_.escalaPosition(); }
+  int posicionEscala() const override { return v_.posicionEscala(); }
   int printPage() const override { return v_.printPage(); }
   void setPopup(Popup p) override { v_.setPopup(p); }
   void syncControls() override { v_.syncControls(); }
   void syncVisibilityButtons() override { v_.syncVisibilityButtons(); }
-  void showCajeadosPanel(bool visible) override { v_.showCajeadosPanel(visible); }
+  void mostrarPanelCajeados(bool visible) override { v_.mostrarPanelCajeados(visible); }
   void repaintOGLP2() override {}
   void repaintOGLP1() override {}
   void cajeadoSelec(int k) override { v_.cajeadoSelec(k); }

@@ -14,7 +14,7 @@
 #include "app/form1.h"
 #include "bench/desnudo.h"
 #include "bench/disenos.h"
-#include "render/gl_panel_widget.h"
+#include "views/gl_panel_widget.h"
 
 namespace {
 

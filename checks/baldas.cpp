@@ -2,7 +2,7 @@
 #include "checks/comprobaciones.h"
 #include "checks/interior.h"
 #include "checks/textos.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/hueco.h"
 
 namespace {
@@ -39,7 +39,7 @@ std::vector<Problema> comprobarVanoBaldas(const Pagina& doc) {
                        textoCm(vano) + " cm entre apoyos: con " + textoCm(grosor) +
                        " cm de grosor aguanta sin combarse " + textoCm(maximo) +
                        " cm, y cargada se curvará a la vista.",
-                   arreglo + ".", ObjetoProblema{ObjetoProblema::Tipo::Tablero, v.ruta, -1}});
+                   arreglo + ".", ObjetoDiseno{ObjetoDiseno::Tipo::Tablero, v.ruta, -1}});
   }
   return out;
 }

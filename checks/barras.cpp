@@ -4,7 +4,7 @@
 #include "checks/comprobaciones.h"
 #include "checks/interior.h"
 #include "checks/textos.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 
@@ -51,7 +51,7 @@ std::vector<Problema> comprobarBarras(const Pagina& doc) {
                          textoCm(kFondoMinimoPercha) + " cm, y la ropa rozaría las puertas.",
                      "Use una «Barra Extraible», que cuelga la ropa de frente, o un armario "
                      "más profundo («Profundidad» en «Configurar»).",
-                     ObjetoProblema{ObjetoProblema::Tipo::Accesorio, v.ruta, static_cast<int>(i)}});
+                     ObjetoDiseno{ObjetoDiseno::Tipo::Accesorio, v.ruta, static_cast<int>(i)}});
     }
     for (size_t i = 0; i < h.instances.size(); ++i) {
       const Instancia& a = h.instances[i];
@@ -71,7 +71,7 @@ std::vector<Problema> comprobarBarras(const Pagina& doc) {
           {Gravedad::Aviso, "barra-poco-alto",
            conMayuscula(nombreAccesorio(a)) + " del " + v.nombre + " deja " + textoCm(libre) +
                " cm libres debajo: la ropa colgada necesita al menos " + textoCm(necesita) + " cm.",
-           arreglo, ObjetoProblema{ObjetoProblema::Tipo::Accesorio, v.ruta, static_cast<int>(i)}});
+           arreglo, ObjetoDiseno{ObjetoDiseno::Tipo::Accesorio, v.ruta, static_cast<int>(i)}});
     }
   }
   return out;

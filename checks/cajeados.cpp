@@ -4,7 +4,7 @@
 #include "checks/comprobaciones.h"
 #include "checks/planta.h"
 #include "checks/textos.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 
 namespace {
@@ -45,7 +45,7 @@ std::vector<Problema> comprobarCajeados(const Pagina& doc) {
                        " cm a lo ancho y " + textoCm(s.fondo()) +
                        " cm a lo hondo en el armario: las vistas lo dibujan atravesándolo, "
                        "pero en la obra el armario no cabe.",
-                   arreglo(a, s), ObjetoProblema{ObjetoProblema::Tipo::Cajeado, {}, k}});
+                   arreglo(a, s), ObjetoDiseno{ObjetoDiseno::Tipo::Cajeado, {}, k}});
   }
   return out;
 }

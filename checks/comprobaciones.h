@@ -71,7 +71,7 @@ std::vector<Problema> comprobarHuecos(const Pagina& doc);
 std::vector<Problema> comprobarPedido(const Pagina& doc);
 
 // 10. A piece of the cut list that does not come out of one sheet of board, either way round:
-// it will be made of two with a joint. Warning. The sheets are those of files/tableros.h.
+// it will be made of two with a joint. Warning. The sheets are those of order/tableros.h.
 std::vector<Problema> comprobarPiezasEnTableros(const Pagina& doc);
 
 // Every check in the order above, errors before warnings.

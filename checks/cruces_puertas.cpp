@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "document/pagina.h"
 #include "doors/puerta.h"
-#include "room/pagina.h"
 #include "wardrobe/armario.h"
 
 namespace {

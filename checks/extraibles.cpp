@@ -6,7 +6,7 @@
 #include "checks/cruces_puertas.h"
 #include "checks/interior.h"
 #include "checks/textos.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/hueco.h"
 
 namespace {
@@ -20,7 +20,7 @@ struct Extraible {
   Tramo hueco;           // the compartment's width
   double fraccion = 1;   // share of the compartment's width it takes
   std::vector<int> ruta; // its compartment (the split one, for a shelf)
-  ObjetoProblema objeto; // the first of them
+  ObjetoDiseno objeto;   // the first of them
 };
 
 // The same front, to a tenth of a millimetre.
@@ -41,7 +41,7 @@ std::vector<Extraible> extraibles(const Pagina& doc) {
                      hueco,
                      1,
                      v.ruta,
-                     {ObjetoProblema::Tipo::Tablero, v.ruta, -1}});
+                     {ObjetoDiseno::Tipo::Tablero, v.ruta, -1}});
     }
     // The accessories of this compartment that come out, grouped by model and front.
     struct Grupo {
@@ -72,7 +72,7 @@ std::vector<Extraible> extraibles(const Pagina& doc) {
                      hueco,
                      a.widthFraction,
                      v.ruta,
-                     {ObjetoProblema::Tipo::Accesorio, v.ruta, g.indice}});
+                     {ObjetoDiseno::Tipo::Accesorio, v.ruta, g.indice}});
     }
   }
   return out;

@@ -4,8 +4,8 @@
 #include "checks/comprobaciones.h"
 #include "checks/interior.h"
 #include "checks/textos.h"
+#include "document/pagina.h"
 #include "doors/huecop.h"
-#include "room/pagina.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/hueco.h"
 
@@ -14,7 +14,7 @@ namespace {
 void huecoPequeno(const HuecoVisto& v, std::vector<Problema>& out) {
   const Hueco& h = *v.hueco;
   const std::string nombre = "El " + v.nombre;
-  const ObjetoProblema objeto{ObjetoProblema::Tipo::Hueco, v.ruta, -1};
+  const ObjetoDiseno objeto{ObjetoDiseno::Tipo::Hueco, v.ruta, -1};
   // Sizes as the sentences give them: one that rounds to the limit is at the limit.
   const double ancho = aDecimas(h.size.x), alto = aDecimas(h.size.y + h.usedHeight),
                libre = aDecimas(h.size.y);
@@ -64,7 +64,7 @@ void panelesSinMedida(const HuecoP& p, int puerta, std::vector<int>& ruta, int& 
                      " cm: un travesaño quedó pegado a otro y el panel no se puede hacer.",
                  "Separe los travesaños arrastrándolos con «Mover» en la vista «Puertas», o "
                  "borre uno («Borrar»).",
-                 ObjetoProblema{ObjetoProblema::Tipo::PanelPuerta, ruta, puerta}});
+                 ObjetoDiseno{ObjetoDiseno::Tipo::PanelPuerta, ruta, puerta}});
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "checks/textos.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/cubo.h"

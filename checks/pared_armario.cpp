@@ -6,7 +6,7 @@
 #include "checks/comprobaciones.h"
 #include "checks/planta.h"
 #include "checks/textos.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 
 namespace {
@@ -119,7 +119,7 @@ std::vector<Problema> comprobarArmarioEnPared(const Pagina& doc) {
     texto += ". Se construyó contra una pared que luego se movió o se borró, y así no se puede "
              "montar.";
     out.push_back({Gravedad::Error, "armario-sin-pared", texto, kArregloSinPared,
-                   ObjetoProblema{ObjetoProblema::Tipo::Armario, {}, apartada ? apartada->k : -1}});
+                   ObjetoDiseno{ObjetoDiseno::Tipo::Armario, {}, apartada ? apartada->k : -1}});
   } else {
     for (const TramoSinPared& h : sinPared(suyas, W)) {
       std::string donde;
@@ -138,7 +138,7 @@ std::vector<Problema> comprobarArmarioEnPared(const Pagina& doc) {
                          "fijarse.",
                      "Alargue la pared hasta el armario, o vuelva a crear el armario sobre ella "
                      "con «Armario» (el interior y las puertas se hacen de nuevo).",
-                     ObjetoProblema{ObjetoProblema::Tipo::Armario, {}, suyas.front().k}});
+                     ObjetoDiseno{ObjetoDiseno::Tipo::Armario, {}, suyas.front().k}});
     }
   }
 
@@ -153,7 +153,7 @@ std::vector<Problema> comprobarArmarioEnPared(const Pagina& doc) {
          "habitación se dibujó al revés.",
          "Dibuje las paredes de nuevo en el sentido de las agujas del reloj y vuelva a "
          "crear el armario con «Armario».",
-         ObjetoProblema{ObjetoProblema::Tipo::Armario, {}, suyas.empty() ? -1 : suyas.front().k}});
+         ObjetoDiseno{ObjetoDiseno::Tipo::Armario, {}, suyas.empty() ? -1 : suyas.front().k}});
 
   // Walls standing inside its footprint.
   for (const ParedVista& v : otras) {
@@ -166,7 +166,7 @@ std::vector<Problema> comprobarArmarioEnPared(const Pagina& doc) {
                        " cm): no cabe en la habitación tal como está dibujada.",
                    "Haga el armario menos profundo («Profundidad» en «Configurar») o construya "
                    "el armario en otra pared.",
-                   ObjetoProblema{ObjetoProblema::Tipo::Pared, {}, v.k}});
+                   ObjetoDiseno{ObjetoDiseno::Tipo::Pared, {}, v.k}});
   }
   return out;
 }

@@ -1,14 +1,14 @@
 // Check 9: what the order needs and the order form has not got, or has wrong.
 #include "checks/comprobaciones.h"
 #include "checks/textos.h"
+#include "document/alcance_pedido.h"
+#include "document/pagina.h"
 #include "doors/huecop.h"
-#include "files/textos_pedido.h"
-#include "room/alcance_pedido.h"
-#include "room/pagina.h"
+#include "order/textos_pedido.h"
 
 namespace {
 
-const ObjetoProblema kFormulario{ObjetoProblema::Tipo::Pedido, {}, -1};
+const ObjetoDiseno kFormulario{ObjetoDiseno::Tipo::Pedido, {}, -1};
 // The order form opens from a button of the side bar, not from a menu: the fixes say where.
 constexpr const char* kBotonFormulario =
     "el botón «Configurar Armario» del panel «Configuración», a la derecha de la ventana";
@@ -68,7 +68,7 @@ std::vector<Problema> comprobarPedido(const Pagina& doc) {
                        "): el pedido sale como " + alcanceCitado(alcance) + ".",
                    "Pulse «Comp.», «Frente» o «Interior» en el panel «Configuración», a la "
                    "derecha de la ventana, para guardar el tipo de pedido del diseño.",
-                   ObjetoProblema{}});
+                   ObjetoDiseno{}});
 
   if (conPuertas) {
     int suma = 0;
@@ -113,7 +113,7 @@ std::vector<Problema> comprobarPedido(const Pagina& doc) {
              " sin textura ni color: no se sabe qué luna o tablero pedir.",
          "Elija el panel en la vista «Puertas» y dele una textura o un color del panel "
          "de la derecha.",
-         ObjetoProblema{ObjetoProblema::Tipo::PanelPuerta, s.primero, i}});
+         ObjetoDiseno{ObjetoDiseno::Tipo::PanelPuerta, s.primero, i}});
   }
   return out;
 }

@@ -4,14 +4,14 @@
 #include "checks/comprobaciones.h"
 #include "checks/interior.h"
 #include "checks/textos.h"
-#include "files/lista_piezas.h"
+#include "order/lista_piezas.h"
 #include "wardrobe/hueco.h"
 
 namespace {
 
-using Tipo = ObjetoProblema::Tipo;
+using Tipo = ObjetoDiseno::Tipo;
 
-bool esDivision(const Pagina& doc, const ObjetoProblema& o) {
+bool esDivision(const Pagina& doc, const ObjetoDiseno& o) {
   const Hueco* h = huecoEn(doc, o.ruta);
   return h && !h->isLeaf() && h->board->kind == Cubo::KindDivision;
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "room/pilar.h"
 #include "wardrobe/armario.h"
 

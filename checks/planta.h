@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 
 class Armario;
 class Pagina;

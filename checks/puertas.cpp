@@ -3,8 +3,8 @@
 
 #include "checks/comprobaciones.h"
 #include "checks/textos.h"
+#include "document/pagina.h"
 #include "doors/puerta.h"
-#include "room/pagina.h"
 #include "wardrobe/armario.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::vector<Problema> comprobarPuertas(const Pagina& doc) {
   const int n = static_cast<int>(doc.puertas.size());
   if (n == 0 || !doc.armario) return out;
   const double W = doc.armario->size.x;
-  const ObjetoProblema primera{ObjetoProblema::Tipo::Puerta, {}, 0};
+  const ObjetoDiseno primera{ObjetoDiseno::Tipo::Puerta, {}, 0};
 
   if (n == 1) {
     const int m = cuantasPuertas(W, 1, +1);
@@ -75,7 +75,7 @@ std::vector<Problema> comprobarPuertas(const Pagina& doc) {
                        " cm de ancho: una puerta corredera de más de " + textoCm(kPuertaMasAncha) +
                        " cm pesa, se descuelga y cuesta moverla.",
                    m ? usar(m, n, "Puerta +") : kSinArreglo,
-                   ObjetoProblema{ObjetoProblema::Tipo::Puerta, {}, anchas.front() - 1}});
+                   ObjetoDiseno{ObjetoDiseno::Tipo::Puerta, {}, anchas.front() - 1}});
   }
   if (!estrechas.empty()) {
     const int m = cuantasPuertas(W, n, -1);
@@ -85,7 +85,7 @@ std::vector<Problema> comprobarPuertas(const Pagina& doc) {
                        textoCm(kPuertaMasEstrecha) +
                        " cm se atranca al correr y deja una abertura en la que no cabe nada.",
                    m ? usar(m, n, "Puerta -") : kSinArreglo,
-                   ObjetoProblema{ObjetoProblema::Tipo::Puerta, {}, estrechas.front() - 1}});
+                   ObjetoDiseno{ObjetoDiseno::Tipo::Puerta, {}, estrechas.front() - 1}});
   }
   return out;
 }

@@ -2,18 +2,18 @@
 // of a problem's object.
 #include "checks/seleccion.h"
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 
 namespace {
 
-using Tipo = ObjetoProblema::Tipo;
+using Tipo = ObjetoDiseno::Tipo;
 
 // The carcass pieces take the front view's first four numbers.
 constexpr int kPiezasCarcasa = 4;
 
-void contarHueco(const Hueco& h, std::vector<int>& ruta, const ObjetoProblema& o, int& k,
+void contarHueco(const Hueco& h, std::vector<int>& ruta, const ObjetoDiseno& o, int& k,
                  int& hallado) {
   const bool aqui = ruta == o.ruta;
   const int propio = k++; // the leaf's box, or the split node's board
@@ -63,7 +63,7 @@ void marcarPlano(Pagina& doc, int pared, int cajeado) {
 
 } // namespace
 
-VistaProblema vistaDeProblema(const ObjetoProblema& o) {
+VistaProblema vistaDeProblema(const ObjetoDiseno& o) {
   switch (o.tipo) {
   case Tipo::Hueco:
   case Tipo::Tablero:
@@ -85,7 +85,7 @@ VistaProblema vistaDeProblema(const ObjetoProblema& o) {
   return VistaProblema::Ninguna;
 }
 
-int pickFrontal(const Pagina& doc, const ObjetoProblema& o) {
+int pickFrontal(const Pagina& doc, const ObjetoDiseno& o) {
   if (!doc.armario) return -1;
   if (o.tipo == Tipo::Carcasa) return o.indice >= 0 && o.indice < kPiezasCarcasa ? o.indice : -1;
   if (!doc.armario->rootCompartment) return -1;
@@ -95,7 +95,7 @@ int pickFrontal(const Pagina& doc, const ObjetoProblema& o) {
   return hallado;
 }
 
-int pickPuertas(const Pagina& doc, const ObjetoProblema& o) {
+int pickPuertas(const Pagina& doc, const ObjetoDiseno& o) {
   if (o.indice < 0 || o.indice >= static_cast<int>(doc.puertas.size())) return -1;
   int k = 0, hallado = -1;
   for (int d = 0; d <= o.indice; ++d) {
@@ -114,7 +114,7 @@ int pickPuertas(const Pagina& doc, const ObjetoProblema& o) {
   return hallado;
 }
 
-bool seleccionarObjeto(Pagina& doc, const ObjetoProblema& o) {
+bool seleccionarObjeto(Pagina& doc, const ObjetoDiseno& o) {
   switch (vistaDeProblema(o)) {
   case VistaProblema::Frontal: {
     const int k = pickFrontal(doc, o);

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 #include "wardrobe/biblioteca.h"
 
 class Host;

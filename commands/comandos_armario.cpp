@@ -1,9 +1,9 @@
 // The wardrobe commands: the carcass, divisions, shelves, deleting, types and accessories.
+#include "base/host.h"
 #include "commands/comandos.h"
 #include "commands/contenido_armario.h"
+#include "document/pagina.h"
 #include "doors/puerta.h"
-#include "room/host.h"
-#include "room/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 

@@ -1,7 +1,7 @@
 // The order-form commands: the tallies, the order scope and the delivery date.
 #include "commands/comandos.h"
-#include "room/alcance_pedido.h"
-#include "room/pagina.h"
+#include "document/alcance_pedido.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 

@@ -1,8 +1,8 @@
 // The door commands: laying the doors, one fewer, and the finishes of their panels.
+#include "base/host.h"
 #include "commands/comandos.h"
+#include "document/pagina.h"
 #include "doors/puerta.h"
-#include "room/host.h"
-#include "room/pagina.h"
 
 namespace {
 

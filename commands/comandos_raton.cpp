@@ -1,8 +1,8 @@
 // The commands of the mouse: the selection presses of the front and doors views, a wall
 // point, a cajeado, the end of a move in the top view and of a drag in the other two.
+#include "base/host.h"
 #include "commands/comandos.h"
-#include "room/host.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The design of a document apart from its view and selection state.
 #include "commands/diseno.h"
 
+#include "document/pagina.h"
 #include "doors/huecop.h"
 #include "doors/puerta.h"
-#include "room/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "room/host.h"
-#include "room/pagina.h"
+#include "base/host.h"
+#include "document/pagina.h"
 
 class Historial {
 public:

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <limits>
 
+#include "base/host.h"
 #include "commands/comandos.h"
 #include "commands/medidas_pared.h"
+#include "document/pagina.h"
 #include "doors/puerta.h"
-#include "room/host.h"
-#include "room/pagina.h"
 #include "wardrobe/armario_medidas.h"
 
 namespace {

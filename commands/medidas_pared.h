@@ -2,7 +2,7 @@
 // of a drawn wall changed with the walls after it following unchanged.
 #pragma once
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 
 class Pagina;
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // top-left corner, changed about the pointer, by a drag, or to fit the room.
 #pragma once
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 
 class Pagina;
 

@@ -1,7 +1,7 @@
 // A design with its selection cleared, for printing.
 #include "commands/preparar_impresion.h"
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 
 void prepararImpresion(Pagina& doc) {
   for (Pilar& c : doc.cajeados)

@@ -16,13 +16,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/iconos.h"
-#include "app/selector_fecha.h"
 #include "dialogs/edits_pedido.h"
-#include "dialogs/estilo_dialogos.h"
 #include "dialogs/exportar_completo_tablas.h"
-#include "dialogs/lista_etiquetada.h"
-#include "files/textos_pedido.h"
+#include "order/textos_pedido.h"
+#include "widgets/estilo_dialogos.h"
+#include "widgets/iconos.h"
+#include "widgets/lista_etiquetada.h"
+#include "widgets/selector_fecha.h"
 
 namespace {
 

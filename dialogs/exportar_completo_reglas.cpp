@@ -15,15 +15,15 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/arte.h"
-#include "app/selector_fecha.h"
 #include "dialogs/edits_pedido.h"
 #include "dialogs/exportar_completo.h"
 #include "dialogs/exportar_completo_tablas.h"
-#include "files/paneles_pedido.h"
-#include "room/alcance_pedido.h"
-#include "room/pagina.h"
+#include "document/alcance_pedido.h"
+#include "document/pagina.h"
+#include "order/paneles_pedido.h"
 #include "wardrobe/armario.h"
+#include "widgets/arte.h"
+#include "widgets/selector_fecha.h"
 
 namespace {
 
@@ -32,9 +32,6 @@ constexpr int kColorClienteVacio = 9758459;
 constexpr int kColorClienteLleno = 13007698;
 // Items from here on are melamine boards rather than solid wood.
 constexpr int kPrimeraMelamina = 15;
-// The delivery date's picker: light orange without a date, light blue with one.
-constexpr int kColorFechaVacia = 8182519;
-constexpr int kColorFechaElegida = 16771030;
 
 void colorCliente(QLineEdit* e, bool vacio) {
   const QColor fondo = colorDesdeValor(vacio ? kColorClienteVacio : kColorClienteLleno);

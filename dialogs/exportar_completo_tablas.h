@@ -1,10 +1,10 @@
 // The count and tally edits of the order form: their object names, in the order of the
-// labels and fields the order's texts give (files/textos_pedido.h).
+// labels and fields the order's texts give (order/textos_pedido.h).
 #pragma once
 
 #include <array>
 
-#include "files/textos_pedido.h"
+#include "order/textos_pedido.h"
 
 // Door panels of each kind, as many as the doors altogether: one per cuentasPaneles().
 inline constexpr std::array<const char*, 10> kNombresPaneles = {

@@ -15,8 +15,8 @@
 
 #include "commands/comandos.h"
 #include "dialogs/maqueta_hoja.h"
-#include "room/alcance_pedido.h"
-#include "room/pagina.h"
+#include "document/alcance_pedido.h"
+#include "document/pagina.h"
 
 namespace {
 

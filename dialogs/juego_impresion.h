@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "checks/comprobaciones.h"
-#include "files/hoja_pedido.h"
-#include "render/paginas_impresion.h"
+#include "order/hoja_pedido.h"
+#include "views/paginas_impresion.h"
 
 class Pagina;
 class QPagedPaintDevice;

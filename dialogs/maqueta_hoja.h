@@ -9,7 +9,7 @@
 #include <QString>
 #include <vector>
 
-#include "files/hoja_pedido.h"
+#include "order/hoja_pedido.h"
 
 class QPainter;
 

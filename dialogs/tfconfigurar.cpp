@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "app/form1.h"
-#include "app/iconos.h"
-#include "dialogs/campos_numero.h"
-#include "dialogs/estilo_dialogos.h"
 #include "dialogs/tamano_iconos.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
+#include "widgets/campos_numero.h"
+#include "widgets/estilo_dialogos.h"
+#include "widgets/iconos.h"
 
 namespace {
 

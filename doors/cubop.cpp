@@ -1,8 +1,8 @@
 // Door box construction and the pick and selection bookkeeping of the doors view.
 #include "doors/cubop.h"
 
-#include "render/pases.h"
-#include "room/pagina.h"
+#include "base/pases.h"
+#include "document/pagina.h"
 
 CuboP::CuboP()
     : corners{{Punto(-0.5, -0.5, -0.5), Punto(0.5, -0.5, -0.5), Punto(0.5, 0.5, -0.5),

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 
 class Pagina;
 

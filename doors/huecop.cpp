@@ -1,7 +1,7 @@
 // Panel tree operations of a door: splitting, removing rails, finishes and rail drags.
 #include "doors/huecop.h"
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 
 HuecoP::HuecoP()
     : corners{{Punto(-0.5, -0.5, 0.5), Punto(0.5, -0.5, 0.5), Punto(0.5, 0.5, 0.5),

@@ -5,9 +5,9 @@
 #include <array>
 #include <memory>
 
+#include "base/deep_ptr.h"
+#include "base/geometria.h"
 #include "doors/cubop.h"
-#include "room/deep_ptr.h"
-#include "room/geometria.h"
 
 class Pagina;
 

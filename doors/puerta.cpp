@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 
 namespace {

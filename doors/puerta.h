@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "base/geometria.h"
 #include "doors/cubop.h"
 #include "doors/huecop.h"
-#include "room/geometria.h"
 
 class Pagina;
 

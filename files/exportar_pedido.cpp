@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "base/host.h"
 #include "files/escritura_segura.h"
-#include "files/lista_piezas.h"
 #include "files/pedido_q2t.h"
 #include "files/piezas_csv.h"
-#include "room/host.h"
+#include "order/lista_piezas.h"
 
 bool exportarPedido(const Pagina& doc, const std::string& ruta, Host& host) {
   if (escribirArchivoSeguro(ruta, textoPedidoQ2t(doc))) return true;

@@ -11,10 +11,10 @@
 #include <cstdio>
 
 #include "checks/comprobaciones.h"
-#include "files/lista_piezas.h"
-#include "files/textos_pedido.h"
-#include "room/alcance_pedido.h"
-#include "room/pagina.h"
+#include "document/alcance_pedido.h"
+#include "document/pagina.h"
+#include "order/lista_piezas.h"
+#include "order/textos_pedido.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "files/lista_piezas.h"
+#include "order/lista_piezas.h"
 
 // UTF-8 with a byte order mark (so that spreadsheets take it for UTF-8), fields separated by
 // ";" and decimals written with a comma (so that a spreadsheet set to Spanish reads numbers),

@@ -3,11 +3,11 @@
 
 #include <fstream>
 
+#include "base/host.h"
+#include "document/pagina.h"
 #include "files/escritura_segura.h"
 #include "files/proyecto_reader.h"
 #include "files/proyecto_writer.h"
-#include "room/host.h"
-#include "room/pagina.h"
 
 bool guardarArchivoProyecto(const Pagina& doc, const std::string& ruta, Host& host) {
   std::string texto;

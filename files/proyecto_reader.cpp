@@ -4,10 +4,10 @@
 #include <istream>
 #include <string_view>
 
+#include "base/numeros.h"
+#include "document/pagina.h"
 #include "files/cp1252.h"
 #include "files/formato_proyecto.h"
-#include "files/numeros.h"
-#include "room/pagina.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <ostream>
 
+#include "base/numeros.h"
+#include "document/pagina.h"
 #include "files/cp1252.h"
 #include "files/formato_proyecto.h"
-#include "files/numeros.h"
-#include "room/pagina.h"
 
 namespace {
 

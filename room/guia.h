@@ -1,7 +1,7 @@
 // The crosshair guide shown while the wall tool is on.
 #pragma once
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 
 class Guia {
 public:

@@ -1,10 +1,8 @@
-// Cajeados: construction, creation from two corners, the wardrobe-frame offsets, and the
-// document's move and delete operations.
+// Cajeados: construction, creation from two corners and the wardrobe-frame offsets.
 #include "room/pilar.h"
 
 #include <cstdlib>
 
-#include "room/pagina.h"
 #include "wardrobe/armario.h"
 
 Pilar::Pilar() {
@@ -28,20 +26,4 @@ OffsetArmario offsetEnArmario(const Pilar& p, const Armario& a) {
   if (r == 180) return {trunca(2 * (A.x - P.x)), trunca(2 * (A.z - P.z))};
   if (r > 269) return {trunca(P.z - A.z + A.x - P.x), trunca(A.z - P.z - P.x + A.x)};
   return {};
-}
-
-void Pagina::moverCajeado(int k) {
-  if (k < 0 || k >= numCajeados()) return;
-  Punto& pos = cajeados[k].posicion;
-  pos = Punto(origenMovido.x - trunca(desplazamiento.x), trunca(pos.y),
-              origenMovido.y - trunca(desplazamiento.z));
-}
-
-void Pagina::borrarCajeadoSeleccionado() {
-  for (auto it = cajeados.begin(); it != cajeados.end(); ++it) {
-    if (it->seleccionado) {
-      cajeados.erase(it);
-      return;
-    }
-  }
 }

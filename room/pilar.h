@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 
 class Armario;
 

@@ -1,28 +1,75 @@
-# Guards the seams of the code: the model's logic files include no OpenGL, widget or view
-# header (drawing lives in *_draw.cpp, widgets in *_widget.cpp), and nothing anywhere reaches
-# the document or the window through a global.
+# Guards the seams of the code. Every include points down the layers of capas.cmake (a file
+# includes headers of its own folder and of the folders below it); the model's folders include
+# no OpenGL or widget header; and nothing anywhere reaches the document or the window through a
+# global.
 # Run as: cmake -DRAIZ=<source dir> -P costuras.cmake
-file(GLOB_RECURSE logica
-  ${RAIZ}/room/*.cpp ${RAIZ}/room/*.h ${RAIZ}/wardrobe/*.cpp ${RAIZ}/wardrobe/*.h
-  ${RAIZ}/doors/*.cpp ${RAIZ}/doors/*.h ${RAIZ}/files/*.cpp ${RAIZ}/files/*.h
-  ${RAIZ}/commands/*.cpp ${RAIZ}/commands/*.h ${RAIZ}/checks/*.cpp ${RAIZ}/checks/*.h)
-list(FILTER logica EXCLUDE REGEX "_(draw|widget)\\.(cpp|h)$")
+cmake_minimum_required(VERSION 3.22)
+include(${RAIZ}/capas.cmake)
 set(faltas "")
-foreach(f IN LISTS logica)
-  file(STRINGS ${f} lineas REGEX "^[ \t]*#[ \t]*include")
-  foreach(l IN LISTS lineas)
-    # The pass codes are plain constants the pick bookkeeping compares with.
-    if(l MATCHES "[<\"](GL/|Q[A-Z][A-Za-z]*Widget|QOpenGL|QtWidgets|QtOpenGL|render/)"
-       AND NOT l MATCHES "render/pases\\.h")
-      string(APPEND faltas "${f}: ${l}\n")
-    endif()
-  endforeach()
+
+# The place of each folder in the order.
+set(nivel 0)
+foreach(capa IN LISTS QUARVEL_CAPAS)
+  set(nivel_${capa} ${nivel})
+  math(EXPR nivel "${nivel} + 1")
 endforeach()
 
-file(GLOB_RECURSE todo
-  ${RAIZ}/app/*.cpp ${RAIZ}/app/*.h ${RAIZ}/interaction/*.cpp ${RAIZ}/interaction/*.h
-  ${RAIZ}/dialogs/*.cpp ${RAIZ}/dialogs/*.h ${RAIZ}/render/*.cpp ${RAIZ}/render/*.h
-  ${logica})
+# Includes that still point up, each to be cut; the list only shrinks.
+set(pendientes
+  "wardrobe/[a-z_]+\\.cpp: .*document/pagina\\.h"
+  "doors/[a-z_]+\\.cpp: .*document/pagina\\.h"
+  "(dialogs|panels)/[a-z_]+\\.cpp: .*app/(form1|cambios_ventana)\\.h")
+
+set(todo "")
+foreach(capa IN LISTS QUARVEL_CAPAS)
+  file(GLOB_RECURSE fuentes ${RAIZ}/${capa}/*.cpp ${RAIZ}/${capa}/*.h)
+  foreach(f IN LISTS fuentes)
+    list(APPEND todo ${f})
+    file(STRINGS ${f} lineas REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    foreach(l IN LISTS lineas)
+      if(NOT l MATCHES "\"([a-z_]+)/[^\"]+\"")
+        continue()
+      endif()
+      set(destino ${CMAKE_MATCH_1})
+      if(DEFINED nivel_${destino} AND nivel_${destino} GREATER nivel_${capa})
+        file(RELATIVE_PATH r ${RAIZ} ${f})
+        set(pendiente FALSE)
+        foreach(p IN LISTS pendientes)
+          if("${r}: ${l}" MATCHES "^${p}")
+            set(pendiente TRUE)
+          endif()
+        endforeach()
+        if(NOT pendiente)
+          string(APPEND faltas "${r}: ${l} (${capa} is below ${destino})\n")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  if(capa IN_LIST QUARVEL_CAPAS_MODELO)
+    foreach(f IN LISTS fuentes)
+      file(STRINGS ${f} lineas REGEX "^[ \t]*#[ \t]*include")
+      foreach(l IN LISTS lineas)
+        if(l MATCHES "[<\"](GL/|EGL/|Q[A-Z][A-Za-z]*Widget|QOpenGL|QtWidgets|QtOpenGL|QtGui)")
+          string(APPEND faltas "${f}: ${l} (the model draws nothing)\n")
+        endif()
+      endforeach()
+    endforeach()
+  endif()
+endforeach()
+
+# A folder of source that is in no layer would escape the check.
+file(GLOB carpetas LIST_DIRECTORIES true RELATIVE ${RAIZ} ${RAIZ}/*)
+foreach(c IN LISTS carpetas)
+  if(IS_DIRECTORY ${RAIZ}/${c} AND NOT c MATCHES "^(\\.|build|tests|tools|bench|desktop|docs)")
+    if(NOT c IN_LIST QUARVEL_CAPAS)
+      file(GLOB_RECURSE fuentes ${RAIZ}/${c}/*.cpp ${RAIZ}/${c}/*.h)
+      if(fuentes)
+        string(APPEND faltas "${c}/: a folder of code in no layer of capas.cmake\n")
+      endif()
+    endif()
+  endif()
+endforeach()
+
 foreach(f IN LISTS todo)
   file(STRINGS ${f} globales REGEX "extern[ \t]+(Pagina|Host|ViewHost|TablasTexturas|std::vector<InstanciaOBJ>)|[^:a-zA-Z_](host|setHost)\\(\\)")
   foreach(l IN LISTS globales)

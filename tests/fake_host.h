@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "render/view_host.h"
+#include "draw/view_host.h"
 
 class FakeHost : public ViewHost {
 public:
@@ -42,12 +42,12 @@ public:
     answers.pop_front();
     return a;
   }
-  int escalaPosition() const override { return escala; }
+  int posicionEscala() const override { return escala; }
   int printPage() const override { return page; }
   void setPopup(Popup p) override { popup = p; }
   void syncControls() override { ++sincronizaciones; }
   void syncVisibilityButtons() override {}
-  void showCajeadosPanel(bool visible) override { panelCajeados = visible; }
+  void mostrarPanelCajeados(bool visible) override { panelCajeados = visible; }
   void repaintOGLP2() override { ++repintadosOGLP2; }
   void repaintOGLP1() override { ++repintadosOGLP1; }
   void cajeadoSelec(int k) override { cajeadoCargado = k; }

@@ -2,7 +2,7 @@
 // that build designs with the design commands.
 #pragma once
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 
 namespace {
 

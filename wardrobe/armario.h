@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "room/deep_ptr.h"
-#include "room/geometria.h"
+#include "base/deep_ptr.h"
+#include "base/geometria.h"
 #include "wardrobe/cubo.h"
 #include "wardrobe/hueco.h"
 

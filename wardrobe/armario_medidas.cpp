@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/armario.h"
 
 namespace {

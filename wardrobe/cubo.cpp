@@ -1,8 +1,8 @@
 // Box construction and the pick and selection bookkeeping of the front view.
 #include "wardrobe/cubo.h"
 
-#include "render/pases.h"
-#include "room/pagina.h"
+#include "base/pases.h"
+#include "document/pagina.h"
 
 Cubo::Cubo()
     : corners{{Punto(-0.5, -0.5, -0.5), Punto(0.5, -0.5, -0.5), Punto(0.5, 0.5, -0.5),

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 
 Hueco::Hueco()
     : corners{{Punto(-0.5, -0.5, 0.5), Punto(0.5, -0.5, 0.5), Punto(0.5, 0.5, 0.5),

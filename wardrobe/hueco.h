@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "room/deep_ptr.h"
-#include "room/geometria.h"
+#include "base/deep_ptr.h"
+#include "base/geometria.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/cubo.h"
 #include "wardrobe/instancia.h"

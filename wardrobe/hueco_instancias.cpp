@@ -2,7 +2,7 @@
 // one, flipping to the other side, and placing them up the stack and across the width.
 #include <array>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/hueco.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/hueco.h"
 
 namespace {

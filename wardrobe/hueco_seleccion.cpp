@@ -1,5 +1,5 @@
 // The front view's selection bookkeeping of a compartment, kept apart from its drawing.
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "wardrobe/hueco.h"
 
 void Hueco::beginSplitPass(Pagina& doc, bool moveTool) {

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "render/pases.h"
-#include "room/pagina.h"
+#include "base/pases.h"
+#include "document/pagina.h"
 
 Instancia::Pick Instancia::takePick(Pagina& doc, int mode) {
   Pick pick;

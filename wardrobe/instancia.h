@@ -1,7 +1,7 @@
 // An accessory placed in a compartment (Instancia): its box, slot, side and library model.
 #pragma once
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 
 class Pagina;
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <locale.h>
 
-#include "render/pases.h"
+#include "base/pases.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 
 // One face: four 0-based vertex indices, of which the first three are drawn.
 struct Cara {

@@ -7,13 +7,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "files/lista_piezas.h"
+#include "base/host.h"
+#include "document/pagina.h"
 #include "files/pedido_q2t.h"
 #include "files/piezas_csv.h"
 #include "files/proyecto_reader.h"
 #include "files/proyecto_writer.h"
-#include "room/host.h"
-#include "room/pagina.h"
+#include "order/lista_piezas.h"
 #include "tests/fuzz/lentitud.h"
 
 namespace {

@@ -13,11 +13,11 @@
 #include <sys/resource.h>
 
 #include "app/linea_ordenes.h"
-#include "app/selector_fecha.h"
 #include "files/proyecto_writer.h"
-#include "render/gl_panel_widget.h"
 #include "tests/gui/ventana_fixture.h"
 #include "tests/model/proyecto_rico.h"
+#include "views/gl_panel_widget.h"
+#include "widgets/selector_fecha.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include <QApplication>
 
+#include "base/pases.h"
 #include "commands/comandos.h"
-#include "render/fuente2d.h"
-#include "render/pases.h"
+#include "draw/armario_draw.h"
+#include "gl/fuente2d.h"
 #include "tests/gui/retorno_gl.h"
 #include "tests/gui/vistas_fixture.h"
-#include "wardrobe/armario_draw.h"
 #include "wardrobe/biblioteca.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "render/fuente2d.h"
-#include "render/lote_etiquetas.h"
+#include "gl/fuente2d.h"
+#include "gl/lote_etiquetas.h"
 #include "tests/gui/vistas_fixture.h"
 
 namespace {

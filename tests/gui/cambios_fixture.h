@@ -14,8 +14,8 @@
 
 #include "app/cambios_ventana.h"
 #include "app/dialogo_archivo.h"
-#include "render/gl_panel_widget.h"
 #include "tests/gui/ventana_fixture.h"
+#include "views/gl_panel_widget.h"
 
 // Mouse events sent straight to a view, so the real pointer of a shared X server plays no
 // part.

@@ -3,8 +3,8 @@
 #include <QMessageBox>
 #include <QRadioButton>
 
-#include "app/selector_fecha.h"
 #include "tests/gui/ventana_fixture.h"
+#include "widgets/selector_fecha.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <QToolButton>
 
 #include "app/cambios_ventana.h"
-#include "app/panel_comprobaciones.h"
 #include "checks/comprobaciones.h"
-#include "room/tfcajeados_widget.h"
+#include "panels/panel_comprobaciones.h"
+#include "panels/tfcajeados.h"
 #include "tests/gui/frontal_fixture.h"
 #include "tests/gui/pedido_fixture.h"
 

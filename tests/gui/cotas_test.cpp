@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "render/contexto_dibujo.h"
-#include "room/cotas_draw.h"
+#include "draw/contexto_dibujo.h"
+#include "draw/cotas_draw.h"
 #include "tests/gui/vistas_fixture.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // drawing.
 #include <GL/gl.h>
 
-#include "render/pases.h"
+#include "base/pases.h"
+#include "draw/cubo_draw.h"
 #include "tests/gui/vistas_fixture.h"
-#include "wardrobe/cubo_draw.h"
 
 class CuboDrawTest : public VistasTest {
 protected:

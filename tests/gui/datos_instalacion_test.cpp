@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "render/texturas.h"
-#include "render/tga.h"
+#include "gl/texturas.h"
+#include "gl/tga.h"
 #include "wardrobe/biblioteca.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QToolButton>
 
 #include "commands/diseno.h"
-#include "room/tfcajeados_widget.h"
+#include "panels/tfcajeados.h"
 #include "tests/gui/cambios_fixture.h"
 #include "tests/gui/frontal_fixture.h"
 

@@ -20,9 +20,9 @@
 #include "app/indicaciones.h"
 #include "app/ventana_manual.h"
 #include "commands/comandos.h"
-#include "render/gl_panel_widget.h"
 #include "tests/fake_host.h"
 #include "tests/gui/configuracion_fixture.h"
+#include "views/gl_panel_widget.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 

@@ -11,9 +11,9 @@
 #include <iterator>
 
 #include "dialogs/exportar_completo.h"
-#include "files/lista_piezas.h"
 #include "files/pedido_q2t.h"
 #include "files/piezas_csv.h"
+#include "order/lista_piezas.h"
 #include "tests/gui/ventana_fixture.h"
 #include "tests/model/proyecto_rico.h"
 

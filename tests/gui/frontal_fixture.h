@@ -5,9 +5,9 @@
 #include <QMouseEvent>
 
 #include "doors/puerta.h"
-#include "render/gl_panel_widget.h"
-#include "render/vistas.h"
 #include "tests/gui/ventana_fixture.h"
+#include "views/gl_panel_widget.h"
+#include "views/vistas.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-#include "render/fuente2d.h"
+#include "gl/fuente2d.h"
 #include "tests/gui/vistas_fixture.h"
 
 namespace {

@@ -264,5 +264,5 @@ TEST_F(VentanaTest, ScaleBarMovesTheProgressBarAndIsWhatTheModelReads) {
   EXPECT_EQ(progreso->maximum(), 40);
   barra->setValue(33);
   EXPECT_EQ(progreso->value(), 33);
-  EXPECT_EQ(form->escalaPosition(), 33);
+  EXPECT_EQ(form->posicionEscala(), 33);
 }

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <string>
 
+#include "draw/camara_3d.h"
 #include "files/proyecto_archivo.h"
-#include "render/camara_3d.h"
-#include "render/texturas.h"
+#include "gl/texturas.h"
 #include "tests/gui/vistas_fixture.h"
 #include "wardrobe/biblioteca.h"
 

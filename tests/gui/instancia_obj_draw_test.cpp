@@ -10,8 +10,8 @@
 #include <set>
 #include <vector>
 
-#include "render/pases.h"
-#include "wardrobe/instancia_obj_draw.h"
+#include "base/pases.h"
+#include "draw/instancia_obj_draw.h"
 
 namespace {
 

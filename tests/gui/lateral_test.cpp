@@ -1,6 +1,6 @@
 // The side bar with the measures panel in it: the product's captions stay in view and no
 // panel hides behind another.
-#include "app/panel_medidas.h"
+#include "panels/panel_medidas.h"
 #include "tests/gui/frontal_fixture.h"
 
 TEST_F(FrontalVentanaTest, MeasuresPanelLeavesTheCaptionsInViewAndCoversNoPanel) {

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "app/retener_bibliotecas.h"
-#include "render/gl_panel_widget.h"
 #include "tests/gui/fuentes_prueba.h"
 #include "tests/gui/ventana_hija.h"
+#include "views/gl_panel_widget.h"
 
 int main(int argc, char** argv) {
   // The user's settings, recent projects and recovery copies go to a folder of this run: no

@@ -11,9 +11,9 @@
 
 #include "app/cambios_ventana.h"
 #include "app/entrada_pared.h"
-#include "app/panel_medidas.h"
 #include "commands/navegacion_plano.h"
-#include "render/camara_3d.h"
+#include "draw/camara_3d.h"
+#include "panels/panel_medidas.h"
 #include "tests/gui/frontal_fixture.h"
 
 namespace {

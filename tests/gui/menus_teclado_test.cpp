@@ -9,7 +9,7 @@
 #include <set>
 
 #include "app/cambios_ventana.h"
-#include "app/panel_medidas.h"
+#include "panels/panel_medidas.h"
 #include "tests/gui/frontal_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "app/selector_fecha.h"
 #include "tests/gui/ventana_fixture.h"
+#include "widgets/selector_fecha.h"
 
 TEST_F(VentanaTest, NuevoResetsDocumentAndViewsButKeeps3DTag) {
   pulsar("Ver3DBoton");

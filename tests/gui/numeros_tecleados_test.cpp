@@ -4,9 +4,9 @@
 #include <QSpinBox>
 #include <functional>
 
-#include "app/panel_medidas.h"
 #include "dialogs/tfconfigurar.h"
-#include "room/tfcajeados_widget.h"
+#include "panels/panel_medidas.h"
+#include "panels/tfcajeados.h"
 #include "tests/gui/frontal_fixture.h"
 
 namespace {

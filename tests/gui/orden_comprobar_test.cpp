@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "checks/comprobaciones.h"
+#include "document/pagina.h"
 #include "files/proyecto_archivo.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 
 namespace {

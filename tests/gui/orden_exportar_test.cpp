@@ -10,11 +10,11 @@
 #include <iterator>
 
 #include "app/linea_ordenes.h"
-#include "files/lista_piezas.h"
+#include "document/pagina.h"
 #include "files/pedido_q2t.h"
 #include "files/piezas_csv.h"
 #include "files/proyecto_archivo.h"
-#include "room/pagina.h"
+#include "order/lista_piezas.h"
 #include "tests/fake_host.h"
 
 namespace {

@@ -11,9 +11,9 @@
 
 #include "checks/comprobaciones.h"
 #include "dialogs/juego_impresion.h"
-#include "render/data_dir.h"
-#include "render/paginas_impresion.h"
+#include "gl/data_dir.h"
 #include "tests/model/proyecto_rico.h"
+#include "views/paginas_impresion.h"
 
 namespace {
 

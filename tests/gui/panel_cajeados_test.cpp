@@ -2,7 +2,7 @@
 #include <QDoubleSpinBox>
 #include <QScreen>
 
-#include "room/tfcajeados_widget.h"
+#include "panels/tfcajeados.h"
 #include "tests/gui/ventana_fixture.h"
 
 // On a screen with room at the usual place the panel stands there; otherwise beside the main
@@ -39,7 +39,7 @@ TEST_F(VentanaTest, CajeadoPanelShowsBesideTheWindowAndSaysWhereItsPositionIsFro
   ASSERT_LT(form->frameGeometry().right(), 982) << "the panel's column stays clear of the window";
   doc().cajeados.emplace_back();
   doc().cajeadoSeleccionado = 0;
-  form->showCajeadosPanel(true);
+  form->mostrarPanelCajeados(true);
   TFCajeados* panel = form->fCajeados();
   ASSERT_TRUE(panel->isVisible());
   const QRect r = panel->frameGeometry();

@@ -5,13 +5,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "app/selector_fecha.h"
 #include "dialogs/edits_pedido.h"
 #include "doors/huecop.h"
-#include "files/hoja_pedido.h"
 #include "files/pedido_q2t.h"
 #include "files/proyecto_writer.h"
+#include "order/hoja_pedido.h"
 #include "tests/gui/pedido_fixture.h"
+#include "widgets/selector_fecha.h"
 
 namespace {
 

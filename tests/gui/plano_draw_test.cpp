@@ -5,10 +5,10 @@
 
 #include <QLocale>
 
-#include "render/pases.h"
-#include "render/plano_pick.h"
-#include "room/cotas.h"
-#include "room/plano_draw.h"
+#include "base/cotas.h"
+#include "base/pases.h"
+#include "draw/plano_draw.h"
+#include "draw/plano_pick.h"
 #include "tests/gui/retorno_gl.h"
 #include "tests/gui/vistas_fixture.h"
 

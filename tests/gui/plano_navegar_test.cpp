@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 
 #include "commands/navegacion_plano.h"
-#include "render/gl_panel_widget.h"
 #include "tests/gui/ventana_fixture.h"
+#include "views/gl_panel_widget.h"
 
 namespace {
 

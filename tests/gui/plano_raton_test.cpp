@@ -7,10 +7,10 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
-#include "render/gl_panel_widget.h"
-#include "room/tfcajeados_widget.h"
+#include "panels/tfcajeados.h"
 #include "tests/gui/ventana_fixture.h"
 #include "tests/gui/vistas_fixture.h"
+#include "views/gl_panel_widget.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 
-#include "render/gl_panel_widget.h"
 #include "tests/gui/ventana_fixture.h"
+#include "views/gl_panel_widget.h"
 
 TEST_F(VentanaTest, ARightClickPopupLeavesNoButtonHeld) {
   GLPanel* v = form->oglp1();

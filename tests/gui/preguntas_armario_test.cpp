@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "app/panel_medidas.h"
 #include "commands/diseno.h"
+#include "panels/panel_medidas.h"
 #include "tests/gui/cambios_fixture.h"
 #include "tests/gui/frontal_fixture.h"
 

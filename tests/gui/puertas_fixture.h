@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "doors/puerta_draw.h"
-#include "render/texturas.h"
+#include "draw/puerta_draw.h"
+#include "gl/texturas.h"
 #include "tests/gui/vistas_fixture.h"
 
 class PuertasVistaTest : public VistasTest {

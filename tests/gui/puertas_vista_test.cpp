@@ -7,12 +7,12 @@
 #include <QImage>
 #include <QLocale>
 
+#include "base/cotas.h"
+#include "base/pases.h"
 #include "commands/comandos.h"
-#include "render/fuente2d.h"
-#include "render/pases.h"
-#include "render/puertas_pick.h"
-#include "render/tga.h"
-#include "room/cotas.h"
+#include "draw/puertas_pick.h"
+#include "gl/fuente2d.h"
+#include "gl/tga.h"
 #include "tests/gui/puertas_fixture.h"
 #include "tests/gui/retorno_gl.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "render/texturas.h"
-#include "render/tga.h"
+#include "gl/texturas.h"
+#include "gl/tga.h"
 
 namespace {
 

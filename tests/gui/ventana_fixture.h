@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 
 // Runs `respuesta` on the next modal window as soon as it shows, from inside its own loop.
 inline void alAbrirseModal(std::function<void(QWidget*)> respuesta) {

@@ -2,9 +2,9 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "render/pases.h"
+#include "base/pases.h"
+#include "draw/cubo_draw.h"
 #include "tests/gui/vistas_fixture.h"
-#include "wardrobe/cubo_draw.h"
 
 namespace {
 

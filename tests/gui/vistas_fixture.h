@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "render/estado_ventana.h"
-#include "render/gl_panel_widget.h"
-#include "render/vistas.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
+#include "draw/estado_ventana.h"
 #include "tests/fake_host.h"
+#include "views/gl_panel_widget.h"
+#include "views/vistas.h"
 
 class VistasTest : public ::testing::Test {
 protected:

@@ -2,7 +2,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "render/pases.h"
+#include "base/pases.h"
 #include "tests/gui/vistas_fixture.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <functional>
 
 #include "checks/comprobaciones.h"
+#include "document/alcance_pedido.h"
 #include "doors/huecop.h"
 #include "doors/puerta.h"
-#include "files/hoja_pedido.h"
-#include "files/paneles_pedido.h"
 #include "files/pedido_q2t.h"
 #include "files/proyecto_writer.h"
-#include "files/textos_pedido.h"
-#include "room/alcance_pedido.h"
+#include "order/hoja_pedido.h"
+#include "order/paneles_pedido.h"
+#include "order/textos_pedido.h"
 #include "tests/model/armario_fixture.h"
 
 namespace {
@@ -116,7 +116,7 @@ TEST_F(AlcancePedidoTest, OrderFixesSayWhereTheOrderFormOpens) {
   dividir(*raiz);
   layDoors(doc, 2);
   for (const Problema& q : comprobarPedido(doc)) {
-    if (q.objeto.tipo != ObjetoProblema::Tipo::Pedido) continue;
+    if (q.objeto.tipo != ObjetoDiseno::Tipo::Pedido) continue;
     EXPECT_NE(q.arreglo.find("botón «Configurar Armario» del panel «Configuración»"),
               std::string::npos)
         << q.arreglo;

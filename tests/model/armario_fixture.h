@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "commands/comandos.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "tests/fake_host.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/biblioteca.h"

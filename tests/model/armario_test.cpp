@@ -1,7 +1,7 @@
 // The wardrobe carcass: boxes from the construction defaults, and creation against a wall.
 #include <gtest/gtest.h>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "tests/fake_host.h"
 #include "wardrobe/armario.h"
 

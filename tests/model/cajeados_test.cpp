@@ -1,7 +1,7 @@
 // Cajeados: creation from two corners, moves, deletion, and where the front view shows them.
 #include <gtest/gtest.h>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "tests/fake_host.h"
 
 namespace {

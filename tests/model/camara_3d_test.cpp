@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "document/pagina.h"
+#include "draw/camara_3d.h"
 #include "files/proyecto_archivo.h"
-#include "render/camara_3d.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "wardrobe/armario.h"
 

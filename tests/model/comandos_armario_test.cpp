@@ -7,7 +7,7 @@
 
 #include "commands/comandos.h"
 #include "commands/contenido_armario.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/model/armario_fixture.h"
 #include "wardrobe/armario.h"

@@ -12,12 +12,12 @@
 #include "doors/huecop.h"
 #include "doors/puerta.h"
 #include "files/proyecto_archivo.h"
-#include "files/textos_pedido.h"
+#include "order/textos_pedido.h"
 #include "tests/model/armario_fixture.h"
 
 namespace {
 
-using Tipo = ObjetoProblema::Tipo;
+using Tipo = ObjetoDiseno::Tipo;
 
 std::vector<std::string> codigos(const std::vector<Problema>& problemas) {
   std::vector<std::string> out;
@@ -99,7 +99,7 @@ TEST_F(ComprobacionesTest, PullOutBehindTheDoorsMeetingIsAnErrorUpToItsEdge) {
     EXPECT_EQ(p[0].gravedad, Gravedad::Error);
     EXPECT_EQ(p[0].codigo, "extraible-tras-cruce");
     EXPECT_TRUE(contiene(p[0].texto, "puertas 1 y 2")) << p[0].texto;
-    EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Accesorio, {c.derecha ? 1 : 0}, 0}));
+    EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Accesorio, {c.derecha ? 1 : 0}, 0}));
     // The fix moves the division by what clears the stretch.
     EXPECT_TRUE(contiene(p[0].arreglo, "Mueva la división")) << p[0].arreglo;
   }
@@ -145,7 +145,7 @@ TEST_F(ComprobacionesTest, StackedPullOutsOfOneModelAreOneProblemWithTheirCount)
                         "cruce de las puertas 1 y 2 (de 147,5 a 150,5 cm): ninguna puerta abierta "
                         "los deja libres y no se pueden sacar.");
   EXPECT_TRUE(contiene(p[0].arreglo, ", o póngalos en un hueco")) << p[0].arreglo;
-  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Accesorio, {0}, 0}));
+  EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Accesorio, {0}, 0}));
   EXPECT_TRUE(contiene(p[1].texto, "El zapatero «Cajon Zapatero» del hueco 1 queda")) << p[1].texto;
 }
 
@@ -187,7 +187,7 @@ TEST_F(ComprobacionesTest, PiecesLargerThanASheetAreAWarning) {
   EXPECT_EQ(p[0].texto, "La pieza «Fondo» mide 2390 × 2710 mm y no sale de un tablero de 2750 × "
                         "1830 mm: llevará una junta a la vista.");
   EXPECT_TRUE(contiene(p[0].arreglo, "Ponga una división en ese hueco")) << p[0].arreglo;
-  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Hueco, {}, -1}));
+  EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Hueco, {}, -1}));
 
   nuevoArmario(275.1, 250);
   dividir(*raiz);
@@ -197,7 +197,7 @@ TEST_F(ComprobacionesTest, PiecesLargerThanASheetAreAWarning) {
                         "no salen de un tablero de 2750 × 1830 mm: cada una llevará una junta a "
                         "la vista.");
   EXPECT_EQ(p[0].arreglo, "Para que salgan enteras, el armario no puede pasar de 275 cm de ancho.");
-  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Carcasa, {}, 2}));
+  EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Carcasa, {}, 2}));
 }
 
 // A quarter-width trouser rack behind the meeting goes to the other side of its compartment.
@@ -223,7 +223,7 @@ TEST_F(ComprobacionesTest, PullOutShelfBehindTheMeetingNamesTheShelf) {
   EXPECT_TRUE(comprobarExtraiblesTrasCruce(doc).empty());
   const std::vector<Problema> anchos = comprobarExtraiblesAnchos(doc);
   ASSERT_EQ(anchos.size(), 1u);
-  EXPECT_EQ(anchos[0].objeto, (ObjetoProblema{Tipo::Tablero, {}, -1}));
+  EXPECT_EQ(anchos[0].objeto, (ObjetoDiseno{Tipo::Tablero, {}, -1}));
 }
 
 // With two 147 cm doors the widest opening is 296 - 147 = 149 cm.
@@ -289,7 +289,7 @@ TEST_F(ComprobacionesTest, CajeadoInsideTheCarcassIsAnErrorWithTheOverlap) {
     EXPECT_EQ(p[0].gravedad, Gravedad::Error);
     EXPECT_EQ(p[0].codigo, "cajeado-en-armario");
     EXPECT_TRUE(contiene(p[0].texto, c.medida)) << p[0].texto;
-    EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Cajeado, {}, 0}));
+    EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Cajeado, {}, 0}));
   }
 }
 
@@ -350,7 +350,7 @@ TEST_F(ComprobacionesTest, WallThroughTheWardrobeIsAnError) {
   anadirPuntoPared(doc, MPunto(150, 40));
   const std::vector<Problema> p = comprobarArmarioEnPared(doc);
   ASSERT_EQ(codigos(p), std::vector<std::string>{"armario-atraviesa-pared"});
-  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Pared, {}, 2}));
+  EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Pared, {}, 2}));
   // Turning away from the wardrobe, the corner stays clear.
   doc.puntos[2].x = 300;
   doc.puntos[2].y = -100;
@@ -408,7 +408,7 @@ TEST_F(ComprobacionesTest, ShelfLongerThanItsThicknessCarriesIsAWarning) {
     ASSERT_EQ(p.size(), c.dispara ? 1u : 0u);
     if (!c.dispara) continue;
     EXPECT_EQ(p[0].gravedad, Gravedad::Aviso);
-    EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Tablero, {}, -1}));
+    EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Tablero, {}, -1}));
   }
   EXPECT_DOUBLE_EQ(vanoMaximoBalda(1.9), 80);
 }
@@ -455,7 +455,7 @@ TEST_F(ComprobacionesTest, HangingBarNeedsDepthAndFreeHeight) {
     EXPECT_EQ(codigos(p), c.codigos);
     for (const Problema& q : p) {
       EXPECT_EQ(q.gravedad, Gravedad::Aviso);
-      EXPECT_EQ(q.objeto, (ObjetoProblema{Tipo::Accesorio, {}, 0}));
+      EXPECT_EQ(q.objeto, (ObjetoDiseno{Tipo::Accesorio, {}, 0}));
     }
   }
 }
@@ -468,7 +468,7 @@ TEST_F(ComprobacionesTest, FreeHeightUnderABarEndsOnTheAccessoryBelow) {
   raiz->instances[1].gap = 90;
   const std::vector<Problema> p = comprobarBarras(doc);
   ASSERT_EQ(p.size(), 1u);
-  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Accesorio, {}, 1}));
+  EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Accesorio, {}, 1}));
   EXPECT_TRUE(contiene(p[0].arreglo, "Súbala 10 cm")) << p[0].arreglo;
 }
 
@@ -514,7 +514,7 @@ TEST_F(ComprobacionesTest, DoorWidthLimitsAreInclusive) {
     if (!c.codigo) continue;
     EXPECT_EQ(p[0].codigo, c.codigo);
     EXPECT_TRUE(contiene(p[0].texto, "La puerta 2 mide")) << p[0].texto;
-    EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Puerta, {}, 1}));
+    EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Puerta, {}, 1}));
   }
 }
 
@@ -541,7 +541,7 @@ TEST_F(ComprobacionesTest, CompartmentTooSmallOrNegativeIsAnError) {
     if (!c.codigo) continue;
     EXPECT_EQ(p[0].codigo, c.codigo);
     EXPECT_EQ(p[0].gravedad, Gravedad::Error);
-    EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Hueco, {}, -1}));
+    EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Hueco, {}, -1}));
   }
   EXPECT_DOUBLE_EQ(huecoMinimo(), kHuecoMinimo);
 }
@@ -557,7 +557,7 @@ TEST_F(ComprobacionesTest, AccessoriesTallerThanTheirCompartmentAreAnError) {
   const std::vector<Problema> p = comprobarHuecos(doc);
   ASSERT_EQ(codigos(p), std::vector<std::string>{"hueco-negativo"});
   EXPECT_TRUE(contiene(p[0].texto, "3 cm más que el hueco")) << p[0].texto;
-  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::Hueco, {}, -1}));
+  EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::Hueco, {}, -1}));
 }
 
 TEST_F(ComprobacionesTest, SplittingIntoMorePartsThanFitGivesNegativeCompartments) {
@@ -577,7 +577,7 @@ TEST_F(ComprobacionesTest, DoorPanelWithNoHeightIsAnError) {
   panel.size.y = 0;
   const std::vector<Problema> p = comprobarHuecos(doc);
   ASSERT_EQ(codigos(p), std::vector<std::string>{"panel-sin-medida"});
-  EXPECT_EQ(p[0].objeto, (ObjetoProblema{Tipo::PanelPuerta, {}, 1}));
+  EXPECT_EQ(p[0].objeto, (ObjetoDiseno{Tipo::PanelPuerta, {}, 1}));
 }
 
 TEST_F(ComprobacionesTest, OrderWithoutChoicesOrWithWrongCountsIsAWarning) {

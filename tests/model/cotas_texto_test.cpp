@@ -4,8 +4,8 @@
 
 #include <QLocale>
 
-#include "room/cotas.h"
-#include "room/texto_etiqueta.h"
+#include "base/cotas.h"
+#include "base/texto_etiqueta.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Boxes: construction and the pick and selection bookkeeping of the front view.
 #include <gtest/gtest.h>
 
-#include "render/pases.h"
-#include "room/pagina.h"
+#include "base/pases.h"
+#include "document/pagina.h"
 #include "room/pared.h"
 #include "tests/fake_host.h"
 #include "wardrobe/cubo.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "render/data_dir.h"
+#include "gl/data_dir.h"
 
 namespace fs = std::filesystem;
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "room/geometria.h"
+#include "base/geometria.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "commands/comandos.h"
 #include "commands/diseno.h"
 #include "commands/historial.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 

@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-#include "files/hoja_pedido.h"
+#include "order/hoja_pedido.h"
 #include "tests/model/proyecto_rico.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "commands/comandos.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "tests/fake_host.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/biblioteca.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "render/pases.h"
+#include "base/pases.h"
 #include "tests/locale_espanol.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/instancia_obj.h"

@@ -6,7 +6,7 @@
 
 #include "commands/comandos.h"
 #include "doors/puerta.h"
-#include "files/lista_piezas.h"
+#include "order/lista_piezas.h"
 #include "tests/model/armario_fixture.h"
 
 namespace {
@@ -211,8 +211,8 @@ TEST_F(ListaPiezasTest, DoorsAreProfilesCutToLengthAroundPanelsOfGlassOrBoard) {
 
   std::vector<Pieza> piezas;
   for (const Pieza& pz : listaPiezas(doc))
-    if (pz.objeto.tipo == ObjetoProblema::Tipo::Puerta ||
-        pz.objeto.tipo == ObjetoProblema::Tipo::PanelPuerta)
+    if (pz.objeto.tipo == ObjetoDiseno::Tipo::Puerta ||
+        pz.objeto.tipo == ObjetoDiseno::Tipo::PanelPuerta)
       piezas.push_back(pz);
   const char* fino = "Perfil fino Aluminio Plata";
   const char* ancho = "Marco ancho Aluminio Plata";
@@ -229,7 +229,7 @@ TEST_F(ListaPiezasTest, DoorsAreProfilesCutToLengthAroundPanelsOfGlassOrBoard) {
           {"Montantes izquierdo y derecho de la puerta 2", 2134, 0, 0, ancho, 2, Corte::Perfil},
           {"Panel 1 de la puerta 2", 2154, 1380, 4, "Luna en color Rojo", 1, Corte::Luna},
       });
-  EXPECT_EQ(piezas[3].objeto, (ObjetoProblema{ObjetoProblema::Tipo::PanelPuerta, {0}, 0}));
+  EXPECT_EQ(piezas[3].objeto, (ObjetoDiseno{ObjetoDiseno::Tipo::PanelPuerta, {0}, 0}));
 }
 
 // A panel whose rail was dragged down onto it has no height: no piece, though the panels keep

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "commands/navegacion_plano.h"
-#include "render/camara_plano.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
+#include "draw/camara_plano.h"
 #include "tests/fake_host.h"
 
 namespace {

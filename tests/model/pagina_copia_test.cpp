@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "commands/comandos.h"
+#include "document/pagina.h"
 #include "doors/puerta.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"

@@ -1,8 +1,8 @@
 // The document: defaults after start-up, the two resets, and what a reset keeps.
 #include <gtest/gtest.h>
 
-#include "render/recursos_gl.h"
-#include "room/pagina.h"
+#include "document/pagina.h"
+#include "gl/recursos_gl.h"
 #include "tests/fake_host.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "commands/comandos.h"
+#include "document/pagina.h"
 #include "doors/huecop.h"
 #include "doors/puerta.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 

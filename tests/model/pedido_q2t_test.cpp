@@ -7,10 +7,10 @@
 #include <QJsonObject>
 
 #include "checks/comprobaciones.h"
-#include "files/lista_piezas.h"
+#include "document/pagina.h"
 #include "files/pedido_q2t.h"
 #include "files/proyecto_archivo.h"
-#include "room/pagina.h"
+#include "order/lista_piezas.h"
 #include "tests/fake_host.h"
 
 namespace {

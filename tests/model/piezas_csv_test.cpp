@@ -7,12 +7,12 @@
 #include <fstream>
 #include <iterator>
 
+#include "document/pagina.h"
 #include "files/exportar_pedido.h"
-#include "files/lista_piezas.h"
 #include "files/pedido_q2t.h"
 #include "files/piezas_csv.h"
 #include "files/proyecto_archivo.h"
-#include "room/pagina.h"
+#include "order/lista_piezas.h"
 #include "tests/fake_host.h"
 
 namespace {

@@ -13,10 +13,10 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include "document/pagina.h"
 #include "files/carpeta_proyectos.h"
 #include "files/proyecto_archivo.h"
 #include "files/proyecto_writer.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 

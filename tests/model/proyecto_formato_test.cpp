@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "base/numeros.h"
+#include "document/pagina.h"
 #include "files/cp1252.h"
-#include "files/numeros.h"
 #include "files/proyecto_reader.h"
 #include "files/proyecto_writer.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/locale_espanol.h"
 #include "tests/model/proyecto_rico.h"

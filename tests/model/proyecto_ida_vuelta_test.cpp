@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
+#include "document/pagina.h"
 #include "files/formato_proyecto.h"
 #include "files/proyecto_reader.h"
 #include "files/proyecto_writer.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 

@@ -6,10 +6,10 @@
 
 #include <string>
 
+#include "base/numeros.h"
 #include "commands/comandos.h"
+#include "document/pagina.h"
 #include "doors/puerta.h"
-#include "files/numeros.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/seleccion_hueco.h"
 #include "wardrobe/armario.h"

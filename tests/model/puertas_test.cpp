@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "commands/comandos.h"
+#include "document/pagina.h"
 #include "doors/puerta.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 #include "wardrobe/armario.h"

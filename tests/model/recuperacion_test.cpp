@@ -10,9 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "document/pagina.h"
 #include "files/proyecto_writer.h"
 #include "files/recuperacion.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 #include "tests/model/proyecto_rico.h"
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
+#include "base/pases.h"
+#include "document/pagina.h"
 #include "doors/cubop.h"
-#include "render/pases.h"
-#include "room/pagina.h"
 #include "tests/fake_host.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "files/textos_pedido.h"
+#include "order/textos_pedido.h"
 
 TEST(TextosPedido, AnIndexOutsideItsListNamesNothing) {
   struct Caso {

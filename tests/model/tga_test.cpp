@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "render/tga.h"
+#include "gl/tga.h"
 
 namespace {
 

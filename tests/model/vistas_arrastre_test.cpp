@@ -1,8 +1,8 @@
 // Drag offsets computed by the views on each repaint while the move tool drags something.
 #include <gtest/gtest.h>
 
-#include "render/vistas_arrastre.h"
 #include "tests/fake_host.h"
+#include "views/vistas_arrastre.h"
 
 namespace {
 

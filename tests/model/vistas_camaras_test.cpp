@@ -1,7 +1,7 @@
 // The front and doors cameras: default height, centring and fitting a wide wardrobe.
 #include <gtest/gtest.h>
 
-#include "render/vistas_camaras.h"
+#include "draw/vistas_camaras.h"
 #include "wardrobe/armario.h"
 
 namespace {

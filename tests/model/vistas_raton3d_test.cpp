@@ -1,7 +1,7 @@
 // Turning the 3-D scene with the mouse: the wrap rules and the right-button move.
 #include <gtest/gtest.h>
 
-#include "render/vistas_raton3d.h"
+#include "views/vistas_raton3d.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The wall chain: adding points, deleting the selected wall, moving a wall.
 #include <gtest/gtest.h>
 
-#include "room/pagina.h"
+#include "document/pagina.h"
 #include "tests/fake_host.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "render/gl_panel_widget.h"
-#include "render/pases.h"
-#include "render/texturas.h"
+#include "base/pases.h"
+#include "draw/instancia_obj_draw.h"
+#include "gl/texturas.h"
+#include "views/gl_panel_widget.h"
 #include "wardrobe/biblioteca.h"
 #include "wardrobe/instancia_obj.h"
-#include "wardrobe/instancia_obj_draw.h"
 
 namespace {
 
