@@ -16,7 +16,7 @@ QString explicacion(Accion a) {
   case Accion::ArchivoGuardarComo:
     return "Guarda el proyecto en un archivo nuevo.";
   case Accion::ArchivoExportar:
-    return "Abre la hoja de pedido y escribe el pedido para el programa de pedidos.";
+    return "Escribe el pedido (.q2t) para el programa de pedidos.";
   case Accion::ArchivoImprimir:
     return "Muestra la vista previa de las hojas del proyecto y las imprime.";
   case Accion::ArchivoConfigurar:
@@ -70,7 +70,7 @@ QString explicacion(Accion a) {
   case Accion::CrearPuertas:
     return "Añade una puerta corredera; las puertas se reparten por el frente.";
   case Accion::CrearBorrarP:
-    return "Quita una puerta; las demás se reparten de nuevo, sin sus acabados.";
+    return "Quita una puerta; las demás conservan sus paneles y acabados.";
   case Accion::ArchivoExportarPiezas:
     return "Escribe la lista de piezas del diseño en un archivo CSV.";
   case Accion::EditarDeshacer:

@@ -24,7 +24,9 @@ QString con(const char* nombre, Accion a) {
 QString enPlano(const Host& h, const Pagina& doc) {
   const bool hayParedes = !doc.puntos.empty();
   if (h.tagOn(Accion::CrearPared))
-    return hayParedes ? "Haga clic en la siguiente esquina; doble clic para terminar la pared"
+    // From the second corner on, the next one can also be placed by its typed length.
+    return hayParedes ? "Haga clic en la siguiente esquina o escriba la longitud y pulse Intro; "
+                        "doble clic para terminar la pared"
                       : "Haga clic para empezar la pared; doble clic para terminarla";
   if (h.tagOn(Accion::CrearCajeado))
     return doc.esquina1 ? "Haga clic en la esquina opuesta para crear el cajeado"

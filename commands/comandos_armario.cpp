@@ -93,12 +93,13 @@ std::string borrarSeleccion(Pagina& doc, const Host& host) {
     const Cubo* tabla = nullptr;
     ContenidoArmario con;
     contarBorrado(*doc.armario->rootCompartment, tabla, con);
+    // The board goes with the delete: what it was is read first.
+    const bool division = tabla && tabla->kind == Cubo::KindDivision;
     doc.armario->rootCompartment->removeSelected(doc);
     // A board goes with both its parts: what stood in them is easy to miss.
     if (tabla && !con.vacio())
-      aviso = std::string(tabla->kind == Cubo::KindDivision ? "División" : "Balda") +
-              " borrada, y con ella " + enumerarContenido(con) +
-              " que había en sus huecos; Ctrl+Z lo recupera";
+      aviso = std::string(division ? "División" : "Balda") + " borrada, y con ella " +
+              enumerarContenido(con) + " que había en sus huecos; Ctrl+Z lo recupera";
   }
   if (host.tagOn(Accion::VerPuertas))
     if (Puerta* p = selectedDoor(doc)) p->rootPanel->removeRail();

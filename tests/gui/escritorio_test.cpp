@@ -134,7 +134,8 @@ TEST(Indicaciones, EachToolSaysWhatItExpectsNext) {
       {Accion::VerSuperior, Accion::CrearPared, false, false, false, false,
        "Haga clic para empezar la pared; doble clic para terminarla"},
       {Accion::VerSuperior, Accion::CrearPared, true, false, false, false,
-       "Haga clic en la siguiente esquina; doble clic para terminar la pared"},
+       "Haga clic en la siguiente esquina o escriba la longitud y pulse Intro; doble clic para "
+       "terminar la pared"},
       {Accion::VerSuperior, Accion::CrearCajeado, true, false, false, false,
        "Haga clic en una esquina del cajeado"},
       {Accion::VerSuperior, Accion::CrearCajeado, true, false, false, true,
@@ -231,7 +232,8 @@ TEST_F(VentanaTest, StatusBarFollowsTheWallTool) {
   QMouseEvent mover(QEvent::MouseMove, hacia, form->oglp1()->mapToGlobal(hacia), Qt::NoButton,
                     Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(form->oglp1(), &mover);
-  EXPECT_EQ(texto->text(), "Haga clic en la siguiente esquina; doble clic para terminar la pared");
+  EXPECT_EQ(texto->text(), "Haga clic en la siguiente esquina o escriba la longitud y pulse "
+                           "Intro; doble clic para terminar la pared");
 }
 
 // Every button of the tool bars explains its tool in a sentence and shows its shortcut.

@@ -21,19 +21,19 @@ clic 266 872                                   # Frontal
 clic_frente 100 120                            # the whole interior
 clic 650 146                                   # Division: two parts
 clic_frente 50 120                             # the left part...
-clic 1005 707                                  # ...gets a hanging bar
+clic 1005 782                                  # ...gets a hanging bar
 clic_frente 150 120                            # the right part...
 clic 684 146; clic 684 146                     # ...three shelves
 clic 721 146; clic 721 146                     # Puerta + twice
-clic 940 355                                   # the order scope: a complete wardrobe
+clic 940 419                                   # the order scope: a complete wardrobe
 
-clic 953 321                                   # Configurar Cliente
+clic 953 386                                   # Configurar Cliente
 xdotool type "Lucia Ferrer"; xdotool key Tab
 xdotool type "c/ Mayor 12"; xdotool key Tab
 xdotool type "Teruel"; xdotool key Tab
 xdotool type "978123456"; sleep 0.3
 import -window root "$OUT/configurar.png"
 clic 592 665                                   # Aceptar
-clic 1055 310                                  # Configurar Armario (the bars are 28 high now)
+clic 1055 386                                  # Configurar Armario
 sleep 0.5
 import -window root "$OUT/pedido.png"
