@@ -5,6 +5,7 @@
 
 #include "base/pases.h"
 #include "document/pagina.h"
+#include "draw/caras_cubo.h"
 #include "draw/contexto_dibujo.h"
 #include "draw/view_host.h"
 #include "gl/recorte.h"
@@ -15,20 +16,6 @@ void vertice(const Punto& p) { glVertex3d(p.x, p.y, p.z); }
 void vertice(const Punto& p, double dx, double dy, double dz) {
   glVertex3d(p.x + dx, p.y + dy, p.z + dz);
 }
-
-// Each face clockwise seen from outside: the views draw with glFrontFace(GL_CW).
-struct CaraCubo {
-  float nx, ny, nz;
-  int v[4];
-};
-constexpr CaraCubo carasSinFrente[] = {
-    {0, 0, -1, {0, 1, 2, 3}}, // back
-    {1, 0, 0, {1, 5, 6, 2}},  // right
-    {-1, 0, 0, {4, 0, 3, 7}}, // left
-    {0, -1, 0, {4, 5, 1, 0}}, // bottom
-    {0, 1, 0, {3, 2, 6, 7}},  // top
-};
-constexpr CaraCubo caraFrontal = {0, 0, 1, {5, 4, 7, 6}};
 
 void emitirCara(const std::array<Punto, 8>& c, const CaraCubo& cara) {
   glNormal3f(cara.nx, cara.ny, cara.nz);
@@ -78,12 +65,12 @@ void drawUnitBox(const Cubo& box, bool visible) {
   const std::array<Punto, 8>& corners = box.corners;
   const bool conFrente = box.shelfType == Cubo::ShelfPlain || box.shelfType == Cubo::ShelfPullOut;
   if (visible) {
-    for (const CaraCubo& cara : carasSinFrente)
-      emitirCara(corners, cara);
-    if (conFrente) emitirCara(corners, caraFrontal);
+    for (int f = 0; f < kCaraFrontal; ++f)
+      emitirCara(corners, kCarasCubo[f]);
+    if (conFrente) emitirCara(corners, kCarasCubo[kCaraFrontal]);
   } else {
     // A box left out still leaves the normal and the colour it would have left.
-    const CaraCubo& ultima = conFrente ? caraFrontal : carasSinFrente[4];
+    const CaraCubo& ultima = kCarasCubo[conFrente ? kCaraFrontal : kCaraFrontal - 1];
     glNormal3f(ultima.nx, ultima.ny, ultima.nz);
   }
   if (box.shelfType == Cubo::ShelfPullOut) {

@@ -5,26 +5,12 @@
 
 #include "base/pases.h"
 #include "document/pagina.h"
+#include "draw/caras_cubo.h"
 #include "draw/contexto_dibujo.h"
 #include "draw/cotas_draw.h"
 #include "draw/view_host.h"
 
 namespace {
-
-// Each face clockwise seen from outside: the views draw with glFrontFace(GL_CW).
-struct CaraCubo {
-  float nx, ny, nz;
-  int v[4];
-};
-constexpr CaraCubo kCaras[] = {
-    {0, 0, -1, {0, 1, 2, 3}}, // back
-    {1, 0, 0, {1, 5, 6, 2}},  // right
-    {-1, 0, 0, {4, 0, 3, 7}}, // left
-    {0, -1, 0, {4, 5, 1, 0}}, // bottom
-    {0, 1, 0, {3, 2, 6, 7}},  // top
-    {0, 0, 1, {5, 4, 7, 6}},  // front, the face that carries the finish
-};
-constexpr int kFrente = 5;
 
 void vertice(const Punto& p) { glVertex3d(p.x, p.y, p.z); }
 void vertice(const Punto& p, double fx, double fy, double fz) {
@@ -62,7 +48,7 @@ void cruzSeleccion(const CuboP& b) {
 } // namespace
 
 void drawUnitBoxDoorsView(const CuboP& box) {
-  for (const CaraCubo& cara : kCaras) {
+  for (const CaraCubo& cara : kCarasCubo) {
     glNormal3f(cara.nx, cara.ny, cara.nz);
     glBegin(GL_POLYGON);
     for (int i : cara.v) {
@@ -78,10 +64,10 @@ void drawUnitBox3D(const CuboP& box) {
   static constexpr double kTex[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   glBegin(GL_QUADS);
   for (int f = 0; f < 6; ++f) {
-    const CaraCubo& cara = kCaras[f];
+    const CaraCubo& cara = kCarasCubo[f];
     glNormal3f(cara.nx, cara.ny, cara.nz);
     for (int j = 0; j < 4; ++j) {
-      if (f == kFrente)
+      if (f == kCaraFrontal)
         glTexCoord2d(kTex[j][0], kTex[j][1]);
       else
         glTexCoord2d(0, 0);

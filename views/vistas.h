@@ -102,6 +102,9 @@ private:
   void activar(TipoPanel panel);
   void crearFuentes();
   void aplicarCamaraFrontal(const CamaraFrontal& c);
+  // What the front and doors views do once their camera is set: clear to their background
+  // (white on paper), an identity model view, the drag in progress applied, smooth lines.
+  void abrirDeFrente(bool impresion, float rojo, float verde, float azul);
   // Where the front view's picture must change, when a paint of it now need only draw part
   // of it (an empty rectangle: nowhere); nothing when it must draw it all. `cinta`: the
   // tape's measures are drawn over it.

@@ -130,6 +130,19 @@ void Vistas::aplicarCamaraFrontal(const CamaraFrontal& c) {
   proyectarCamaraFrontal(c);
 }
 
+void Vistas::abrirDeFrente(bool impresion, float rojo, float verde, float azul) {
+  if (impresion)
+    glClearColor(1, 1, 1, 1);
+  else
+    glClearColor(rojo, verde, azul, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  arrastreFrontal(doc_, estado_, host_);
+  glEnable(GL_LINE_SMOOTH);
+  glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+}
+
 namespace {
 
 Popup popupFrente(const Host& host, Popup seleccion) {
@@ -169,18 +182,7 @@ void Vistas::vistaFrontal(TipoPanel panel, int w, int h) {
     ultimoDibujado_ = pixelesDe({-1, -1, 1, 1}, 0);
   if (principal) recorte_ = &recorte;
 
-  if (impresion)
-    glClearColor(1, 1, 1, 1);
-  else
-    glClearColor(1, 1, 0.8f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-
-  arrastreFrontal(doc_, estado_, host_);
-
-  glEnable(GL_LINE_SMOOTH);
-  glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+  abrirDeFrente(impresion, 1, 1, 0.8f);
   pasadaSolida(panel, SolidPass, FrontViewCode);
   pasadaContorno();
   glDisable(GL_LINE_SMOOTH);
@@ -211,18 +213,7 @@ void Vistas::vistaPuertas(TipoPanel panel, int w, int h) {
   host_.setPopup(popupFrente(host_, Popup::OGLP1_F_S_P));
 
   aplicarCamaraFrontal(camara);
-  if (impresion)
-    glClearColor(1, 1, 1, 1);
-  else
-    glClearColor(0.88f, 0.9f, 0.8f, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-
-  arrastreFrontal(doc_, estado_, host_);
-
-  glEnable(GL_LINE_SMOOTH);
-  glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+  abrirDeFrente(impresion, 0.88f, 0.9f, 0.8f);
   puertasFrontal(SolidPass);
   if (cinta) {
     ContextoDibujo c = contexto();
