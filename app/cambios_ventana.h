@@ -11,23 +11,22 @@
 
 #include "commands/historial.h"
 #include "views/raton.h"
+#include "widgets/registro_cambios.h"
 
 class MenuRecientes;
 class Recuperacion;
 class TForm1;
 struct CopiaHuerfana;
 
-class CambiosVentana : public QObject {
+class CambiosVentana : public QObject, public RegistroCambios {
   Q_OBJECT
 public:
   explicit CambiosVentana(TForm1& form);
   ~CambiosVentana() override;
 
-  // A change of the window's commands, from empezar() to terminar() (CambioDiseno below):
-  // one step named `nombre`. A change inside another (the configuration opened from the order
-  // form) is part of the outer one.
-  void empezar(const std::string& nombre);
-  void terminar();
+  // A change of the window's commands, from empezar() to terminar(): one step.
+  void empezar(const std::string& nombre) override;
+  void terminar() override;
   // A change made outside the commands (the cajeado panel): `antes` is the document before.
   // Changes with the same `fusion` one after another make one step.
   void registrarSuelto(const Pagina& antes, const std::string& nombre, const std::string& fusion);
@@ -110,18 +109,4 @@ private:
   bool copiaAtrasada_ = false;
 
   std::unique_ptr<MenuRecientes> recientes_;
-};
-
-// One change of the design made by a window command, recorded when it goes out of scope.
-class CambioDiseno {
-public:
-  CambioDiseno(CambiosVentana& cambios, const std::string& nombre) : cambios_(cambios) {
-    cambios_.empezar(nombre);
-  }
-  ~CambioDiseno() { cambios_.terminar(); }
-  CambioDiseno(const CambioDiseno&) = delete;
-  CambioDiseno& operator=(const CambioDiseno&) = delete;
-
-private:
-  CambiosVentana& cambios_;
 };

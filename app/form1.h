@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "app/acciones.h"
+#include "app/cambios_ventana.h"
 #include "app/dialogo_archivo.h"
 #include "document/pagina.h"
 #include "draw/estado_ventana.h"
 #include "draw/view_host.h"
+#include "panels/measures_host.h"
 
-class CambiosVentana;
 class PanelComprobaciones;
 class EntradaPared;
 class PanelMedidas;
@@ -45,14 +46,14 @@ struct OpcionesArranque {
   bool presentacion = true; // show TFPresen modally while constructing
 };
 
-class TForm1 : public QMainWindow, public ViewHost {
+class TForm1 : public QMainWindow, public ViewHost, public MeasuresHost {
   Q_OBJECT
 public:
   explicit TForm1(OpcionesArranque opciones = {}, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The document the window shows and edits; it lives as long as the window.
-  Pagina& documento() { return documento_; }
+  Pagina& documento() override { return documento_; }
   const Pagina& documento() const { return documento_; }
 
   // Host: what the model and the view paths ask of the window.
@@ -127,7 +128,7 @@ public:
 
   // Undo, redo, the unsaved mark, the questions before losing work, crash recovery and
   // recent projects (cambios_ventana.cpp and the files beside it).
-  CambiosVentana& cambios() { return *cambios_; }
+  CambiosVentana& cambios() override { return *cambios_; }
   void EditarDeshacerExecute();
   void EditarRehacerExecute();
   // Once the window shows: a design a crash left behind is offered, then the project named
