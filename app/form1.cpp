@@ -76,7 +76,7 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   FSalir_ = new TFSalir(this);
   FAcerca_ = new TFAcerca(this);
   cambios_ = std::make_unique<CambiosVentana>(*this);
-  comprobaciones_ = new PanelComprobaciones(*this);
+  comprobaciones_ = new PanelComprobaciones(*this, *this);
   colocarVentana(*this, *separador);
   // The presentation waits for the user before the main window appears.
   if (opciones.presentacion) FPresen_ = new TFPresen(this, true);

@@ -17,6 +17,7 @@
 #include "document/pagina.h"
 #include "draw/estado_ventana.h"
 #include "draw/view_host.h"
+#include "panels/checks_host.h"
 #include "panels/measures_host.h"
 
 class PanelComprobaciones;
@@ -46,7 +47,7 @@ struct OpcionesArranque {
   bool presentacion = true; // show TFPresen modally while constructing
 };
 
-class TForm1 : public QMainWindow, public ViewHost, public MeasuresHost {
+class TForm1 : public QMainWindow, public ViewHost, public MeasuresHost, public ChecksHost {
   Q_OBJECT
 public:
   explicit TForm1(OpcionesArranque opciones = {}, QWidget* parent = nullptr);
@@ -85,7 +86,7 @@ public:
   TFCajeados* fCajeados() const { return FCajeados_; }
   GLPanel* oglp2() const { return OGLP2_; }
   EstadoVentana& estado() { return estado_; }
-  QAction* accion(Accion a) const { return acciones_.accion(a); }
+  QAction* accion(Accion a) const override { return acciones_.accion(a); }
   Popup popupActual() const { return popupActual_; }
   QMenu* popup(Popup p) const;
   // The popup of OGLP1 that belongs to the active view and tools.
@@ -149,7 +150,7 @@ public:
   PanelComprobaciones& comprobaciones() { return *comprobaciones_; }
   // The status bar's texts from the tags and the document. Every paint of OGLP1 brings them in
   // line before it draws; a selection the paint makes shows at the next, or at this call.
-  void actualizarBarraEstado();
+  void actualizarBarraEstado() override;
   void VerComprobacionesExecute();
   void comprobarDeNuevo();
 
@@ -161,7 +162,7 @@ public:
   // Tools and views.
   void HerramientasCambiar(Accion a);
   void HerramientasCambiarBoton(QAbstractButton* boton);
-  void VerCambiar(Accion a);
+  void VerCambiar(Accion a) override;
   void VerCambiarBoton(QAbstractButton* boton);
   void TPEscalChange(int posicion);
   // "Ajustar a la ventana": the top view shows the whole room.
@@ -189,7 +190,7 @@ public:
   void InstanciaAsignar(int tag);
   void TexturaAsignar(int tag);
   void ColorAsignar(int tag);
-  void ATBconfigArmarioClick();
+  void ATBconfigArmarioClick() override;
   void RBCompletoClick();
   void PDPF_EntregaDaySelect(const QDate& dia);
 
