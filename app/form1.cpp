@@ -54,7 +54,7 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   crearBarraEstado();
   setTamanoIconos(24);
   // The icon size the user chose last time, as the configuration dialog applies it.
-  aplicarTamanoIconos(*this, eleccionIconosAlArrancar());
+  aplicarTamanoIconos(*this, *this, eleccionIconosAlArrancar());
   separador->setSizes({kTamanoInicial.width() - 225, 225});
 
   // Construction proper: empty library and folder, then the document.

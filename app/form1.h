@@ -14,6 +14,7 @@
 #include "app/acciones.h"
 #include "app/cambios_ventana.h"
 #include "app/dialogo_archivo.h"
+#include "dialogs/settings_host.h"
 #include "document/pagina.h"
 #include "draw/estado_ventana.h"
 #include "draw/view_host.h"
@@ -47,7 +48,11 @@ struct OpcionesArranque {
   bool presentacion = true; // show TFPresen modally while constructing
 };
 
-class TForm1 : public QMainWindow, public ViewHost, public MeasuresHost, public ChecksHost {
+class TForm1 : public QMainWindow,
+               public ViewHost,
+               public MeasuresHost,
+               public ChecksHost,
+               public SettingsHost {
   Q_OBJECT
 public:
   explicit TForm1(OpcionesArranque opciones = {}, QWidget* parent = nullptr);
@@ -167,7 +172,7 @@ public:
   void TPEscalChange(int posicion);
   // "Ajustar a la ventana": the top view shows the whole room.
   void VerAjustarExecute();
-  void setTamanoIconos(int pixeles);
+  void setTamanoIconos(int pixeles) override;
 
   // File, print and settings commands.
   void ArchivoAbrirAccept();
