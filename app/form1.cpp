@@ -14,6 +14,7 @@
 
 #include "app/cambios_ventana.h"
 #include "app/geometria_ventana.h"
+#include "app/menu_recientes.h"
 #include "app/muestras.h"
 #include "app/raton_plano.h"
 #include "app/tfacerca.h"
@@ -23,6 +24,7 @@
 #include "document/pagina.h"
 #include "gl/data_dir.h"
 #include "panels/panel_comprobaciones.h"
+#include "panels/tfcajeados.h"
 #include "views/gl_panel_widget.h"
 #include "views/vistas.h"
 #include "widgets/arte.h"
@@ -75,7 +77,15 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
 
   FSalir_ = new TFSalir(this);
   FAcerca_ = new TFAcerca(this);
-  cambios_ = std::make_unique<CambiosVentana>(*this);
+  recientes_ = std::make_unique<MenuRecientes>(*this);
+  cambios_ = std::make_unique<CambiosVentana>(*this, *this);
+  // The cajeado panel edits the design directly; each field typed in is one step.
+  if (FCajeados_)
+    FCajeados_->alEditar = [this](const Pagina& antes, const char* campo) {
+      cambios_->registrarSuelto(antes, "Cajeado",
+                                "cajeado " + std::to_string(documento_.cajeadoSeleccionado) + " " +
+                                    campo);
+    };
   comprobaciones_ = new PanelComprobaciones(*this, *this);
   colocarVentana(*this, *separador);
   // The presentation waits for the user before the main window appears.
@@ -83,6 +93,8 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
 }
 
 TForm1::~TForm1() {
+  // The cajeado panel outlives the record of changes its edits go to.
+  if (FCajeados_) FCajeados_->alEditar = nullptr;
   // The panels free the views' OpenGL objects as their contexts go: they go first, while the
   // views are still here.
   delete OGLP2_;

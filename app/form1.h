@@ -21,6 +21,7 @@
 #include "panels/checks_host.h"
 #include "panels/measures_host.h"
 
+class MenuRecientes;
 class PanelComprobaciones;
 class EntradaPared;
 class PanelMedidas;
@@ -50,6 +51,7 @@ struct OpcionesArranque {
 
 class TForm1 : public QMainWindow,
                public ViewHost,
+               public UndoHost,
                public MeasuresHost,
                public ChecksHost,
                public SettingsHost {
@@ -132,21 +134,22 @@ public:
   // named after the client when the client has a name, "ejemplo.qvp" otherwise.
   std::string nombrePropuesto() const;
 
-  // Undo, redo, the unsaved mark, the questions before losing work, crash recovery and
-  // recent projects (cambios_ventana.cpp and the files beside it).
+  // Undo, redo, the unsaved mark, the questions before losing work and crash recovery
+  // (cambios_ventana.cpp and the files beside it), and the recent projects.
   CambiosVentana& cambios() override { return *cambios_; }
+  MenuRecientes& recientes() override { return *recientes_; }
   void EditarDeshacerExecute();
   void EditarRehacerExecute();
   // Once the window shows: a design a crash left behind is offered, then the project named
   // on the command line opens.
   void alArrancar(const std::optional<std::string>& archivo);
   // "Nuevo" without its question: a new document and nothing to undo.
-  void nuevoDiseno();
+  void nuevoDiseno() override;
   // "Guardar" and "Guardar como...": true when the design was written.
-  bool guardar();
+  bool guardar() override;
   bool guardarComo();
   // The controls that show document values follow it (after undo, redo, a recovery).
-  void controlesDesdeDocumento();
+  void controlesDesdeDocumento() override;
   // Escape: the wall and cajeado tools end and a drag under way is dropped.
   void teclaEscape();
 
@@ -157,7 +160,7 @@ public:
   // line before it draws; a selection the paint makes shows at the next, or at this call.
   void actualizarBarraEstado() override;
   void VerComprobacionesExecute();
-  void comprobarDeNuevo();
+  void comprobarDeNuevo() override;
 
   // Keys, seen before any control.
   void FormKeyDown(const QKeyEvent& e);
@@ -280,6 +283,7 @@ private:
   PanelMedidas* panelMedidas_ = nullptr;
   QMenu* menuPasoSnap_ = nullptr;
   std::string ultimaCarpeta_; // of the file dialogs; empty until one is used
+  std::unique_ptr<MenuRecientes> recientes_;
   // Last: it goes before the controls it reaches.
   std::unique_ptr<CambiosVentana> cambios_;
 };
