@@ -117,7 +117,7 @@ public:
   TFSalir* fSalir() const { return FSalir_; }
   TFAcerca* fAcerca() const { return FAcerca_; }
 
-  // Project files (comandos_proyecto.cpp). The file chooser of "Abrir..." and "Guardar
+  // Project files (form1_proyecto.cpp). The file chooser of "Abrir..." and "Guardar
   // como...": the file dialogs unless a test puts its own here; empty when cancelled.
   std::function<std::string(const PeticionArchivo&)> elegirArchivo;
   // Resets the document as "Nuevo" does and reads the file into it, as "Abrir..." does
@@ -208,7 +208,7 @@ protected:
   void showEvent(QShowEvent* e) override;
 
 private:
-  // Construction, one job each (form1.cpp, barras.cpp, lateral.cpp, menus.cpp).
+  // Construction, one job each (form1.cpp, barras_herramientas.cpp, lateral.cpp, menus.cpp).
   void crearBarras();
   void crearBarraMedidas(QToolBar* barra);
   QWidget* crearZonaIzquierda();
