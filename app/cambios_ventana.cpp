@@ -8,11 +8,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/form1.h"
 #include "app/menu_recientes.h"
 #include "commands/diseno.h"
 #include "files/recuperacion.h"
-#include "panels/tfcajeados.h"
 
 namespace {
 
@@ -30,19 +28,12 @@ QString nombreSinCarpeta(const std::string& ruta) {
 
 } // namespace
 
-CambiosVentana::CambiosVentana(TForm1& form)
-    : form_(form), recuperacion_(std::make_unique<Recuperacion>()) {
+CambiosVentana::CambiosVentana(UndoHost& ventana, QWidget& principal)
+    : ventana_(ventana), principal_(principal), recuperacion_(std::make_unique<Recuperacion>()) {
   // "Rehacer" answers to both keys people know it by.
-  form_.accion(Accion::EditarRehacer)
+  ventana_.accion(Accion::EditarRehacer)
       ->setShortcuts(
           {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  // The cajeado panel edits the design directly; each field typed in is one step.
-  if (TFCajeados* panel = form_.fCajeados())
-    panel->alEditar = [this](const Pagina& antes, const char* campo) {
-      registrarSuelto(antes, "Cajeado",
-                      "cajeado " + std::to_string(form_.documento().cajeadoSeleccionado) + " " +
-                          campo);
-    };
 
   rafaga_.setSingleShot(true);
   rafaga_.setInterval(kRafagaMs);
@@ -51,30 +42,27 @@ CambiosVentana::CambiosVentana(TForm1& form)
   connect(&rafaga_, &QTimer::timeout, this, [this] { escribirCopia(); });
   connect(&tope_, &QTimer::timeout, this, [this] { escribirCopia(); });
 
-  recientes_ = std::make_unique<MenuRecientes>(form_);
   actualizar();
 }
 
-CambiosVentana::~CambiosVentana() {
-  if (TFCajeados* panel = form_.fCajeados()) panel->alEditar = nullptr;
-}
+CambiosVentana::~CambiosVentana() = default;
 
 Accion CambiosVentana::vistaActiva() const {
   for (Accion v : kVistas)
-    if (form_.tagOn(v)) return v;
+    if (tagOn(v)) return v;
   return Accion::VerSuperior;
 }
 
 void CambiosVentana::irAVista(Accion vista) {
   // The 3-D view shows every part of the design: the change is seen from there too.
-  if (vista == Accion::Count || form_.tagOn(vista) || form_.tagOn(Accion::Ver_3D)) return;
-  form_.VerCambiar(vista);
+  if (vista == Accion::Count || tagOn(vista) || tagOn(Accion::Ver_3D)) return;
+  ventana_.VerCambiar(vista);
 }
 
 void CambiosVentana::empezar(const std::string& nombre) {
   if (profundidad_++ > 0) return;
   reabrirGesto_ = cerrarGesto();
-  antes_ = form_.documento();
+  antes_ = ventana_.documento();
   nombre_ = nombre;
   vista_ = vistaActiva();
 }
@@ -84,7 +72,7 @@ void CambiosVentana::terminar() {
   if (antes_) registrar(*antes_, nombre_, vista_);
   antes_.reset();
   // A command run while the mouse is still down: what the drag does from here is its own.
-  if (reabrirGesto_) gesto_ = Gesto{form_.documento(), nombreDelGesto(), vistaActiva()};
+  if (reabrirGesto_) gesto_ = Gesto{ventana_.documento(), nombreDelGesto(), vistaActiva()};
   reabrirGesto_ = false;
 }
 
@@ -98,22 +86,22 @@ void CambiosVentana::registrarSuelto(const Pagina& antes, const std::string& nom
 
 void CambiosVentana::registrar(const Pagina& antes, const std::string& nombre, Accion vista,
                                const std::string& fusion) {
-  if (historial_.registrar(antes, form_.documento(), nombre, vista, fusion)) actualizar();
+  if (historial_.registrar(antes, ventana_.documento(), nombre, vista, fusion)) actualizar();
 }
 
 std::string CambiosVentana::nombreDelGesto() const {
-  if (form_.tagOn(Accion::VerSuperior)) {
-    if (form_.tagOn(Accion::CrearPared)) return "Pared";
-    if (form_.tagOn(Accion::CrearCajeado)) return "Cajeado";
+  if (tagOn(Accion::VerSuperior)) {
+    if (tagOn(Accion::CrearPared)) return "Pared";
+    if (tagOn(Accion::CrearCajeado)) return "Cajeado";
   }
-  return form_.tagOn(Accion::HerramientasMover) ? "Mover" : "Seleccionar";
+  return tagOn(Accion::HerramientasMover) ? "Mover" : "Seleccionar";
 }
 
 void CambiosVentana::alPulsar(const EventoRaton& ev) {
   // A press whose release went elsewhere (a popup took it) closes the old gesture here.
   cerrarGesto();
   if (ev.boton == BotonRaton::Izquierdo && profundidad_ == 0)
-    gesto_ = Gesto{form_.documento(), nombreDelGesto(), vistaActiva()};
+    gesto_ = Gesto{ventana_.documento(), nombreDelGesto(), vistaActiva()};
 }
 
 void CambiosVentana::alSoltar(const EventoRaton& ev) {
@@ -129,7 +117,7 @@ bool CambiosVentana::cerrarGesto() {
 }
 
 void CambiosVentana::soltarGesto() {
-  Pagina& doc = form_.documento();
+  Pagina& doc = ventana_.documento();
   if (gesto_ && !mismoDiseno(gesto_->antes, doc))
     restaurar(doc, std::move(gesto_->antes));
   else
@@ -142,9 +130,9 @@ void CambiosVentana::deshacer() {
   cerrarGesto();
   if (!historial_.puedeDeshacer()) return;
   irAVista(historial_.vistaDeshacer());
-  historial_.deshacer(form_.documento());
-  form_.controlesDesdeDocumento();
-  form_.repaintOGLP1();
+  historial_.deshacer(ventana_.documento());
+  ventana_.controlesDesdeDocumento();
+  ventana_.repaintOGLP1();
   actualizar();
 }
 
@@ -153,9 +141,9 @@ void CambiosVentana::rehacer() {
   cerrarGesto();
   if (!historial_.puedeRehacer()) return;
   irAVista(historial_.vistaRehacer());
-  historial_.rehacer(form_.documento());
-  form_.controlesDesdeDocumento();
-  form_.repaintOGLP1();
+  historial_.rehacer(ventana_.documento());
+  ventana_.controlesDesdeDocumento();
+  ventana_.repaintOGLP1();
   actualizar();
 }
 
@@ -172,7 +160,7 @@ void CambiosVentana::disenoAbierto(const std::string& ruta) {
   historial_.vaciar();
   rutaEnDisco_ = ruta;
   nombreEnTitulo_ = ruta;
-  recientes_->anadir(ruta);
+  ventana_.recientes().anadir(ruta);
   actualizar();
 }
 
@@ -182,7 +170,7 @@ void CambiosVentana::disenoGuardado(const std::string& ruta) {
   historial_.marcarGuardado();
   rutaEnDisco_ = ruta;
   nombreEnTitulo_ = ruta;
-  recientes_->anadir(ruta);
+  ventana_.recientes().anadir(ruta);
   actualizar();
 }
 
@@ -203,12 +191,12 @@ bool CambiosVentana::conCambiosSinGuardar() {
 
 bool CambiosVentana::preguntarAntesDePerder() {
   if (!conCambiosSinGuardar()) return true;
-  const std::string& archivo = rutaEnDisco_.empty() ? form_.documento().archivo : rutaEnDisco_;
+  const std::string& archivo = rutaEnDisco_.empty() ? ventana_.documento().archivo : rutaEnDisco_;
   const QString nombre =
       archivo.empty() ? QStringLiteral("ejemplo.qvp") : nombreSinCarpeta(archivo);
   QMessageBox caja(QMessageBox::Warning, "Quarvel",
                    QStringLiteral("¿Guardar los cambios de %1?").arg(nombre), QMessageBox::NoButton,
-                   &form_);
+                   &principal_);
   caja.setObjectName("PreguntaGuardar");
   QPushButton* guardar = caja.addButton("Guardar", QMessageBox::AcceptRole);
   QPushButton* noGuardar = caja.addButton("No guardar", QMessageBox::DestructiveRole);
@@ -220,7 +208,7 @@ bool CambiosVentana::preguntarAntesDePerder() {
   caja.setEscapeButton(cancelar);
   caja.exec();
   if (caja.clickedButton() == noGuardar) return true;
-  if (caja.clickedButton() == guardar) return form_.guardar();
+  if (caja.clickedButton() == guardar) return ventana_.guardar();
   return false;
 }
 
@@ -240,11 +228,11 @@ void CambiosVentana::actualizar() {
   for (const auto& f : filas) {
     QString texto = QString::fromUtf8(f.verbo);
     if (f.puede) texto += ' ' + QString::fromStdString(f.nombre);
-    QAction* a = form_.accion(f.accion);
+    QAction* a = ventana_.accion(f.accion);
     // The menu item keeps the letter that picks it; a "&" in the name is shown as one.
     a->setText('&' + QString(texto).replace('&', "&&"));
     a->setEnabled(f.puede);
-    if (auto* b = form_.findChild<QToolButton*>(f.boton)) {
+    if (auto* b = principal_.findChild<QToolButton*>(f.boton)) {
       b->setEnabled(f.puede);
       b->setToolTip(texto);
       b->setAccessibleName(texto);
@@ -253,7 +241,7 @@ void CambiosVentana::actualizar() {
   actualizarTitulo();
   programarCopia();
   // A change that repaints nothing (the order form) is checked too.
-  form_.comprobarDeNuevo();
+  ventana_.comprobarDeNuevo();
 }
 
 void CambiosVentana::actualizarTitulo() {
@@ -262,6 +250,6 @@ void CambiosVentana::actualizarTitulo() {
       nombreEnTitulo_.empty()
           ? QStringLiteral(" Quarvel[*] ")
           : QStringLiteral(" Quarvel - %1[*]").arg(nombreSinCarpeta(nombreEnTitulo_));
-  form_.setWindowTitle(titulo);
-  form_.setWindowModified(modificado());
+  principal_.setWindowTitle(titulo);
+  principal_.setWindowModified(modificado());
 }

@@ -11,23 +11,53 @@
 
 #include "commands/historial.h"
 #include "views/raton.h"
+#include "widgets/registro_cambios.h"
 
 class MenuRecientes;
+class QAction;
+class QWidget;
 class Recuperacion;
-class TForm1;
 struct CopiaHuerfana;
 
-class CambiosVentana : public QObject {
+// What the window's record of changes asks of the window it serves.
+class UndoHost {
+public:
+  virtual ~UndoHost() = default;
+
+  // The design whose changes are kept.
+  virtual Pagina& documento() = 0;
+  // The tags: the view shown and the tool in use name a gesture and are where a step was made.
+  virtual int tag(Accion a) const = 0;
+  // "Deshacer" and "Rehacer" name the step they would take.
+  virtual QAction* accion(Accion a) const = 0;
+  // Undo and redo go back to the view a step was made in.
+  virtual void VerCambiar(Accion vista) = 0;
+  // The design replaced as a whole (undo, redo, a recovery): the controls follow it and the
+  // main view shows it.
+  virtual void controlesDesdeDocumento() = 0;
+  virtual void repaintOGLP1() = 0;
+  // Every change recorded is checked, also one that repaints nothing (the order form).
+  virtual void comprobarDeNuevo() = 0;
+  // "Guardar" in the question before changes are dropped; true when the design was written.
+  virtual bool guardar() = 0;
+  // A recovered copy is read into a new design; a copy that cannot be read is said.
+  virtual void nuevoDiseno() = 0;
+  virtual void message(const std::string& text) = 0;
+  // A project opened or saved goes to the head of the recent ones.
+  virtual MenuRecientes& recientes() = 0;
+};
+
+class CambiosVentana : public QObject, public RegistroCambios {
   Q_OBJECT
 public:
-  explicit CambiosVentana(TForm1& form);
+  // The changes of the design of `ventana`; `principal` is the main window, whose caption
+  // shows the project and the unsaved mark, and over which the questions open.
+  CambiosVentana(UndoHost& ventana, QWidget& principal);
   ~CambiosVentana() override;
 
-  // A change of the window's commands, from empezar() to terminar() (CambioDiseno below):
-  // one step named `nombre`. A change inside another (the configuration opened from the order
-  // form) is part of the outer one.
-  void empezar(const std::string& nombre);
-  void terminar();
+  // A change of the window's commands, from empezar() to terminar(): one step.
+  void empezar(const std::string& nombre) override;
+  void terminar() override;
   // A change made outside the commands (the cajeado panel): `antes` is the document before.
   // Changes with the same `fusion` one after another make one step.
   void registrarSuelto(const Pagina& antes, const std::string& nombre, const std::string& fusion);
@@ -69,8 +99,6 @@ public:
   void salidaConfirmada();
   const Recuperacion& recuperacion() const { return *recuperacion_; }
 
-  MenuRecientes& recientes() { return *recientes_; }
-
 private:
   struct Gesto {
     Pagina antes;
@@ -82,6 +110,7 @@ private:
                  const std::string& fusion = {});
   // The drag under way becomes a step now; true when there was one.
   bool cerrarGesto();
+  bool tagOn(Accion a) const { return ventana_.tag(a) != 0; }
   std::string nombreDelGesto() const;
   Accion vistaActiva() const;
   void irAVista(Accion vista);
@@ -92,7 +121,8 @@ private:
   void escribirCopia();
   bool aplicarCopia(const CopiaHuerfana& copia);
 
-  TForm1& form_;
+  UndoHost& ventana_;
+  QWidget& principal_;
   Historial historial_;
   int profundidad_ = 0;
   std::optional<Pagina> antes_;
@@ -108,20 +138,4 @@ private:
   QTimer rafaga_; // the copy is written once a burst of changes is over...
   QTimer tope_;   // ...and never more than a minute after the first change it misses
   bool copiaAtrasada_ = false;
-
-  std::unique_ptr<MenuRecientes> recientes_;
-};
-
-// One change of the design made by a window command, recorded when it goes out of scope.
-class CambioDiseno {
-public:
-  CambioDiseno(CambiosVentana& cambios, const std::string& nombre) : cambios_(cambios) {
-    cambios_.empezar(nombre);
-  }
-  ~CambioDiseno() { cambios_.terminar(); }
-  CambioDiseno(const CambioDiseno&) = delete;
-  CambioDiseno& operator=(const CambioDiseno&) = delete;
-
-private:
-  CambiosVentana& cambios_;
 };

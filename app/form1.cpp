@@ -14,6 +14,7 @@
 
 #include "app/cambios_ventana.h"
 #include "app/geometria_ventana.h"
+#include "app/menu_recientes.h"
 #include "app/muestras.h"
 #include "app/raton_plano.h"
 #include "app/tfacerca.h"
@@ -23,6 +24,7 @@
 #include "document/pagina.h"
 #include "gl/data_dir.h"
 #include "panels/panel_comprobaciones.h"
+#include "panels/tfcajeados.h"
 #include "views/gl_panel_widget.h"
 #include "views/vistas.h"
 #include "widgets/arte.h"
@@ -54,7 +56,7 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
   crearBarraEstado();
   setTamanoIconos(24);
   // The icon size the user chose last time, as the configuration dialog applies it.
-  aplicarTamanoIconos(*this, eleccionIconosAlArrancar());
+  aplicarTamanoIconos(*this, *this, eleccionIconosAlArrancar());
   separador->setSizes({kTamanoInicial.width() - 225, 225});
 
   // Construction proper: empty library and folder, then the document.
@@ -75,14 +77,24 @@ TForm1::TForm1(OpcionesArranque opciones, QWidget* parent) : QMainWindow(parent)
 
   FSalir_ = new TFSalir(this);
   FAcerca_ = new TFAcerca(this);
-  cambios_ = std::make_unique<CambiosVentana>(*this);
-  comprobaciones_ = new PanelComprobaciones(*this);
+  recientes_ = std::make_unique<MenuRecientes>(*this);
+  cambios_ = std::make_unique<CambiosVentana>(*this, *this);
+  // The cajeado panel edits the design directly; each field typed in is one step.
+  if (FCajeados_)
+    FCajeados_->alEditar = [this](const Pagina& antes, const char* campo) {
+      cambios_->registrarSuelto(antes, "Cajeado",
+                                "cajeado " + std::to_string(documento_.cajeadoSeleccionado) + " " +
+                                    campo);
+    };
+  comprobaciones_ = new PanelComprobaciones(*this, *this);
   colocarVentana(*this, *separador);
   // The presentation waits for the user before the main window appears.
   if (opciones.presentacion) FPresen_ = new TFPresen(this, true);
 }
 
 TForm1::~TForm1() {
+  // The cajeado panel outlives the record of changes its edits go to.
+  if (FCajeados_) FCajeados_->alEditar = nullptr;
   // The panels free the views' OpenGL objects as their contexts go: they go first, while the
   // views are still here.
   delete OGLP2_;

@@ -12,12 +12,16 @@
 #include <vector>
 
 #include "app/acciones.h"
+#include "app/cambios_ventana.h"
 #include "app/dialogo_archivo.h"
+#include "dialogs/settings_host.h"
 #include "document/pagina.h"
 #include "draw/estado_ventana.h"
 #include "draw/view_host.h"
+#include "panels/checks_host.h"
+#include "panels/measures_host.h"
 
-class CambiosVentana;
+class MenuRecientes;
 class PanelComprobaciones;
 class EntradaPared;
 class PanelMedidas;
@@ -45,14 +49,19 @@ struct OpcionesArranque {
   bool presentacion = true; // show TFPresen modally while constructing
 };
 
-class TForm1 : public QMainWindow, public ViewHost {
+class TForm1 : public QMainWindow,
+               public ViewHost,
+               public UndoHost,
+               public MeasuresHost,
+               public ChecksHost,
+               public SettingsHost {
   Q_OBJECT
 public:
   explicit TForm1(OpcionesArranque opciones = {}, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The document the window shows and edits; it lives as long as the window.
-  Pagina& documento() { return documento_; }
+  Pagina& documento() override { return documento_; }
   const Pagina& documento() const { return documento_; }
 
   // Host: what the model and the view paths ask of the window.
@@ -84,7 +93,7 @@ public:
   TFCajeados* fCajeados() const { return FCajeados_; }
   GLPanel* oglp2() const { return OGLP2_; }
   EstadoVentana& estado() { return estado_; }
-  QAction* accion(Accion a) const { return acciones_.accion(a); }
+  QAction* accion(Accion a) const override { return acciones_.accion(a); }
   Popup popupActual() const { return popupActual_; }
   QMenu* popup(Popup p) const;
   // The popup of OGLP1 that belongs to the active view and tools.
@@ -108,7 +117,7 @@ public:
   TFSalir* fSalir() const { return FSalir_; }
   TFAcerca* fAcerca() const { return FAcerca_; }
 
-  // Project files (comandos_proyecto.cpp). The file chooser of "Abrir..." and "Guardar
+  // Project files (form1_proyecto.cpp). The file chooser of "Abrir..." and "Guardar
   // como...": the file dialogs unless a test puts its own here; empty when cancelled.
   std::function<std::string(const PeticionArchivo&)> elegirArchivo;
   // Resets the document as "Nuevo" does and reads the file into it, as "Abrir..." does
@@ -125,21 +134,22 @@ public:
   // named after the client when the client has a name, "ejemplo.qvp" otherwise.
   std::string nombrePropuesto() const;
 
-  // Undo, redo, the unsaved mark, the questions before losing work, crash recovery and
-  // recent projects (cambios_ventana.cpp and the files beside it).
-  CambiosVentana& cambios() { return *cambios_; }
+  // Undo, redo, the unsaved mark, the questions before losing work and crash recovery
+  // (cambios_ventana.cpp and the files beside it), and the recent projects.
+  CambiosVentana& cambios() override { return *cambios_; }
+  MenuRecientes& recientes() override { return *recientes_; }
   void EditarDeshacerExecute();
   void EditarRehacerExecute();
   // Once the window shows: a design a crash left behind is offered, then the project named
   // on the command line opens.
   void alArrancar(const std::optional<std::string>& archivo);
   // "Nuevo" without its question: a new document and nothing to undo.
-  void nuevoDiseno();
+  void nuevoDiseno() override;
   // "Guardar" and "Guardar como...": true when the design was written.
-  bool guardar();
+  bool guardar() override;
   bool guardarComo();
   // The controls that show document values follow it (after undo, redo, a recovery).
-  void controlesDesdeDocumento();
+  void controlesDesdeDocumento() override;
   // Escape: the wall and cajeado tools end and a drag under way is dropped.
   void teclaEscape();
 
@@ -148,9 +158,9 @@ public:
   PanelComprobaciones& comprobaciones() { return *comprobaciones_; }
   // The status bar's texts from the tags and the document. Every paint of OGLP1 brings them in
   // line before it draws; a selection the paint makes shows at the next, or at this call.
-  void actualizarBarraEstado();
+  void actualizarBarraEstado() override;
   void VerComprobacionesExecute();
-  void comprobarDeNuevo();
+  void comprobarDeNuevo() override;
 
   // Keys, seen before any control.
   void FormKeyDown(const QKeyEvent& e);
@@ -160,12 +170,12 @@ public:
   // Tools and views.
   void HerramientasCambiar(Accion a);
   void HerramientasCambiarBoton(QAbstractButton* boton);
-  void VerCambiar(Accion a);
+  void VerCambiar(Accion a) override;
   void VerCambiarBoton(QAbstractButton* boton);
   void TPEscalChange(int posicion);
   // "Ajustar a la ventana": the top view shows the whole room.
   void VerAjustarExecute();
-  void setTamanoIconos(int pixeles);
+  void setTamanoIconos(int pixeles) override;
 
   // File, print and settings commands.
   void ArchivoAbrirAccept();
@@ -188,7 +198,7 @@ public:
   void InstanciaAsignar(int tag);
   void TexturaAsignar(int tag);
   void ColorAsignar(int tag);
-  void ATBconfigArmarioClick();
+  void ATBconfigArmarioClick() override;
   void RBCompletoClick();
   void PDPF_EntregaDaySelect(const QDate& dia);
 
@@ -198,7 +208,7 @@ protected:
   void showEvent(QShowEvent* e) override;
 
 private:
-  // Construction, one job each (form1.cpp, barras.cpp, lateral.cpp, menus.cpp).
+  // Construction, one job each (form1.cpp, barras_herramientas.cpp, lateral.cpp, menus.cpp).
   void crearBarras();
   void crearBarraMedidas(QToolBar* barra);
   QWidget* crearZonaIzquierda();
@@ -273,6 +283,7 @@ private:
   PanelMedidas* panelMedidas_ = nullptr;
   QMenu* menuPasoSnap_ = nullptr;
   std::string ultimaCarpeta_; // of the file dialogs; empty until one is used
+  std::unique_ptr<MenuRecientes> recientes_;
   // Last: it goes before the controls it reaches.
   std::unique_ptr<CambiosVentana> cambios_;
 };

@@ -42,6 +42,6 @@ bool TForm1::guardarComo() {
 // A new dialog at every opening: nothing typed in a cancelled one survives.
 void TForm1::ArchivoConfigurarExecute() {
   const CambioDiseno cambio(*cambios_, "Configurar");
-  TFConfigurar configurar(*this);
+  TFConfigurar configurar(*this, *this);
   configurar.exec();
 }

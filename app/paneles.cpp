@@ -62,7 +62,7 @@ void TForm1::inicializarVistas() {
   };
   OGLP1_->onWheel = [this](const EventoRaton& ev, double pasos) { raton_->OGLP1Wheel(ev, pasos); };
   entradaPared_ = new EntradaPared(*this);
-  panelMedidas_ = new PanelMedidas(*this, this);
+  panelMedidas_ = new PanelMedidas(*this, *this, *this);
   OGLP1_->onMouseUp = [this](const EventoRaton& ev) {
     raton_->OGLP1MouseUp(ev);
     cambios_->alSoltar(ev);

@@ -41,8 +41,6 @@ void RatonOGLP1::empezarArrastrePuertas() {
   if (doc_.movidoFrontal == -1) doc_.moviendoFrontal = false;
 }
 
-void RatonOGLP1::terminarArrastreFrontal() { ::terminarArrastreFrontal(doc_); }
-
 void RatonOGLP1::dobleClicFrontal() {
   if (host_.tagOn(Accion::VerFrontal) && doc_.armario) {
     voltearAccesorios(doc_);

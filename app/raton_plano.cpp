@@ -103,7 +103,7 @@ void RatonOGLP1::OGLP1MouseUp(const EventoRaton& ev) {
   if (ev.boton == BotonRaton::Izquierdo) terminarMovimiento(ev);
   if (ev.boton == BotonRaton::Izquierdo && host_.tagOn(Accion::HerramientasMover) &&
       (host_.tagOn(Accion::VerFrontal) || host_.tagOn(Accion::VerPuertas)))
-    terminarArrastreFrontal();
+    terminarArrastreFrontal(doc_);
 }
 
 // Comes after the first click's press and release and before the second press, which the

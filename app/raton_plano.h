@@ -59,8 +59,6 @@ private:
   void pickVistaPuertas();
   void pickVistaPlano();
   void elegirYRepintar(void (RatonOGLP1::*pick)());
-  // The release that ends a drag in the front or doors view.
-  void terminarArrastreFrontal();
   void dobleClicFrontal();
 
   Pagina& doc_;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "app/cambios_ventana.h"
-#include "app/form1.h"
+#include "document/pagina.h"
 #include "files/recuperacion.h"
 
 void CambiosVentana::programarCopia() {
@@ -28,7 +28,7 @@ void CambiosVentana::escribirCopia() {
   if (!copiaAtrasada_ || !modificado()) return;
   const std::string& archivo = rutaEnDisco_.empty() ? nombreEnTitulo_ : rutaEnDisco_;
   // A copy that cannot be written is tried again with the next change.
-  copiaAtrasada_ = !recuperacion_->guardar(form_.documento(), archivo);
+  copiaAtrasada_ = !recuperacion_->guardar(ventana_.documento(), archivo);
 }
 
 void CambiosVentana::salidaConfirmada() {
@@ -45,7 +45,7 @@ void CambiosVentana::ofrecerRecuperacion() {
   QMessageBox caja(
       QMessageBox::Question, "Quarvel",
       QStringLiteral("Se encontró un diseño sin guardar de %1. ¿Recuperarlo?").arg(fecha),
-      QMessageBox::NoButton, &form_);
+      QMessageBox::NoButton, &principal_);
   caja.setObjectName("OfertaRecuperacion");
   QPushButton* recuperar = caja.addButton("Recuperar", QMessageBox::AcceptRole);
   QPushButton* descartar = caja.addButton("Descartar", QMessageBox::DestructiveRole);
@@ -68,18 +68,18 @@ void CambiosVentana::ofrecerRecuperacion() {
 
 bool CambiosVentana::aplicarCopia(const CopiaHuerfana& copia) {
   if (!preguntarAntesDePerder()) return false;
-  form_.nuevoDiseno();
-  Pagina& doc = form_.documento();
+  ventana_.nuevoDiseno();
+  Pagina& doc = ventana_.documento();
   if (!recuperacion_->leer(copia, doc)) {
-    form_.nuevoDiseno();
-    form_.message("Error al abrir el archivo: " + copia.base + ".qvp");
+    ventana_.nuevoDiseno();
+    ventana_.message("Error al abrir el archivo: " + copia.base + ".qvp");
     return false;
   }
   if (!copia.archivo.empty()) doc.archivo = copia.archivo;
-  form_.controlesDesdeDocumento();
+  ventana_.controlesDesdeDocumento();
   disenoRecuperado(copia.archivo);
   // This program's own copy holds the design before the old one goes.
   escribirCopia();
-  form_.repaintOGLP1();
+  ventana_.repaintOGLP1();
   return !copiaAtrasada_;
 }

@@ -4,8 +4,6 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/form1.h"
-
 namespace {
 
 // The bars whose height follows the icons; "Medidas" has its own rule.
@@ -25,18 +23,18 @@ TamanoIconos tamanoIconos(EleccionIconos e) {
   }
 }
 
-void aplicarTamanoIconos(TForm1& form1, EleccionIconos e) {
+void aplicarTamanoIconos(IconSizeHost& ventana, QWidget& principal, EleccionIconos e) {
   if (e == EleccionIconos::Ninguna) return;
   const TamanoIconos t = tamanoIconos(e);
-  form1.setTamanoIconos(t.imagen);
+  ventana.setTamanoIconos(t.imagen);
   for (const char* nombre : kBarras) {
-    auto* barra = form1.findChild<QToolBar*>(nombre);
+    auto* barra = principal.findChild<QToolBar*>(nombre);
     if (!barra) continue;
     barra->setFixedHeight(t.altoBarra);
     for (QToolButton* b : barra->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly))
       if (!b->objectName().startsWith("qt_")) b->setFixedHeight(t.altoBoton);
   }
   if (t.altoMedidas != 0)
-    if (auto* medidas = form1.findChild<QToolBar*>("ModifEscal"))
+    if (auto* medidas = principal.findChild<QToolBar*>("ModifEscal"))
       medidas->setFixedHeight(t.altoMedidas);
 }

@@ -3,7 +3,14 @@
 
 #include "dialogs/ajuste_iconos.h"
 
-class TForm1;
+class QWidget;
+
+// The window the sizes go to: it sizes the icons of all its tool bars.
+class IconSizeHost {
+public:
+  virtual ~IconSizeHost() = default;
+  virtual void setTamanoIconos(int pixeles) = 0;
+};
 
 struct TamanoIconos {
   int imagen;      // icon side in pixels
@@ -15,6 +22,6 @@ struct TamanoIconos {
 // The sizes of choice `e`, which must not be Ninguna.
 TamanoIconos tamanoIconos(EleccionIconos e);
 
-// Resizes the icons of every tool bar, and the height of the file, tool, wardrobe, wall
-// and view bars and of their buttons.
-void aplicarTamanoIconos(TForm1& form1, EleccionIconos e);
+// Resizes the icons of every tool bar of `ventana`, and the height of the file, tool, wardrobe,
+// wall and view bars of the main window `principal` and of their buttons.
+void aplicarTamanoIconos(IconSizeHost& ventana, QWidget& principal, EleccionIconos e);

@@ -13,8 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/form1.h"
-#include "dialogs/tamano_iconos.h"
+#include "dialogs/settings_host.h"
 #include "document/pagina.h"
 #include "widgets/campos_numero.h"
 #include "widgets/estilo_dialogos.h"
@@ -41,7 +40,8 @@ std::string aTexto(const QLineEdit* e) { return e->text().toStdString(); }
 
 } // namespace
 
-TFConfigurar::TFConfigurar(TForm1& form1) : QDialog(&form1), form1_(form1) {
+TFConfigurar::TFConfigurar(SettingsHost& ventana, QWidget& principal)
+    : QDialog(&principal), ventana_(ventana), principal_(principal) {
   setObjectName("FConfigurar");
   setWindowTitle("Configurar");
   setAccessibleName("Configurar");
@@ -90,7 +90,7 @@ TFConfigurar::TFConfigurar(TForm1& form1) : QDialog(&form1), form1_(form1) {
   case EleccionIconos::Ninguna:
     break;
   }
-  aplicarTamanoIconos(form1_, guardada);
+  aplicarTamanoIconos(ventana_, principal_, guardada);
   rellenar();
 
   // Connected only now, so that filling the dialog changes nothing in the document.
@@ -216,7 +216,7 @@ QWidget* TFConfigurar::crearArmario() {
 }
 
 void TFConfigurar::rellenar() {
-  const Pagina& doc = form1_.documento();
+  const Pagina& doc = ventana_.documento();
   AENombre_->setText(deTexto(doc.nombre).toUpper());
   AEDireccion_->setText(deTexto(doc.direccion).toUpper());
   AELocalidad_->setText(deTexto(doc.localidad).toUpper());
@@ -243,11 +243,11 @@ EleccionIconos TFConfigurar::eleccionIconos() const {
   return EleccionIconos::Ninguna;
 }
 
-void TFConfigurar::RBIL16Click() { aplicarTamanoIconos(form1_, eleccionIconos()); }
+void TFConfigurar::RBIL16Click() { aplicarTamanoIconos(ventana_, principal_, eleccionIconos()); }
 
 void TFConfigurar::ASEGrosorChange() {
-  form1_.documento().grosor = ASEGrosor_->value();
-  form1_.repaintOGLP1();
+  ventana_.documento().grosor = ASEGrosor_->value();
+  ventana_.repaintOGLP1();
 }
 
 void TFConfigurar::ATBAcepConfigClick() {
@@ -271,7 +271,7 @@ void TFConfigurar::done(int resultado) {
 }
 
 void TFConfigurar::guardar() {
-  Pagina& doc = form1_.documento();
+  Pagina& doc = ventana_.documento();
   doc.nombre = aTexto(AENombre_);
   doc.direccion = aTexto(AEDireccion_);
   doc.localidad = aTexto(AELocalidad_);
@@ -291,10 +291,10 @@ void TFConfigurar::guardar() {
 
 void TFConfigurar::FormClose() {
   if (tag == 1) guardar();
-  if (auto* b = form1_.findChild<QToolButton*>("ATBconfigCliente"))
-    b->setChecked(form1_.documento().nombre.empty());
+  if (auto* b = principal_.findChild<QToolButton*>("ATBconfigCliente"))
+    b->setChecked(ventana_.documento().nombre.empty());
   for (const char* nombre : {"ATBconfigPared", "ATBconfigArmario"})
-    if (auto* b = form1_.findChild<QToolButton*>(nombre)) {
+    if (auto* b = principal_.findChild<QToolButton*>(nombre)) {
       b->setChecked(false);
       b->setDown(false);
     }

@@ -10,14 +10,15 @@ class QFormLayout;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
-class TForm1;
+class SettingsHost;
 
 class TFConfigurar : public QDialog {
   Q_OBJECT
 public:
-  // Builds the dialog, checks the stored icon size (applying it to the tool bars) and fills
-  // the controls from the document. Every opening makes a new one.
-  explicit TFConfigurar(TForm1& form1);
+  // Builds the dialog over the main window `principal`, checks the stored icon size (applying
+  // it to the tool bars) and fills the controls from the document of `ventana`. Every opening
+  // makes a new one.
+  TFConfigurar(SettingsHost& ventana, QWidget& principal);
 
   // How it was closed: 1 after "Aceptar", 0 otherwise.
   int tag = 0;
@@ -47,7 +48,8 @@ private:
   void rellenar();
   void guardar();
 
-  TForm1& form1_;
+  SettingsHost& ventana_;
+  QWidget& principal_;
   bool cerrado_ = false;
   QLineEdit* AENombre_ = nullptr;
   QLineEdit* AEDireccion_ = nullptr;

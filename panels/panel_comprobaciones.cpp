@@ -5,14 +5,16 @@
 #include <QBoxLayout>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QStyle>
 #include <QStyleHints>
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/form1.h"
 #include "checks/comprobaciones.h"
 #include "checks/seleccion.h"
+#include "document/pagina.h"
+#include "panels/checks_host.h"
 
 namespace {
 
@@ -38,8 +40,8 @@ QString desglose(size_t errores, size_t avisos) {
 
 } // namespace
 
-PanelComprobaciones::PanelComprobaciones(TForm1& form)
-    : QDockWidget(QStringLiteral("Comprobaciones"), &form), form_(form) {
+PanelComprobaciones::PanelComprobaciones(ChecksHost& ventana, QMainWindow& principal)
+    : QDockWidget(QStringLiteral("Comprobaciones"), &principal), ventana_(ventana) {
   setObjectName("PanelComprobaciones");
   setAccessibleName("Comprobaciones");
   lista_ = new QListWidget(this);
@@ -50,7 +52,7 @@ PanelComprobaciones::PanelComprobaciones(TForm1& form)
   lista_->setResizeMode(QListView::Adjust);
   lista_->setIconSize(QSize(22, 22));
   setWidget(lista_);
-  form.addDockWidget(Qt::BottomDockWidgetArea, this);
+  principal.addDockWidget(Qt::BottomDockWidgetArea, this);
   hide();
 
   connect(lista_, &QListWidget::itemClicked, this,
@@ -64,20 +66,20 @@ PanelComprobaciones::PanelComprobaciones(TForm1& form)
   abrirPedido_ = new QTimer(this);
   abrirPedido_->setSingleShot(true);
   abrirPedido_->setInterval(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-  connect(abrirPedido_, &QTimer::timeout, this, [this] { form_.ATBconfigArmarioClick(); });
+  connect(abrirPedido_, &QTimer::timeout, this, [this] { ventana_.ATBconfigArmarioClick(); });
 
-  indicador_ = new QToolButton(&form);
+  indicador_ = new QToolButton(&principal);
   indicador_->setObjectName("IndicadorComprobaciones");
   indicador_->setAutoRaise(true);
   indicador_->setCheckable(true);
   indicador_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   // At the right end of the bar under the views, which is the window's status bar: a bar of
   // its own would take its height from the views.
-  if (auto* barra = form.findChild<QWidget*>("HerramientasDP"))
+  if (auto* barra = principal.findChild<QWidget*>("HerramientasDP"))
     if (auto* fila = qobject_cast<QBoxLayout*>(barra->layout())) fila->addWidget(indicador_);
   connect(indicador_, &QToolButton::clicked, this, [this] { alternar(); });
 
-  QAction* accion = form.accion(Accion::VerComprobaciones);
+  QAction* accion = ventana_.accion(Accion::VerComprobaciones);
   accion->setCheckable(true);
   connect(this, &QDockWidget::visibilityChanged, this, [this, accion] {
     // The closing button of the panel hides it as the menu does.
@@ -89,13 +91,13 @@ PanelComprobaciones::PanelComprobaciones(TForm1& form)
 
 void PanelComprobaciones::alternar() {
   setVisible(!isVisible());
-  form_.accion(Accion::VerComprobaciones)->setChecked(isVisible());
+  ventana_.accion(Accion::VerComprobaciones)->setChecked(isVisible());
   indicador_->setChecked(isVisible());
   if (isVisible()) lista_->setFocus();
 }
 
 void PanelComprobaciones::actualizar() {
-  std::vector<Problema> ahora = comprobarDiseno(form_.documento());
+  std::vector<Problema> ahora = comprobarDiseno(ventana_.documento());
   if (hecho_ && ahora == problemas_) return;
   problemas_ = std::move(ahora);
   hecho_ = true;
@@ -145,14 +147,14 @@ void PanelComprobaciones::rehacerIndicador() {
                              ? QStringLiteral("Las comprobaciones no encuentran ningún problema.")
                              : desglose(errores, avisos) +
                                    QStringLiteral(": pulse para ver la lista de comprobaciones."));
-  form_.accion(Accion::VerComprobaciones)->setIcon(icono);
+  ventana_.accion(Accion::VerComprobaciones)->setIcon(icono);
 }
 
 void PanelComprobaciones::mostrar(int k) {
   if (k < 0 || k >= static_cast<int>(problemas_.size())) return;
   // A copy: showing the problem repaints, and a repaint may rebuild the list.
   const ObjetoDiseno objeto = problemas_[static_cast<size_t>(k)].objeto;
-  Pagina& doc = form_.documento();
+  Pagina& doc = ventana_.documento();
   switch (vistaDeProblema(objeto)) {
   case VistaProblema::Pedido:
     abrirPedido_->start();
@@ -160,24 +162,24 @@ void PanelComprobaciones::mostrar(int k) {
   case VistaProblema::Ninguna:
     return;
   case VistaProblema::Frontal:
-    form_.VerCambiar(Accion::VerFrontal);
+    ventana_.VerCambiar(Accion::VerFrontal);
     break;
   case VistaProblema::Puertas:
-    form_.VerCambiar(Accion::VerPuertas);
+    ventana_.VerCambiar(Accion::VerPuertas);
     break;
   case VistaProblema::Superior:
-    form_.VerCambiar(Accion::VerSuperior);
+    ventana_.VerCambiar(Accion::VerSuperior);
     break;
   }
   if (!seleccionarObjeto(doc, objeto)) return;
   // A cajeado chosen in the plan shows its panel, as a click on it does; anything else hides it.
   if (objeto.tipo == ObjetoDiseno::Tipo::Cajeado) {
-    form_.mostrarPanelCajeados(true);
-    form_.cajeadoSelec(objeto.indice);
+    ventana_.mostrarPanelCajeados(true);
+    ventana_.cajeadoSelec(objeto.indice);
   } else {
-    form_.mostrarPanelCajeados(false);
+    ventana_.mostrarPanelCajeados(false);
   }
-  form_.repaintOGLP1();
+  ventana_.repaintOGLP1();
   // The paint has chosen the object: the status bar names it now.
-  form_.actualizarBarraEstado();
+  ventana_.actualizarBarraEstado();
 }

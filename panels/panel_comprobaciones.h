@@ -7,20 +7,21 @@
 
 #include "checks/problema.h"
 
+class ChecksHost;
 class QListWidget;
 class QListWidgetItem;
+class QMainWindow;
 class QTimer;
 class QToolButton;
-class TForm1;
 
 class PanelComprobaciones : public QDockWidget {
   Q_OBJECT
 public:
-  // Docked at the bottom of `form` and hidden; the indicator goes to the right end of the bar
-  // under the views.
-  explicit PanelComprobaciones(TForm1& form);
+  // Docked at the bottom of the main window `principal` and hidden; the indicator goes to the
+  // right end of the bar under the views. `ventana` is what the panel asks of the window.
+  PanelComprobaciones(ChecksHost& ventana, QMainWindow& principal);
 
-  // The checks run again on the form's document; the list and the indicator change only when
+  // The checks run again on the window's document; the list and the indicator change only when
   // the problems do, so a row the user chose stays chosen.
   void actualizar();
   // The panel shown when hidden and hidden when shown ("Ver" → "Comprobaciones", the
@@ -40,7 +41,7 @@ private:
   void rehacerLista();
   void rehacerIndicador();
 
-  TForm1& form_;
+  ChecksHost& ventana_;
   QListWidget* lista_ = nullptr;
   QToolButton* indicador_ = nullptr;
   QTimer* abrirPedido_ = nullptr;

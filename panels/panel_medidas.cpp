@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/cambios_ventana.h"
-#include "app/form1.h"
+#include "base/host.h"
 #include "commands/medidas_armario.h"
 #include "commands/medidas_pared.h"
+#include "document/pagina.h"
+#include "panels/measures_host.h"
 #include "widgets/campos_numero.h"
+#include "widgets/registro_cambios.h"
 
 namespace {
 
@@ -45,7 +47,8 @@ struct PanelMedidas::ColocarAlSalir {
   ~ColocarAlSalir() { panel->colocar(); }
 };
 
-PanelMedidas::PanelMedidas(TForm1& form, QWidget* padre) : QWidget(padre), form_(form) {
+PanelMedidas::PanelMedidas(MeasuresHost& ventana, Host& host, QWidget& principal)
+    : QWidget(&principal), ventana_(ventana), host_(host), principal_(principal) {
   setObjectName("PanelMedidas");
   setAccessibleName("Medidas exactas");
   setAttribute(Qt::WA_StyledBackground);
@@ -92,7 +95,7 @@ void PanelMedidas::colocar() {
   if (!lateral_) {
     // In the side bar, under the product's captions: they stay in view, and what follows
     // makes room while the panel shows.
-    lateral_ = form_.findChild<QWidget*>("BLateral");
+    lateral_ = principal_.findChild<QWidget*>("BLateral");
     auto* columna = lateral_ ? qobject_cast<QVBoxLayout*>(lateral_->layout()) : nullptr;
     QWidget* edicion = lateral_ ? lateral_->findChild<QWidget*>("editionLabel") : nullptr;
     if (columna && edicion) columna->insertWidget(columna->indexOf(edicion) + 1, this);
@@ -140,8 +143,8 @@ QDoubleSpinBox* PanelMedidas::campo(const char* nombre, const QString& rotulo,
 }
 
 int PanelMedidas::paredSeleccionada() const {
-  const Pagina& doc = form_.documento();
-  if (!form_.tagOn(Accion::VerSuperior)) return -1;
+  const Pagina& doc = ventana_.documento();
+  if (!host_.tagOn(Accion::VerSuperior)) return -1;
   for (int i = 1; i < doc.numPuntos(); ++i)
     if (doc.puntos[i].seleccionado) return i;
   return -1;
@@ -155,13 +158,13 @@ void PanelMedidas::cargar(QDoubleSpinBox* s, double valor, double minimo, double
 
 void PanelMedidas::actualizar() {
   const QScopedValueRollback<bool> cargando(cargando_, true);
-  const Pagina& doc = form_.documento();
+  const Pagina& doc = ventana_.documento();
 
   const int k = paredSeleccionada();
   verPared_ = k > 0;
   // The wardrobe's fields in the top view while no wall is being edited, and in the front view.
-  const bool superior = form_.tagOn(Accion::VerSuperior);
-  const bool conArmario = doc.armario && ((superior && k < 0) || form_.tagOn(Accion::VerFrontal));
+  const bool superior = host_.tagOn(Accion::VerSuperior);
+  const bool conArmario = doc.armario && ((superior && k < 0) || host_.tagOn(Accion::VerFrontal));
   verArmario_ = conArmario;
   verTabla_ = false;
   const ColocarAlSalir colocarAlSalir{this};
@@ -174,7 +177,7 @@ void PanelMedidas::actualizar() {
     armarioVisto_.reset();
     return;
   }
-  const bool frontal = form_.tagOn(Accion::VerFrontal);
+  const bool frontal = host_.tagOn(Accion::VerFrontal);
   if (!frontal) {
     caminoTabla_.reset();
     caminoAccesorio_.reset();
@@ -273,26 +276,26 @@ void PanelMedidas::editarPared(bool esLongitud) {
   const int k = paredSeleccionada();
   if (k < 0) return;
   {
-    const CambioDiseno cambio(form_.cambios(),
+    const CambioDiseno cambio(ventana_.cambios(),
                               esLongitud ? "Longitud de la pared" : "Ángulo de la pared");
-    Pagina& doc = form_.documento();
+    Pagina& doc = ventana_.documento();
     if (esLongitud)
       fijarLongitudPared(doc, k, longitud_->value());
     else
       fijarAnguloPared(doc, k, angulo_->value());
   }
-  form_.repaintOGLP1();
+  ventana_.repaintOGLP1();
   soltarTeclado({esLongitud ? longitud_ : angulo_});
 }
 
 void PanelMedidas::editarArmario() {
   if (cargando_) return;
   {
-    const CambioDiseno cambio(form_.cambios(), "Medidas del armario");
-    cambiarMedidasArmario(form_.documento(), form_, ancho_->value(), alto_->value(),
+    const CambioDiseno cambio(ventana_.cambios(), "Medidas del armario");
+    cambiarMedidasArmario(ventana_.documento(), host_, ancho_->value(), alto_->value(),
                           fondo_->value());
   }
-  form_.repaintOGLP1();
+  ventana_.repaintOGLP1();
   // A refused value goes back to the wardrobe's.
   armarioVisto_.reset();
   soltarTeclado({ancho_, alto_, fondo_});
@@ -302,10 +305,10 @@ void PanelMedidas::editarArmario() {
 void PanelMedidas::editarDistancia() {
   if (cargando_) return;
   {
-    const CambioDiseno cambio(form_.cambios(), "Distancia al inicio de la pared");
-    cambiarDistanciaArmario(form_.documento(), form_, distancia_->value());
+    const CambioDiseno cambio(ventana_.cambios(), "Distancia al inicio de la pared");
+    cambiarDistanciaArmario(ventana_.documento(), host_, distancia_->value());
   }
-  form_.repaintOGLP1();
+  ventana_.repaintOGLP1();
   soltarTeclado({distancia_});
   actualizar();
 }
@@ -313,13 +316,13 @@ void PanelMedidas::editarDistancia() {
 void PanelMedidas::editarTabla() {
   if (cargando_) return;
   {
-    const CambioDiseno cambio(form_.cambios(), "Mover");
+    const CambioDiseno cambio(ventana_.cambios(), "Mover");
     if (caminoTabla_)
-      moverTablaA(form_.documento(), *caminoTabla_, tabla_->value());
+      moverTablaA(ventana_.documento(), *caminoTabla_, tabla_->value());
     else if (caminoAccesorio_)
-      moverAccesorioA(form_.documento(), *caminoAccesorio_, tabla_->value());
+      moverAccesorioA(ventana_.documento(), *caminoAccesorio_, tabla_->value());
   }
-  form_.repaintOGLP1();
+  ventana_.repaintOGLP1();
   soltarTeclado({tabla_});
 }
 

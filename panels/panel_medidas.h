@@ -12,14 +12,18 @@
 #include "commands/medidas_armario.h"
 #include "wardrobe/armario.h"
 
+class Host;
+class MeasuresHost;
 class QDoubleSpinBox;
 class QLabel;
-class TForm1;
 
 class PanelMedidas : public QWidget {
   Q_OBJECT
 public:
-  PanelMedidas(TForm1& form, QWidget* padre);
+  // The panel edits the design of `ventana`; `host` tells the view shown, and refuses values
+  // and asks questions for the measures commands. It starts as a child of the main window
+  // `principal` and goes into its side bar once it has something to show.
+  PanelMedidas(MeasuresHost& ventana, Host& host, QWidget& principal);
 
   // The fields follow the document: which sections show, their values and limits. A field
   // being edited keeps what the user is typing.
@@ -51,7 +55,9 @@ private:
   void colocar();
   struct ColocarAlSalir;
 
-  TForm1& form_;
+  MeasuresHost& ventana_;
+  Host& host_;
+  QWidget& principal_;
   QWidget* lateral_ = nullptr;
   QWidget* pared_;
   QWidget* armario_;

@@ -17,8 +17,7 @@ endforeach()
 # Includes that still point up, each to be cut; the list only shrinks.
 set(pendientes
   "wardrobe/[a-z_]+\\.cpp: .*document/pagina\\.h"
-  "doors/[a-z_]+\\.cpp: .*document/pagina\\.h"
-  "(dialogs|panels)/[a-z_]+\\.cpp: .*app/(form1|cambios_ventana)\\.h")
+  "doors/[a-z_]+\\.cpp: .*document/pagina\\.h")
 
 set(todo "")
 foreach(capa IN LISTS QUARVEL_CAPAS)

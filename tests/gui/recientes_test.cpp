@@ -35,7 +35,7 @@ TEST_F(RecientesTest, TheLastProjectsNewestFirstMissingOnesGreyedAndAClickOpensO
   EXPECT_EQ(recientes()->actions()[0]->toolTip().toStdString(), ruta("p10.qvp"));
 
   QFile::remove(QString::fromStdString(ruta("p9.qvp")));
-  form->cambios().recientes().rellenar();
+  form->recientes().rellenar();
   EXPECT_EQ(textos()[1], "&2 p9.qvp (no encontrado)");
   EXPECT_FALSE(recientes()->actions()[1]->isEnabled());
   EXPECT_TRUE(recientes()->actions()[0]->isEnabled());
