@@ -10,6 +10,7 @@
 #include "commands/comandos.h"
 #include "document/pagina.h"
 #include "tests/fake_host.h"
+#include "tests/seleccion_hueco.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/biblioteca.h"
 
@@ -23,6 +24,29 @@ enum Modelo {
   BarraAbatible = 9,
   Corbatero = 14,
 };
+
+// A click on compartment h in the front view, then "Division" or "Balda" pressed until it
+// holds `partes` parts: each press splits the still selected compartment afresh into one part
+// more. The compartment stays selected, as the last press leaves it.
+inline void dividir(Pagina& doc, FakeHost& host, Hueco& h, int partes) {
+  host.vista(Accion::VerFrontal);
+  clicEnHueco(doc, h);
+  for (int i = 1; i < partes; ++i)
+    crearDivision(doc, host);
+}
+inline void baldas(Pagina& doc, FakeHost& host, Hueco& h, int partes) {
+  host.vista(Accion::VerFrontal);
+  clicEnHueco(doc, h);
+  for (int i = 1; i < partes; ++i)
+    crearBalda(doc, host);
+}
+// A click on leaf h and the accessory button of library model `modelo`.
+inline void insertar(Pagina& doc, FakeHost& host, const BibliotecaAccesorios& modelos, Hueco& h,
+                     int modelo) {
+  host.vista(Accion::VerFrontal);
+  clicEnHueco(doc, h);
+  insertarAccesorio(doc, host, modelos, modelo);
+}
 
 class ArmarioFixture : public ::testing::Test {
 protected:
@@ -39,45 +63,23 @@ protected:
   }
 
   // Interior (width - 4) x (height - 11) at (2, 6, 2); 300 x 250 gives 296 x 239.
-  void nuevoArmario(double ancho, double alto) {
-    doc.armario = std::make_unique<Armario>(doc, ancho, alto, 64, 2, 8);
+  void nuevoArmario(double ancho, double alto, double fondo = 64) {
+    doc.armario = std::make_unique<Armario>(doc, ancho, alto, fondo, 2, 8);
     raiz = doc.armario->rootCompartment.get();
   }
 
-  // A click on compartment h: it alone selected, the counters back at 1.
-  void marcar(Hueco& h) {
-    desmarcar(*raiz);
-    h.selected = true;
-    doc.seleccionFrontal = 4;
-    doc.numDivision = doc.numBalda = 1;
-  }
-  static void desmarcar(Hueco& h) {
-    h.selected = false;
-    if (h.board) h.board->selected = false;
-    for (Instancia& a : h.instances)
-      a.selected = false;
-    if (h.first) desmarcar(*h.first);
-    if (h.second) desmarcar(*h.second);
-  }
-  // A click on h, then the button pressed until it gives `partes` parts (each press gives
-  // one part more than the last).
+  // The steps above, each ending with nothing selected.
   void dividir(Hueco& h, int partes = 2) {
-    marcar(h);
-    for (int pulsacion = 1; pulsacion < partes; ++pulsacion)
-      crearDivision(doc, host);
-    desmarcar(*raiz);
+    ::dividir(doc, host, h, partes);
+    soltarSeleccion(*raiz);
   }
   void baldas(Hueco& h, int partes = 2) {
-    marcar(h);
-    for (int pulsacion = 1; pulsacion < partes; ++pulsacion)
-      crearBalda(doc, host);
-    desmarcar(*raiz);
+    ::baldas(doc, host, h, partes);
+    soltarSeleccion(*raiz);
   }
-  // A click on h, then the accessory button of library model `modelo`.
   void insertar(Hueco& h, int modelo) {
-    marcar(h);
-    insertarAccesorio(doc, host, modelos, modelo);
-    desmarcar(*raiz);
+    ::insertar(doc, host, modelos, h, modelo);
+    soltarSeleccion(*raiz);
   }
 
   // One repaint of a board drag: the front view runs the move on the node owning the board.

@@ -38,7 +38,7 @@ protected:
     for (int i = 0; i < 2; ++i)
       arrastrarTabla(nodo, dx, 0, i == 0);
     soltar();
-    desmarcar(*raiz);
+    soltarSeleccion(*raiz);
     host.setTag(Accion::HerramientasMover, 0);
   }
   // The room: one wall from (0, 0) to (ancho, 0), the wardrobe built on it with "Armario".
@@ -153,8 +153,7 @@ TEST_F(ComprobacionesTest, StackedPullOutsOfOneModelAreOneProblemWithTheirCount)
 // in the column where shelves split it. The right-hand column of three is "hueco 3", however
 // many shelves the others hold.
 TEST_F(ComprobacionesTest, ProblemsNameCompartmentsAsTheCutListDoes) {
-  doc.armario = std::make_unique<Armario>(doc, 300, 250, 50, 2, 8); // too shallow for a hanger
-  raiz = doc.armario->rootCompartment.get();
+  nuevoArmario(300, 250, 50); // too shallow for a hanger
   dividir(*raiz, 3);
   baldas(*raiz->first, 4);
   insertar(*raiz->second->second, BarraNormal);
@@ -166,8 +165,7 @@ TEST_F(ComprobacionesTest, ProblemsNameCompartmentsAsTheCutListDoes) {
   EXPECT_EQ(fondo, (std::vector<std::string>{"La barra «Barra Normal» del hueco 1 (abajo)",
                                              "La barra «Barra Normal» del hueco 3"}));
   // The shelves too, by their number in their column.
-  doc.armario = std::make_unique<Armario>(doc, 300, 250, 64, 2, 8);
-  raiz = doc.armario->rootCompartment.get();
+  nuevoArmario(300, 250);
   dividir(*raiz, 2);
   baldas(*raiz->second, 2);
   const std::vector<Problema> b = comprobarVanoBaldas(doc);
@@ -420,7 +418,7 @@ TEST_F(ComprobacionesTest, ColumnsShortenTheShelvesUnderTheSpan) {
   dividir(*raiz, 4); // columns of 72,5 cm
   for (Hueco* h : {raiz->first.get(), raiz->second.get()})
     ASSERT_TRUE(h);
-  marcar(*raiz);
+  clicEnHueco(doc, *raiz);
   EXPECT_TRUE(comprobarVanoBaldas(doc).empty());
 }
 
@@ -447,8 +445,7 @@ TEST_F(ComprobacionesTest, HangingBarNeedsDepthAndFreeHeight) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    doc.armario = std::make_unique<Armario>(doc, 300, 250, c.fondo, 2, 8);
-    raiz = doc.armario->rootCompartment.get();
+    nuevoArmario(300, 250, c.fondo);
     insertar(*raiz, c.modelo);
     raiz->instances[0].gap = c.hueco;
     const std::vector<Problema> p = comprobarBarras(doc);

@@ -208,7 +208,7 @@ TEST_F(HuecoMoverTest, AccessoriesBesideAMovedDivisionFollowTheirAlignment) {
     F.instances[1].selected = true;
     S.instances[1].selected = true;
     raiz->flipSide();
-    desmarcar(*raiz);
+    soltarSeleccion(*raiz);
 
     for (int i = 0; i < 2; ++i)
       arrastrarTabla(*raiz, c.dx, 0, i == 0);
@@ -285,7 +285,7 @@ TEST_F(HuecoMoverTest, NestedPartsFollowAMovedDivision) {
   insertar(*F.second, Corbatero);
   F.second->instances[0].selected = true;
   raiz->flipSide();
-  desmarcar(*raiz);
+  soltarSeleccion(*raiz);
   const double xNested = S.board->position.x;
 
   arrastrarTabla(*raiz, 10, 0, true);

@@ -5,28 +5,14 @@
 #include <vector>
 
 #include "commands/comandos.h"
-#include "document/pagina.h"
-#include "tests/fake_host.h"
-#include "wardrobe/armario.h"
-#include "wardrobe/biblioteca.h"
+#include "tests/model/armario_fixture.h"
 
 namespace {
 
-class HuecoTest : public ::testing::Test {
+// The default wardrobe of a 300 cm wall in the front view: root 296 x 239 x 54 at (2, 6, 2).
+// The steps here select without a click, to show what the tree does with the flags it holds.
+class HuecoTest : public ArmarioFixture {
 protected:
-  FakeHost host;
-  Pagina doc;
-  const BibliotecaAccesorios biblioteca = bibliotecaSinMallas();
-  Hueco* raiz = nullptr;
-
-  // The default wardrobe of a 300 cm wall in the front view: root 296 x 239 x 54 at (2, 6, 2).
-  void SetUp() override {
-    doc.reiniciar(host);
-    host.vista(Accion::VerFrontal);
-    doc.armario = std::make_unique<Armario>(doc, 300, 250, 64, 2, 8);
-    raiz = doc.armario->rootCompartment.get();
-  }
-
   // Compartment h selected, then one press of the "Division" or "Balda" button.
   void division(Hueco& h) {
     h.selected = true;
@@ -48,7 +34,7 @@ protected:
     const size_t antes = h.instances.size();
     h.selected = true;
     doc.seleccionFrontal = 4;
-    insertarAccesorio(doc, host, biblioteca, modelo);
+    insertarAccesorio(doc, host, modelos, modelo);
     ASSERT_EQ(h.instances.size(), antes + 1);
   }
 };

@@ -133,7 +133,7 @@ TEST_F(InstanciaTest, InsertionNeedsAClickedLeaf) {
   insertarAccesorio(doc, host, modelos, CajonGrande24);
   EXPECT_TRUE(raiz->first->instances.empty());
 
-  desmarcar(*raiz);
+  soltarSeleccion(*raiz);
   doc.seleccionFrontal = 6;
   insertarAccesorio(doc, host, modelos, CajonGrande24);
   EXPECT_TRUE(raiz->first->instances.empty());

@@ -144,7 +144,7 @@ TEST_F(ListaPiezasTest, IdenticalBoardsAreOneRowThatNamesThemAll) {
   Hueco& centro = *raiz->second->first;
   for (Hueco* h : {raiz->first.get(), &centro, raiz->second->second.get()})
     baldas(*h, 3);
-  desmarcar(*raiz);
+  soltarSeleccion(*raiz);
   centro.second->board->selected = true;
   doc.resaltadoFrontal = 1;
   doc.seleccionEsHueco = false;

@@ -6,16 +6,18 @@
 #include "document/pagina.h"
 #include "doors/puerta.h"
 #include "tests/fake_host.h"
+#include "tests/model/proyecto_rico.h"
 #include "wardrobe/armario.h"
 #include "wardrobe/hueco.h"
 
 namespace {
 
+using namespace proyecto_rico;
+
 class PaginaCopiaTest : public ::testing::Test {
 protected:
   FakeHost host;
   Pagina doc;
-  const BibliotecaAccesorios biblioteca = bibliotecaSinMallas();
 
   // A room with a pillar, a wardrobe split in two with a drawer on the left, and two doors,
   // the first cut by a rail and given a finish: every tree of the document has depth.
@@ -31,25 +33,17 @@ protected:
     crearArmario(doc, host);
     ASSERT_TRUE(doc.armario);
 
-    host.vista(Accion::VerFrontal);
     Hueco& raiz = *doc.armario->rootCompartment;
-    raiz.selected = true;
-    crearDivision(doc, host);
-    raiz.first->selected = true;
-    doc.seleccionFrontal = 5;
-    insertarAccesorio(doc, host, biblioteca, 0);
+    dividir(doc, host, raiz, 2);
+    apilar(doc, host, *raiz.first, CajonGrande24);
     ASSERT_EQ(raiz.first->instances.size(), 1u);
 
     anadirPuerta(doc);
     anadirPuerta(doc);
-    host.vista(Accion::VerPuertas);
-    doc.puertaSeleccionada = 0;
-    doc.puertas[0].rootPanel->selected = true;
-    crearBalda(doc, host);
-    doc.puertaSeleccionada = 0;
-    doc.puertas[0].rootPanel->lower->selected = true;
-    asignarTextura(doc, host, 3);
-    ASSERT_TRUE(doc.puertas[0].rootPanel->isSplit());
+    Puerta& p = doc.puertas[0];
+    partirPanel(doc, host, p, *p.rootPanel, 2);
+    texturaPanel(doc, host, p, *p.rootPanel->lower, 3);
+    ASSERT_TRUE(p.rootPanel->isSplit());
   }
 };
 

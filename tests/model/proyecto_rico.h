@@ -11,37 +11,23 @@
 #include "document/pagina.h"
 #include "doors/puerta.h"
 #include "tests/fake_host.h"
+#include "tests/model/armario_fixture.h"
 #include "tests/seleccion_hueco.h"
 #include "wardrobe/armario.h"
 
 namespace proyecto_rico {
 
+using ::baldas;
 using ::clicEnHueco;
+using ::dividir;
 using ::soltarSeleccion;
-
-// A click on compartment h, then "Division" or "Balda" pressed until it holds `partes`
-// parts: each press splits the still selected compartment afresh into one part more.
-inline void dividir(Pagina& doc, FakeHost& host, Hueco& h, int partes) {
-  host.vista(Accion::VerFrontal);
-  clicEnHueco(doc, h);
-  for (int i = 1; i < partes; ++i)
-    crearDivision(doc, host);
-}
-inline void baldas(Pagina& doc, FakeHost& host, Hueco& h, int partes) {
-  host.vista(Accion::VerFrontal);
-  clicEnHueco(doc, h);
-  for (int i = 1; i < partes; ++i)
-    crearBalda(doc, host);
-}
 
 // A click on leaf h and the button of library model `modelo`: the accessory on top of its
 // stack, with the library's height, width share and gap.
 inline Instancia& apilar(Pagina& doc, FakeHost& host, Hueco& h, int modelo) {
   static const BibliotecaAccesorios biblioteca = bibliotecaSinMallas();
-  host.vista(Accion::VerFrontal);
-  clicEnHueco(doc, h);
   const size_t antes = h.instances.size();
-  insertarAccesorio(doc, host, biblioteca, modelo);
+  insertar(doc, host, biblioteca, h, modelo);
   EXPECT_EQ(h.instances.size(), antes + 1) << "model " << modelo << " does not fit";
   return h.instances.back();
 }
