@@ -27,6 +27,7 @@
 #include "draw/plano_pick.h"
 #include "draw/puertas_pick.h"
 #include "files/proyecto_archivo.h"
+#include "tests/pixel_frontal.h"
 #include "views/gl_panel_widget.h"
 #include "views/vistas.h"
 
@@ -76,10 +77,7 @@ public:
       for (int k = 0; k < columnas; ++k) {
         const double x = d.armario->position.x + d.armario->size.x * (k + 0.5) / columnas;
         const double y = d.armario->size.y * (f + 0.5) / filas;
-        const double px = (x + c.sx - c.left) / (c.right - c.left) * panel().width();
-        const double py =
-            panel().height() - (y + c.sy - c.bottom) / (c.top - c.bottom) * panel().height();
-        p.emplace_back(static_cast<int>(px), static_cast<int>(py));
+        p.push_back(aPixel(c, x, y, panel().width(), panel().height()));
       }
     return p;
   }

@@ -9,46 +9,24 @@
 #include "commands/comandos.h"
 #include "draw/armario_draw.h"
 #include "gl/fuente2d.h"
+#include "tests/gui/armario_vista_fixture.h"
 #include "tests/gui/retorno_gl.h"
-#include "tests/gui/vistas_fixture.h"
-#include "wardrobe/biblioteca.h"
 
 namespace {
-
-const std::string kDatos = QUARVEL_BUILD_DIR;
-
-// Window pixel (top-left origin) of a world point seen by the front camera.
-QPoint aPixel(const CamaraFrontal& c, double x, double y, int w, int h) {
-  const double px = (x + c.sx - c.left) / (c.right - c.left) * w;
-  const double py = h - (y + c.sy - c.bottom) / (c.top - c.bottom) * h;
-  return QPoint(static_cast<int>(px), static_cast<int>(py));
-}
 
 // The light grey of a compartment box seen through the highlight: (0, 0.1, 0.6) plus three
 // quarters of what lies under it.
 constexpr float kGris = 0.85f;
 constexpr float kResaltadoR = 0.75f * kGris, kResaltadoG = 0.1f + 0.75f * kGris, kResaltadoB = 1;
 
+constexpr int kCajon = 0; // the library's first model: a drawer 24 high, fixed
+
 } // namespace
 
-class ArmarioDrawTest : public VistasTest {
+class ArmarioDrawTest : public ArmarioVistaTest {
 protected:
-  void SetUp() override {
-    VistasTest::SetUp();
-    cargarBibliotecaAccesorios(estado_.accessoryModels, kDatos);
-    // The default wardrobe of a 300 cm wall at the origin: root 296 x 239 at (2, 6, 2).
-    doc_.armario = std::make_unique<Armario>(doc_, 300, 250, 64, 2, 8);
-    host_.vista(Accion::VerFrontal);
-    host_.setTag(Accion::HerramientasSeleccionar, 1); // keeps the hover through a paint
-  }
-
-  Hueco& raiz() { return *doc_.armario->rootCompartment; }
-
   // A repaint of the front view, as after every command and mouse move.
   QImage pintarFrontal() { return capturar(); }
-  QPoint pixel(double x, double y) {
-    return aPixel(vistas_->camaraFrontal(VistaFrontal::Interior, W, H), x, y, W, H);
-  }
 
   // The first name of the first hit record under world point (x, y), as the front pick takes
   // it; -1 without a hit.
@@ -76,17 +54,6 @@ protected:
     if (hits <= 0 || buffer[0] == 0) return -1;
     return static_cast<int>(buffer[3]);
   }
-
-  // A drawer of model 0 (24 high, fixed) at the bottom of leaf h: the accessory button with
-  // h selected, as a click on h leaves it.
-  void conCajon(Hueco& h) {
-    const size_t antes = h.instances.size();
-    h.selected = true;
-    doc_.seleccionFrontal = 4;
-    insertarAccesorio(doc_, host_, estado_.accessoryModels, 0);
-    doc_.seleccionFrontal = -1;
-    ASSERT_EQ(h.instances.size(), antes + 1) << "the drawer must fit";
-  }
 };
 
 // Pick numbers run in drawing order: the four carcass pieces, then the tree depth first, for
@@ -108,7 +75,7 @@ TEST_F(ArmarioDrawTest, PickNumbersFollowTheDrawingOrder) {
 
   raiz().selected = true;
   crearDivision(doc_, host_);
-  ASSERT_NO_FATAL_FAILURE(conCajon(*raiz().first));
+  ASSERT_NO_FATAL_FAILURE(insertar(*raiz().first, kCajon));
   const Punto2 dividido[] = {{"division", 150, 100, 4},
                              {"left box", 75, 100, 5},
                              {"drawer", 75, 18, 6},
@@ -216,7 +183,7 @@ TEST_F(ArmarioDrawTest, MoveToolWithoutADragTakesTheSelectionFromASplitCompartme
 // After "Balda" on a compartment holding a drawer the node keeps the free space while it is
 // the selection, and gets its full height back once another compartment is clicked.
 TEST_F(ArmarioDrawTest, ShelfOverADrawerGivesTheFullHeightBackOnTheNextClick) {
-  ASSERT_NO_FATAL_FAILURE(conCajon(raiz()));
+  ASSERT_NO_FATAL_FAILURE(insertar(raiz(), kCajon));
   doc_.seleccionFrontal = 4;
   pintarFrontal();
   ASSERT_TRUE(raiz().selected);
@@ -234,7 +201,7 @@ TEST_F(ArmarioDrawTest, ShelfOverADrawerGivesTheFullHeightBackOnTheNextClick) {
 }
 
 TEST_F(ArmarioDrawTest, AccessoryUnderTheMouseIsSelectedAndDrawnRed) {
-  ASSERT_NO_FATAL_FAILURE(conCajon(raiz()));
+  ASSERT_NO_FATAL_FAILURE(insertar(raiz(), kCajon));
   doc_.resaltadoFrontal = 5;
   QImage img = pintarFrontal();
   EXPECT_TRUE(raiz().instances[0].selected);
@@ -327,7 +294,7 @@ TEST_F(ArmarioDrawTest, RaisedCajeadoShowsItsHeightLabelInsideTheFrontView) {
 }
 
 TEST_F(ArmarioDrawTest, ThreeDViewLeavesNumbersAndSelectionAlone) {
-  ASSERT_NO_FATAL_FAILURE(conCajon(raiz()));
+  ASSERT_NO_FATAL_FAILURE(insertar(raiz(), kCajon));
   doc_.seleccionFrontal = 4;
   pintarFrontal();
   ASSERT_TRUE(raiz().selected);

@@ -6,6 +6,7 @@
 
 #include "doors/puerta.h"
 #include "tests/gui/ventana_fixture.h"
+#include "tests/pixel_frontal.h"
 #include "views/gl_panel_widget.h"
 #include "views/vistas.h"
 #include "wardrobe/armario.h"
@@ -37,9 +38,7 @@ protected:
   QPoint pixelEn(VistaFrontal vistaFrontal, double x, double y) {
     GLPanel* v = vista();
     const CamaraFrontal c = form->vistas().camaraFrontal(vistaFrontal, v->width(), v->height());
-    const double px = (x + c.sx - c.left) / (c.right - c.left) * v->width();
-    const double py = v->height() - (y + c.sy - c.bottom) / (c.top - c.bottom) * v->height();
-    return QPoint(static_cast<int>(px), static_cast<int>(py));
+    return aPixel(c, x, y, v->width(), v->height());
   }
   // Window pixel of a wardrobe-frame point (x along the wardrobe, y up) in the front view.
   QPoint pixel(double x, double y) {

@@ -9,6 +9,7 @@
 #include "draw/puerta_draw.h"
 #include "gl/texturas.h"
 #include "tests/gui/vistas_fixture.h"
+#include "tests/pixel_frontal.h"
 
 class PuertasVistaTest : public VistasTest {
 protected:
@@ -44,10 +45,7 @@ protected:
   // Window pixel (top-left origin) of a point of door i, in door coordinates.
   QPoint pixelPuerta(int i, double xLocal, double yLocal) const {
     const CamaraFrontal c = vistas_->camaraFrontal(VistaFrontal::Puertas, W, H);
-    const double x = xMundo(i, xLocal), y = yMundo(i, yLocal);
-    const double px = (x + c.sx - c.left) / (c.right - c.left) * W;
-    const double py = H - (y + c.sy - c.bottom) / (c.top - c.bottom) * H;
-    return QPoint(static_cast<int>(px), static_cast<int>(py));
+    return aPixel(c, xMundo(i, xLocal), yMundo(i, yLocal), W, H);
   }
   // Centre of a panel (leaf) of door i.
   QPoint centro(int i, const HuecoP& p) const {

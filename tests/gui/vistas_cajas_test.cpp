@@ -5,6 +5,7 @@
 #include "base/pases.h"
 #include "draw/cubo_draw.h"
 #include "tests/gui/vistas_fixture.h"
+#include "tests/pixel_frontal.h"
 
 namespace {
 
@@ -14,13 +15,6 @@ Cubo caja(double x, double y, double w, double h, int kind = Cubo::KindShelf) {
   c.size = Punto(w, h, 10);
   c.kind = kind;
   return c;
-}
-
-// Window pixel (top-left origin) of a world point seen by the front camera.
-QPoint aPixel(const CamaraFrontal& c, double x, double y, int w, int h) {
-  const double px = (x + c.sx - c.left) / (c.right - c.left) * w;
-  const double py = h - (y + c.sy - c.bottom) / (c.top - c.bottom) * h;
-  return QPoint(static_cast<int>(px), static_cast<int>(py));
 }
 
 } // namespace
